@@ -1,0 +1,60 @@
+# Orvelane: the front-door commands.
+#   make run       installs what is missing, builds, starts the program
+#   make test      installs what is missing, builds, runs every test headless
+#   make bench     builds and runs the benchmarks
+#   make sanitize  builds with AddressSanitizer + UBSan in its own folder and runs every test
+
+BUILD    ?= build
+SANITIZE ?= build-sanitize
+JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
+
+# Debian packages: compiler and build tools, Qt 6 with its French translation, the test and
+# benchmark libraries, the fonts the windows use, and Xvfb for screenshots under a virtual display.
+PACKAGES = g++ cmake ninja-build make qt6-base-dev qt6-translations-l10n libgl-dev \
+           libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2 \
+           xvfb xauth
+
+.PHONY: all deps build run test bench sanitize clean
+
+all: build
+
+deps:
+	@missing=""; \
+	for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installation des paquets manquants :$$missing"; \
+	  if [ "$$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi; \
+	  $$SUDO env DEBIAN_FRONTEND=noninteractive apt-get update -qq && \
+	  $$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "Orvelane a besoin d'une session graphique : aucun écran n'est disponible ici (DISPLAY et WAYLAND_DISPLAY sont vides)."; \
+	  exit 1; \
+	fi
+	$(BUILD)/src/app/orvelane
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@set -e; for b in $$(cat $(BUILD)/benchmarks.txt); do echo "== $$b"; $$b; done
+
+sanitize: deps
+	cmake -S . -B $(SANITIZE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVELANE_SANITIZE=ON -DORVELANE_BENCH=OFF
+	cmake --build $(SANITIZE) -j $(JOBS)
+	cd $(SANITIZE) && ASAN_OPTIONS=detect_leaks=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD) $(SANITIZE)

@@ -1,0 +1,16 @@
+// Orvelane: creates the home window and shows it maximised.
+#include <QApplication>
+#include <cstdio>
+
+#include "ui/application.h"
+
+int main(int argc, char **argv)
+{
+    if (!ui::GraphicalSessionAvailable()) {
+        std::fputs("Orvelane a besoin d'une session graphique : aucun écran n'est disponible ici.\n", stderr);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    ui::PrepareApplication(app);
+    return 0;
+}

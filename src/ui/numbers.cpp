@@ -1,0 +1,201 @@
+#include "ui/numbers.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace num {
+namespace {
+
+// Decimal digits and exponent of |value| rounded to `digits` significant digits, trailing zeros
+// dropped: 0.00125 gives ("125", -3). to_chars rounds the exact binary value, ties to even.
+struct Decimal {
+    std::string digits;
+    int exponent = 0;
+};
+
+Decimal ToDecimal(double magnitude, int digits)
+{
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                      std::chars_format::scientific, digits - 1);
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+    const auto e = text.find('e');
+    Decimal d;
+    for (char c : text.substr(0, e))
+        if (c != '.')
+            d.digits.push_back(c);
+    while (d.digits.size() > 1 && d.digits.back() == '0')
+        d.digits.pop_back();
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
+                    d.exponent);
+    return d;
+}
+
+// Writes value with at most `digits` significant digits. `local` selects the caption form.
+std::string Format(double value, int digits, bool local)
+{
+    if (!std::isfinite(value)) // never produced by the program's arithmetic; keep it readable
+        return std::isnan(value) ? "NaN" : (value > 0 ? "Inf" : "-Inf");
+
+    const char point = local ? ',' : '.';
+    std::string out;
+    if (value < 0)
+        out = "-";
+    else if (!local)
+        out = " ";
+    if (value == 0) // also -0.0, which is not below zero
+        return out + "0";
+
+    const Decimal d = ToDecimal(std::fabs(value), digits);
+    const int count = static_cast<int>(d.digits.size());
+    if (d.exponent < -4 || d.exponent >= digits) {
+        out += d.digits[0];
+        if (count > 1) {
+            out += point;
+            out.append(d.digits, 1);
+        }
+        out += 'E';
+        out += d.exponent < 0 ? '-' : '+';
+        const std::string exponent = std::to_string(std::abs(d.exponent));
+        if (exponent.size() < 2)
+            out += '0';
+        return out + exponent;
+    }
+    if (d.exponent < 0) {
+        if (local)
+            out += '0';
+        out += point;
+        out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+        return out + d.digits;
+    }
+    const int whole = d.exponent + 1;
+    if (count <= whole)
+        return out + d.digits + std::string(static_cast<std::size_t>(whole - count), '0');
+    return out + d.digits.substr(0, static_cast<std::size_t>(whole)) + point +
+           d.digits.substr(static_cast<std::size_t>(whole));
+}
+
+} // namespace
+
+std::string NumberToText(double value) { return Format(value, 15, false); }
+std::string NumberToText(float value) { return Format(value, 7, false); }
+std::string NumberToLocalText(double value) { return Format(value, 15, true); }
+std::string NumberToLocalText(float value) { return Format(value, 7, true); }
+
+double TextToNumber(std::string_view text)
+{
+    // Gather the characters that may belong to the number, skipping white space, then let
+    // from_chars (locale-free) read them.
+    std::string kept;
+    std::size_t i = 0;
+    auto skipBlanks = [&] {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'))
+            ++i;
+    };
+    auto takeDigits = [&] {
+        bool any = false;
+        for (skipBlanks(); i < text.size() && text[i] >= '0' && text[i] <= '9'; skipBlanks()) {
+            kept.push_back(text[i++]);
+            any = true;
+        }
+        return any;
+    };
+    skipBlanks();
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-')
+            kept.push_back('-');
+        ++i;
+    }
+    bool digits = takeDigits();
+    skipBlanks();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        kept.push_back('.');
+        digits = takeDigits() || digits;
+    }
+    if (!digits)
+        return 0.0;
+    skipBlanks();
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        std::string exponent = "e";
+        std::size_t j = i + 1;
+        while (j < text.size() && (text[j] == ' ' || text[j] == '\t' || text[j] == '\n' || text[j] == '\r'))
+            ++j;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
+            exponent.push_back(text[j++]);
+        const std::size_t before = kept.size();
+        i = j;
+        kept += exponent;
+        if (!takeDigits())
+            kept.resize(before);
+    }
+    if (kept.front() == '.' || (kept.size() > 1 && kept[0] == '-' && kept[1] == '.'))
+        kept.insert(kept.front() == '-' ? 1 : 0, "0");
+
+    double value = 0.0;
+    const auto result = std::from_chars(kept.data(), kept.data() + kept.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // from_chars leaves value untouched on overflow and underflow: tell them apart by the
+        // exponent's sign.
+        const bool tiny = kept.find("e-") != std::string::npos;
+        const bool negative = kept.front() == '-';
+        const double magnitude = tiny ? 0.0 : std::numeric_limits<double>::max();
+        return negative ? -magnitude : magnitude;
+    }
+    return value;
+}
+
+double RoundHalfEven(double x, int n)
+{
+    if (!std::isfinite(x) || n < 0)
+        return x;
+    // Fixed notation with n decimals is the exact rounding of the binary value, ties to even.
+    std::array<char, 400> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
+                                       std::chars_format::fixed, n);
+    if (written.ec != std::errc())
+        return x;
+    double rounded = 0.0;
+    std::from_chars(buffer.data(), written.ptr, rounded);
+    return rounded;
+}
+
+float RoundHalfEven(float x, int n)
+{
+    if (!std::isfinite(x) || n < 0)
+        return x;
+    std::array<char, 80> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
+                                       std::chars_format::fixed, n);
+    if (written.ec != std::errc())
+        return x;
+    float rounded = 0.0F;
+    std::from_chars(buffer.data(), written.ptr, rounded);
+    return rounded;
+}
+
+namespace {
+template <typename Int> Int RoundTo(double x)
+{
+    if (std::isnan(x))
+        return 0;
+    constexpr double low = std::numeric_limits<Int>::min();
+    constexpr double high = std::numeric_limits<Int>::max();
+    const double r = std::nearbyint(x); // the default rounding mode: to nearest, ties to even
+    if (r <= low)
+        return std::numeric_limits<Int>::min();
+    if (r >= high)
+        return std::numeric_limits<Int>::max();
+    return static_cast<Int>(r);
+}
+} // namespace
+
+std::int32_t RoundToInteger(double x) { return RoundTo<std::int32_t>(x); }
+std::int16_t RoundToInteger16(double x) { return RoundTo<std::int16_t>(x); }
+
+double Floor(double x) { return std::floor(x); }
+
+} // namespace num
