@@ -1,0 +1,106 @@
+#include "reaction/transformation.h"
+
+#include "ui/random.h"
+
+#include <algorithm>
+
+namespace reaction {
+
+Transformation::Transformation()
+    : series_(stepsPerPass + 1), history_(largestRunNumber + 1, Series(stepsPerPass + 1))
+{
+}
+
+void Transformation::SetInitialCount(int kind, double count)
+{
+    initialCount_[kind] = count;
+    series_[0][kind] = count;
+}
+
+bool Transformation::StartRun()
+{
+    const bool full = runNumber_ == largestRunNumber;
+    if (full)
+        std::rotate(history_.begin() + 1, history_.begin() + 2, history_.end());
+    else
+        ++runNumber_;
+    replayPass_ = 0;
+    currentCount_ = initialCount_;
+    // Every step starts at the initial numbers: without any entity no pass is computed, and the
+    // replay must then show those (empty) numbers, not the ones of an earlier run.
+    std::fill(history_[runNumber_].begin(), history_[runNumber_].end(), initialCount_);
+    std::fill(series_.begin(), series_.end(), initialCount_);
+    ComputeRun();
+    tick_ = 0;
+    subTick_ = 0;
+    return full;
+}
+
+void Transformation::ComputeRun()
+{
+    Counts &n = currentCount_;
+    // N counts the solvent too, and stays as it is for the whole pass, even when C is removed.
+    n[0] = n[kindA] + n[kindB] + n[kindC] + n[kindD] + parameters.solventCount;
+    const double total = n[0];
+    if (total == 0)
+        return;
+    const double squared = total * total;
+    const double rate = parameters.collisionRate;
+    for (int t = 1; t <= stepsPerPass; ++t) {
+        // f = rate pAB nA nB / N^2, b = rate pCD nC nD / N^2, from the numbers at the start of the step
+        const double f = rate * parameters.probabilityAB * n[kindA] * n[kindB] / squared;
+        const double b = rate * parameters.probabilityCD * n[kindC] * n[kindD] / squared;
+        n[kindA] = n[kindA] - f + b;
+        n[kindB] = n[kindB] - f + b;
+        n[kindC] = parameters.removeC ? 0 : n[kindC] + f - b;
+        n[kindD] = n[kindD] + f - b;
+        for (int k = kindA; k <= kindD; ++k) {
+            if (n[k] < 0)
+                n[k] = 0;
+            series_[t][k] = n[k];
+            if (replayPass_ == 0)
+                history_[runNumber_][t][k] = n[k];
+        }
+    }
+}
+
+ReplayEvent Transformation::ReplayStep()
+{
+    ReplayEvent event;
+    ++tick_;
+    ++subTick_;
+    if (tick_ <= stepsPerPass) {
+        event.curvePoint = replayPass_ == 0;
+        event.gauges = true;
+        if (subTick_ == snapshotPeriod) {
+            event.snapshot = true;
+            subTick_ = 0;
+        }
+        return event;
+    }
+    // The run goes on from where the pass ended; later passes draw no curve.
+    replayPass_ = 1;
+    tick_ = 0;
+    subTick_ = 0;
+    ComputeRun();
+    event.newPass = true;
+    return event;
+}
+
+std::vector<Dot> Transformation::Particles(int t, double width, double height) const
+{
+    std::vector<Dot> dots;
+    const auto place = [&](Kind kind, int count) {
+        for (int i = 0; i < count; ++i) {
+            const double x = num::RandomUniform() * width;
+            const double y = num::RandomUniform() * height;
+            dots.push_back({kind, x, y});
+        }
+    };
+    for (int k = kindA; k <= kindD; ++k)
+        place(static_cast<Kind>(k), DotCount(series_[t][k]));
+    place(solvent, DotCount(parameters.solventCount));
+    return dots;
+}
+
+} // namespace reaction
