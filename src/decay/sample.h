@@ -1,0 +1,80 @@
+// A field of radioactive nuclei decaying at random, tick by tick, with the time of the run. The
+// window draws what each call reports; its timer runs exactly while running() is true.
+#pragma once
+
+#include "decay/inputs.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace decay {
+
+// What one tick gives the plot: its point is taken before the tick's decays.
+struct TickResult {
+    bool ticked = false;   // false when no run is going on: nothing happened
+    double pointTime = 0;  // s
+    double pointCount = 0; // nuclei not yet decayed
+    bool runEnded = false; // the time went past the duration: the run stopped, time back to 0
+};
+
+class Sample {
+public:
+    // The state at the opening of the window: D = 10 s, T½ = 2 s, 10 nuclei placed at random in a
+    // field of the given size in pixels, not yet validated.
+    Sample(double fieldWidth, double fieldHeight);
+
+    // "VALIDATION" with the typed values. The three values are kept even when a check fails, as the
+    // last typed ones. On success the nuclei are placed anew and the time restarts at 0, and a
+    // running run goes on with them. On failure the run stops: it must never go on with a
+    // duration or a half-life that failed.
+    InputError Validate(double duration, double halfLife, double count);
+
+    // "démarrer"/"stop": starts or resumes a validated run, or pauses a running one. Returns
+    // running().
+    bool StartOrStop();
+
+    // One timer tick: one draw of RandomUniform per living nucleus, in index order. The indices of
+    // the nuclei that decayed are written to `decayed` (cleared first), so that only those are
+    // redrawn.
+    TickResult Tick(std::vector<int> &decayed);
+
+    // New random positions for `count` nuclei (x then y for each), all radioactive.
+    void PlaceNuclei(int count, double width, double height);
+
+    double observationDuration() const { return observationDuration_; }
+    double halfLife() const { return halfLife_; }
+    double remainingCount() const { return remainingCount_; }
+    double nucleusCount() const { return nucleusCount_; }
+    double elapsedTime() const { return elapsedTime_; }
+    int tickInterval() const { return tickInterval_; }
+    bool inputsValid() const { return inputsValid_; }
+    bool running() const { return running_; }
+
+    int placedCount() const { return static_cast<int>(nucleusX_.size()); }
+    float nucleusX(int i) const { return nucleusX_[i]; }
+    float nucleusY(int i) const { return nucleusY_[i]; }
+    bool nucleusAlive(int i) const { return nucleusAlive_[i] != 0; }
+
+private:
+    double fieldWidth_;               // pixels
+    double fieldHeight_;              // pixels
+    double observationDuration_ = 10; // s
+    double halfLife_ = 2;             // s
+    double remainingCount_ = 10;      // nuclei
+    double nucleusCount_ = 10;        // nuclei created by the last accepted validation
+    double elapsedTime_ = 0;          // s
+    int tickInterval_ = 100;          // ms
+    bool inputsValid_ = false;
+    bool running_ = false;
+    std::vector<float> nucleusX_; // pixels
+    std::vector<float> nucleusY_; // pixels
+    std::vector<std::uint8_t> nucleusAlive_;
+};
+
+// Pen width of the field's dots: small dots when there are many nuclei.
+constexpr int DotWidth(double count)
+{
+    return count > 1000 ? 3 : 9;
+}
+
+} // namespace decay
