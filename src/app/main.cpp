@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "app/windowcatalog.h"
 #include "ui/application.h"
 
 int main(int argc, char **argv)
@@ -12,5 +13,7 @@ int main(int argc, char **argv)
     }
     QApplication app(argc, argv);
     ui::PrepareApplication(app);
-    return 0;
+    shell::Acceuil home(app::Windows());
+    home.showMaximized();
+    return QApplication::exec();
 }

@@ -1,0 +1,247 @@
+#include "shell/acceuil.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+#include "shell/apropos.h"
+#include "shell/simulationwindow.h"
+#include "ui/canvas.h"
+#include "ui/dialogs.h"
+#include "ui/label.h"
+#include "ui/timer.h"
+
+namespace shell {
+
+const std::vector<HomeEntry> &HomeEntries()
+{
+    static const std::vector<HomeEntry> entries = {
+        {"Label1", "Du microscopique au macroscopique (modèle d'une transformation chimique)", 2, "(Terminale S)",
+         "Equilibrechimique1", true},
+        {"Label14", "L'agitation moléculaire dans un gaz", 9, "(Seconde)", "bulle", true},
+        {"Label15", "Interprétation microscopique de la pression d'un gaz", 10, "(Seconde)", "piston", true},
+        {"Label16", "Dosages acide base", 11, "(Terminale S)", "dosageacidebase", true},
+        {"Label2", "Les ondes progressives le long d'une corde", 0, "(Terminale S)", "Ondeprogressive1", false},
+        {"Label3", "Simulation d'un banc d'optique", 1, "(Première et Terminale S)", "Bancoptique1", false},
+        {"Label6", "Petit jeu sur l'inertie", 6, "(Seconde, Première et Terminale S)", "Inertie1", false},
+        {"Label7", "Chute libre ou satellisation ?", 5, "(Seconde et Terminale S)", "satellitechutelibre1", false},
+        {"Label8", "Composition de sinusoïdes", 4, "(Terminale S spécialité)", "additionsinus1", false},
+        {"Label10", "Mouvements des satellites", 3, "(Seconde et Terminale S)", "Gravintro", false},
+        {"Label22", "Les modes propres d'une corde de guitare", 7, "(Terminale S spécialité)", "Harmoniques", false},
+        {"Label13", "Désintégration de noyaux", 8, "(Terminale S)", "désintégration", false},
+    };
+    return entries;
+}
+
+namespace {
+
+constexpr ui::Color kTitleColour = ui::RGB(0, 192, 192);
+constexpr ui::Color kHighlight = ui::RGB(255, 0, 0);
+
+// The pointer over the entries: a white arrow with a small flask, drawn here rather than stored.
+QCursor EntryCursor()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QPainterPath arrow;
+    arrow.moveTo(1, 1);
+    arrow.lineTo(1, 19);
+    arrow.lineTo(6, 14);
+    arrow.lineTo(10, 22);
+    arrow.lineTo(13, 20);
+    arrow.lineTo(9, 13);
+    arrow.lineTo(15, 13);
+    arrow.closeSubpath();
+    p.setPen(QPen(Qt::black, 1.2));
+    p.setBrush(Qt::white);
+    p.drawPath(arrow);
+    QPainterPath flask;
+    flask.moveTo(21, 14);
+    flask.lineTo(25, 14);
+    flask.lineTo(25, 19);
+    flask.lineTo(30, 29);
+    flask.lineTo(16, 29);
+    flask.lineTo(21, 19);
+    flask.closeSubpath();
+    p.setBrush(QColor(0, 192, 192));
+    p.drawPath(flask);
+    return QCursor(pixmap, 1, 1);
+}
+
+} // namespace
+
+Acceuil::Acceuil(WindowCatalog catalog, QWidget *parent) : QMainWindow(parent), catalog_(std::move(catalog))
+{
+    setObjectName(QStringLiteral("Acceuil"));
+    setWindowTitle(QStringLiteral("Orvelane."));
+
+    quit = ui::AddMenuCommand(menuBar(), QStringLiteral("&Quitter"), QStringLiteral("quit"));
+    prop = ui::AddMenuCommand(menuBar(), QStringLiteral("Info"), QStringLiteral("prop"));
+    connect(quit, &QAction::triggered, this, &Acceuil::QuitCommand);
+    connect(prop, &QAction::triggered, this, &Acceuil::InfoCommand);
+
+    client_ = new ui::Form(this);
+    client_->setObjectName(QStringLiteral("Acceuil_client"));
+    client_->SetBackColor(ui::colors::White);
+    setCentralWidget(client_);
+    connect(client_, &ui::Canvas::MouseMove, this,
+            [this](int, int, double x, double y) { backgroundMoved(x, y); });
+
+    Label9 = new ui::Label(client_, QStringLiteral("Label9"), QStringLiteral("Orvelane"));
+    Label9->SetFontSpec(24, true, true);
+    Label9->SetForeColor(kTitleColour);
+    Label9->SetAutoSize(true);
+    Label4 = new ui::Label(client_, QStringLiteral("Label4"), QStringLiteral("CHIMIE"));
+    Label4->SetFontSpec(18, true, true);
+    Label4->SetAutoSize(true);
+    Label5 = new ui::Label(client_, QStringLiteral("Label5"), QStringLiteral("PHYSIQUE"));
+    Label5->SetFontSpec(18, true, true);
+    Label5->SetAutoSize(true);
+
+    Label12 = new ui::Label(client_, QStringLiteral("Label12"), UsageNotice());
+    Label12->SetFontSpec(9.75, true);
+    Label12->SetForeColor(ui::RGB(255, 0, 0));
+    Label12->SetBackColor(ui::colors::White);
+    Label12->SetBorder(true);
+    Label12->setMargin(4);
+    Label12->SetAutoSize(true);
+
+    Line1 = client_->AddLine(QStringLiteral("Line1"));
+    Line1->SetBorderWidth(2);
+    Line2[0] = client_->AddLine(QStringLiteral("Line2"));
+    Line2[0]->SetBorderWidth(2);
+
+    buildEntries();
+    resize(1024, 740);
+    layoutHome();
+}
+
+Acceuil::~Acceuil() = default;
+
+void Acceuil::buildEntries()
+{
+    const QCursor cursor = EntryCursor();
+    for (const HomeEntry &e : HomeEntries()) {
+        const QString name = QString::fromUtf8(e.label);
+        auto *entry = new ui::Label(client_, name, QString::fromUtf8(e.caption));
+        entry->SetFontSpec(9.75, true);
+        entry->SetAutoSize(true);
+        // Greyed while the entry's window does not exist yet.
+        QPalette palette = entry->palette();
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(160, 160, 160));
+        entry->setPalette(palette);
+        const QString window = QString::fromUtf8(e.window);
+        entry->setEnabled(catalog_.count(window) != 0);
+        if (name != QStringLiteral("Label13")) // the decay entry keeps the ordinary pointer
+            entry->setCursor(cursor);
+        connect(entry, &ui::Label::MouseMove, this, [this, entry] { highlight(entry); });
+        connect(entry, &ui::Label::Click, this, [this, window] { OpenWindow(window); });
+        entries_[name] = entry;
+
+        auto *level = new ui::Label(client_, QStringLiteral("Label11"), QString::fromUtf8(e.level));
+        level->setProperty("index", e.levelIndex);
+        level->SetFontSpec(8.25, true);
+        level->SetAutoSize(true);
+        Label11[e.levelIndex] = level;
+    }
+}
+
+void Acceuil::layoutHome()
+{
+    const int w = std::max(client_->width(), 1024);
+    const int h = std::max(client_->height(), 700);
+    const int middle = w / 2;
+    Label9->Move((w - Label9->width()) / 2.0, 8);
+    const int rule = Label9->y() + Label9->height() + 10;
+    Line1->Move(10, rule, w - 10, rule);
+    Line2[0]->Move(middle, rule, middle, h - 70);
+    Label4->Move((middle - Label4->width()) / 2.0, rule + 14);
+    Label5->Move(middle + (middle - Label5->width()) / 2.0, rule + 14);
+
+    const int top = rule + 80;
+    const int step = std::max((h - 90 - top) / 8, 52);
+    int rowChemistry = 0;
+    int rowPhysics = 0;
+    for (const HomeEntry &e : HomeEntries()) {
+        ui::Label *entry = entries_.at(QString::fromUtf8(e.label));
+        const int left = e.chemistry ? 24 : middle + 24;
+        const int row = e.chemistry ? rowChemistry++ : rowPhysics++;
+        const int y = top + row * step;
+        entry->Move(left, y);
+        Label11[e.levelIndex]->Move(left + 24, y + entry->height() + 2);
+    }
+    Label12->Move(w - Label12->width() - 16, h - Label12->height() - 14);
+}
+
+void Acceuil::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    layoutHome();
+}
+
+ui::Label *Acceuil::Entry(const QString &labelName) const
+{
+    const auto it = entries_.find(labelName);
+    return it == entries_.end() ? nullptr : it->second;
+}
+
+SimulationWindow *Acceuil::Window(const QString &windowName) const
+{
+    const auto it = windows_.find(windowName);
+    return it == windows_.end() ? nullptr : it->second.data();
+}
+
+void Acceuil::highlight(ui::Label *entry) { entry->SetForeColor(kHighlight); }
+
+void Acceuil::backgroundMoved(double x, double y)
+{
+    // Over the rules nothing changes, as over any control; over the bare background every entry
+    // returns to black.
+    if (client_->LineAt(client_->ToPixel(x, y)))
+        return;
+    for (auto &[name, entry] : entries_)
+        entry->SetForeColor(ui::colors::Black);
+}
+
+void Acceuil::OpenWindow(const QString &windowName)
+{
+    SimulationWindow *window = Window(windowName);
+    if (!window) {
+        const auto factory = catalog_.find(windowName);
+        if (factory == catalog_.end())
+            return;
+        window = factory->second(this);
+        windows_[windowName] = window;
+    }
+    window->Open(this);
+}
+
+void Acceuil::QuitCommand()
+{
+    if (ui::MsgBox(QStringLiteral("Voulez-vous quitter le logiciel ?"), ui::YesNoCancel,
+                   QStringLiteral("Quitter le logiciel")) == ui::ResultYes)
+        ui::EndProgram();
+}
+
+void Acceuil::InfoCommand()
+{
+    if (!apropos_) {
+        apropos_ = new Apropos(this);
+        connect(apropos_, &Apropos::Hidden, this, [this] { update(); });
+    }
+    apropos_->Open();
+}
+
+void Acceuil::closeEvent(QCloseEvent *event)
+{
+    // Closing the home window is its quit command: the program never runs on without a window.
+    event->ignore();
+    QuitCommand();
+}
+
+} // namespace shell

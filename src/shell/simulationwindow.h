@@ -1,0 +1,79 @@
+// The frame every simulation window shares: maximised and modal while shown, hidden (never
+// destroyed) by its quit command, with the quit prompt, the help menu and the repaint of the window
+// that opened it, all read from the window's row of the frame table.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include "shell/frametable.h"
+
+class QAction;
+class QMenu;
+
+namespace ui {
+class Form;
+}
+
+namespace shell {
+
+class HelpWindow;
+
+class SimulationWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // `name` selects the frame row; the caption is set from it. The window builds its controls in
+    // its own constructor (its load step, run once) on the client area Client().
+    explicit SimulationWindow(const QString &name, QWidget *parent = nullptr);
+
+    const FrameRow &Row() const { return row_; }
+    ui::Form *Client() const { return client_; }
+
+    // Shows the window maximised and modal over everything else; `opener` is repainted when the
+    // window hides itself. Returns at once: the caller continues on Hidden() if it needs to.
+    void Open(QWidget *opener);
+
+    // The window's own paint step, run when it is shown and when it must be repainted.
+    void Repaint();
+
+    // The quit command: the prompt of the frame row, then hide and repaint the opener on the answer
+    // that quits. The title-bar close button does the same.
+    void QuitCommand();
+    // The help command: shows the help window modally; when it hides, the window is repainted.
+    void HelpCommand();
+
+    QAction *QuitAction() const { return quitAction_; }
+    QAction *HelpAction() const { return helpAction_; }
+    HelpWindow *Help() const { return help_; }
+
+signals:
+    void Hidden();
+
+protected:
+    // The menu entries of the frame, in the place the window wants them in its menu bar.
+    QAction *AddQuitMenu(QMenu *inside = nullptr);
+    QAction *AddHelpMenu();
+
+    virtual void Paint() {}
+    virtual void Resize() {}
+    // Runs after the window has hidden itself on the quitting answer, before the opener repaints.
+    virtual void QuitAccepted() {}
+    // Runs when the help window has been hidden; by default the window is repainted.
+    virtual void HelpClosed() { Repaint(); }
+
+    void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void repaintOpener();
+
+    const FrameRow &row_;
+    ui::Form *client_;
+    QPointer<QWidget> opener_;
+    QAction *quitAction_ = nullptr;
+    QAction *helpAction_ = nullptr;
+    HelpWindow *help_ = nullptr;
+};
+
+} // namespace shell

@@ -1,0 +1,237 @@
+#include "ui/canvas.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/numbers.h"
+
+namespace ui {
+
+Canvas::Canvas(QWidget *parent, bool border) : QWidget(parent), border_(border)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+Canvas::~Canvas() = default;
+
+void Canvas::SetScaleMode(int mode)
+{
+    scaleMode_ = mode;
+    update();
+}
+
+void Canvas::SetUserScale(double layoutUnitsPerUnitX, double layoutUnitsPerUnitY)
+{
+    scaleMode_ = 0;
+    userUnitsX_ = layoutUnitsPerUnitX;
+    userUnitsY_ = layoutUnitsPerUnitY;
+    update();
+}
+
+int Canvas::InnerWidth() const { return width() - 2 * BorderWidth(); }
+int Canvas::InnerHeight() const { return height() - 2 * BorderWidth(); }
+
+double Canvas::unitsToPixelsX() const
+{
+    switch (scaleMode_) {
+    case 1:
+        return 1.0 / kLayoutUnitsPerPixel;
+    case 0:
+        return userUnitsX_ / kLayoutUnitsPerPixel;
+    default:
+        return 1.0;
+    }
+}
+
+double Canvas::unitsToPixelsY() const
+{
+    switch (scaleMode_) {
+    case 1:
+        return 1.0 / kLayoutUnitsPerPixel;
+    case 0:
+        return userUnitsY_ / kLayoutUnitsPerPixel;
+    default:
+        return 1.0;
+    }
+}
+
+QPointF Canvas::ToPixel(double x, double y) const
+{
+    // Coordinates reach the drawing as single-precision values.
+    return {static_cast<float>(x) * unitsToPixelsX(), static_cast<float>(y) * unitsToPixelsY()};
+}
+
+QPoint Canvas::PixelOf(double x, double y) const
+{
+    const QPointF p = ToPixel(x, y);
+    return {num::RoundToInteger(p.x()), num::RoundToInteger(p.y())};
+}
+
+QPointF Canvas::FromPixel(QPointF pixel) const
+{
+    return {pixel.x() / unitsToPixelsX(), pixel.y() / unitsToPixelsY()};
+}
+
+LineSprite *Canvas::AddLine(const QString &name)
+{
+    sprites_.push_back(std::make_unique<LineSprite>(this, name));
+    update();
+    return static_cast<LineSprite *>(sprites_.back().get());
+}
+
+ShapeSprite *Canvas::AddShape(const QString &name)
+{
+    sprites_.push_back(std::make_unique<ShapeSprite>(this, name));
+    update();
+    return static_cast<ShapeSprite *>(sprites_.back().get());
+}
+
+const LineSprite *Canvas::LineAt(QPointF pixel, double tolerance) const
+{
+    for (const auto &sprite : sprites_) {
+        const auto *line = dynamic_cast<const LineSprite *>(sprite.get());
+        if (!line || !line->Visible())
+            continue;
+        const QPointF a = ToPixel(line->X1(), line->Y1());
+        const QPointF b = ToPixel(line->X2(), line->Y2());
+        const QPointF ab = b - a;
+        const double length2 = QPointF::dotProduct(ab, ab);
+        double t = length2 > 0 ? QPointF::dotProduct(pixel - a, ab) / length2 : 0.0;
+        t = std::clamp(t, 0.0, 1.0);
+        const QPointF nearest = a + t * ab;
+        const QPointF gap = pixel - nearest;
+        if (std::hypot(gap.x(), gap.y()) <= tolerance + line->BorderWidth() / 2.0)
+            return line;
+    }
+    return nullptr;
+}
+
+void Canvas::SetBackColor(Color c)
+{
+    backColor_ = c;
+    update();
+}
+
+QImage Canvas::Grab() { return grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+void Canvas::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    PaintBorder(painter);
+    painter.translate(BorderWidth(), BorderWidth());
+    painter.setClipRect(0, 0, InnerWidth(), InnerHeight());
+    PaintContent(painter);
+    PaintSprites(painter);
+}
+
+void Canvas::PaintContent(QPainter &painter)
+{
+    painter.fillRect(0, 0, InnerWidth(), InnerHeight(), ToQColor(backColor_));
+}
+
+void Canvas::PaintSprites(QPainter &painter) const
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const auto &sprite : sprites_)
+        if (sprite->Visible())
+            sprite->Paint(painter);
+}
+
+void Canvas::PaintBorder(QPainter &painter) const
+{
+    if (!border_)
+        return;
+    // A sunken border: dark grey and black above and left, light grey and white below and right.
+    const int w = width();
+    const int h = height();
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawLine(0, 0, w - 2, 0);
+    painter.drawLine(0, 0, 0, h - 2);
+    painter.setPen(Qt::black);
+    painter.drawLine(1, 1, w - 3, 1);
+    painter.drawLine(1, 1, 1, h - 3);
+    painter.setPen(QColor(212, 208, 200));
+    painter.drawLine(1, h - 2, w - 2, h - 2);
+    painter.drawLine(w - 2, 1, w - 2, h - 2);
+    painter.setPen(Qt::white);
+    painter.drawLine(0, h - 1, w - 1, h - 1);
+    painter.drawLine(w - 1, 0, w - 1, h - 1);
+}
+
+namespace {
+int ButtonCode(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton:
+        return LeftButton;
+    case Qt::RightButton:
+        return RightButton;
+    case Qt::MiddleButton:
+        return MiddleButton;
+    default:
+        return 0;
+    }
+}
+
+int ButtonsCode(Qt::MouseButtons b)
+{
+    return (b & Qt::LeftButton ? LeftButton : 0) | (b & Qt::RightButton ? RightButton : 0) |
+           (b & Qt::MiddleButton ? MiddleButton : 0);
+}
+
+int ShiftCode(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? ShiftKey : 0) | (m & Qt::ControlModifier ? CtrlKey : 0) |
+           (m & Qt::AltModifier ? AltKey : 0);
+}
+} // namespace
+
+void Canvas::emitMouse(QMouseEvent *event, int kind)
+{
+    // Widget coordinates are in device-independent pixels, which are the design pixels whatever
+    // scale factor Qt applies to the whole interface.
+    const QPointF inner = event->position() - QPointF(BorderWidth(), BorderWidth());
+    const QPointF p = FromPixel(QPointF(std::floor(inner.x()), std::floor(inner.y())));
+    const int shift = ShiftCode(event->modifiers());
+    switch (kind) {
+    case 0:
+        emit MouseDown(ButtonCode(event->button()), shift, p.x(), p.y());
+        break;
+    case 1:
+        emit MouseMove(ButtonsCode(event->buttons()), shift, p.x(), p.y());
+        break;
+    default:
+        emit MouseUp(ButtonCode(event->button()), shift, p.x(), p.y());
+        break;
+    }
+}
+
+void Canvas::mousePressEvent(QMouseEvent *event)
+{
+    pressedButtons_ |= ButtonCode(event->button());
+    emitMouse(event, 0);
+    event->accept();
+}
+
+void Canvas::mouseMoveEvent(QMouseEvent *event)
+{
+    emitMouse(event, 1);
+    event->accept();
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent *event)
+{
+    const int code = ButtonCode(event->button());
+    const bool wasPressed = pressedButtons_ & code;
+    pressedButtons_ &= ~code;
+    emitMouse(event, 2);
+    if (wasPressed && code == LeftButton && rect().contains(event->position().toPoint()))
+        emit Click();
+    event->accept();
+}
+
+} // namespace ui

@@ -1,0 +1,100 @@
+// A container with a scale: the client area of a window (Form) or a drawing surface (Surface).
+// It places its sprites (line controls and shapes) and child labels in its own scale, and reports
+// mouse events with the button and the position in that scale.
+#pragma once
+
+#include <QPointF>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "ui/color.h"
+#include "ui/sprites.h"
+
+namespace ui {
+
+// Mouse buttons as the handlers receive them, and the shift state bits.
+enum MouseButton { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+enum ShiftState { ShiftKey = 1, CtrlKey = 2, AltKey = 4 };
+
+class Canvas : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kSunkenBorder = 2; // pixels on each side
+    static constexpr double kLayoutUnitsPerPixel = 15.0;
+
+    explicit Canvas(QWidget *parent = nullptr, bool border = false);
+    ~Canvas() override;
+
+    // 3 pixels, 1 layout units (15 per pixel), 0 a user scale of so many layout units per unit.
+    void SetScaleMode(int mode);
+    int ScaleMode() const { return scaleMode_; }
+    void SetUserScale(double layoutUnitsPerUnitX, double layoutUnitsPerUnitY);
+
+    int BorderWidth() const { return border_ ? kSunkenBorder : 0; }
+    virtual int InnerWidth() const;
+    virtual int InnerHeight() const;
+    double ScaleWidth() const { return InnerWidth() / unitsToPixelsX(); }
+    double ScaleHeight() const { return InnerHeight() / unitsToPixelsY(); }
+
+    // Conversions between this canvas's scale and its inner pixels.
+    QPointF ToPixel(double x, double y) const;
+    QPoint PixelOf(double x, double y) const; // the nearest pixel, ties to even
+    QPointF FromPixel(QPointF pixel) const;
+    double ToPixelsX(double length) const { return length * unitsToPixelsX(); }
+    double ToPixelsY(double length) const { return length * unitsToPixelsY(); }
+    double FromPixelsX(double pixels) const { return pixels / unitsToPixelsX(); }
+    double FromPixelsY(double pixels) const { return pixels / unitsToPixelsY(); }
+
+    // Sprites drawn over the canvas's content, owned by it.
+    LineSprite *AddLine(const QString &name = {});
+    ShapeSprite *AddShape(const QString &name = {});
+    // The line sprite passing within `tolerance` pixels of an inner pixel, if any.
+    const LineSprite *LineAt(QPointF pixel, double tolerance = 2.0) const;
+
+    void SetBackColor(Color c);
+    Color BackColor() const { return backColor_; }
+
+    // The canvas as shown, sprites and child widgets included (for tests and screenshots).
+    QImage Grab();
+
+signals:
+    void MouseDown(int button, int shift, double x, double y);
+    void MouseMove(int button, int shift, double x, double y);
+    void MouseUp(int button, int shift, double x, double y);
+    void Click();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+    // Paints what lies under the sprites, in inner pixels (the painter's origin is the inner corner).
+    virtual void PaintContent(QPainter &painter);
+    void PaintSprites(QPainter &painter) const;
+    void PaintBorder(QPainter &painter) const;
+
+private:
+    friend class Sprite;
+    double unitsToPixelsX() const;
+    double unitsToPixelsY() const;
+    void emitMouse(QMouseEvent *event, int kind);
+
+    bool border_ = false;
+    int scaleMode_ = 3;
+    double userUnitsX_ = 15.0; // layout units per user unit
+    double userUnitsY_ = 15.0;
+    Color backColor_ = colors::White;
+    std::vector<std::unique_ptr<Sprite>> sprites_;
+    int pressedButtons_ = 0;
+};
+
+// The client area of a window: a background colour, sprites, child controls placed in pixels.
+class Form : public Canvas {
+    Q_OBJECT
+public:
+    explicit Form(QWidget *parent = nullptr) : Canvas(parent, false) {}
+};
+
+} // namespace ui

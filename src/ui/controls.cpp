@@ -1,0 +1,144 @@
+#include "ui/controls.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <algorithm>
+#include <cstdlib>
+
+namespace ui {
+
+ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent, const QString &name)
+    : QScrollBar(orientation, parent)
+{
+    setObjectName(name);
+    setSingleStep(1);
+    setPageStep(1);
+    QScrollBar::setRange(0, max_ - min_);
+    // The underlying bar always runs from 0 to |Max - Min|; positions map to values from Min.
+    connect(this, &QScrollBar::valueChanged, this, [this](int position) {
+        const int v = fromPosition(position);
+        if (v == value_)
+            return;
+        value_ = v;
+        emit Change();
+    });
+}
+
+int ScrollBar::toPosition(int value) const { return std::abs(value - min_); }
+int ScrollBar::fromPosition(int position) const { return max_ >= min_ ? min_ + position : min_ - position; }
+
+void ScrollBar::SetRange(int min, int max)
+{
+    min_ = min;
+    max_ = max;
+    const QSignalBlocker block(this);
+    QScrollBar::setRange(0, std::abs(max - min));
+    const int held = std::clamp(value_, std::min(min, max), std::max(min, max));
+    setValue(toPosition(held));
+    if (held != value_) {
+        value_ = held;
+        emit Change();
+    }
+}
+
+void ScrollBar::SetValue(int value)
+{
+    value = std::clamp(value, std::min(min_, max_), std::max(min_, max_));
+    if (value == value_)
+        return;
+    setValue(toPosition(value)); // emits valueChanged, which runs Change once
+}
+
+CheckBox::CheckBox(QWidget *parent, const QString &name, const QString &caption) : QCheckBox(caption, parent)
+{
+    setObjectName(name);
+    connect(this, &QCheckBox::toggled, this, [this] { emit Click(); });
+}
+
+CommandButton::CommandButton(QWidget *parent, const QString &name, const QString &caption)
+    : QPushButton(caption, parent)
+{
+    setObjectName(name);
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] { emit Click(); });
+}
+
+void CommandButton::SetDefault(bool on)
+{
+    setAutoDefault(on);
+    setDefault(on);
+}
+
+void CommandButton::SetBackColor(Color c)
+{
+    const QColor q = ToQColor(c);
+    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 2px outset %2; padding: 2px; }"
+                                 "QPushButton:pressed { border-style: inset; }"
+                                 "QPushButton:disabled { color: #808080; }")
+                      .arg(q.name(), q.darker(130).name()));
+}
+
+void CommandButton::SetFontSpec(double points, bool bold)
+{
+    QFont f = font();
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    setFont(f);
+}
+
+TextBox::TextBox(QWidget *parent, const QString &name, const QString &text) : QLineEdit(text, parent)
+{
+    setObjectName(name);
+}
+
+void TextBox::SetCentered() { setAlignment(Qt::AlignHCenter); }
+
+ComboBox::ComboBox(QWidget *parent, const QString &name) : QComboBox(parent)
+{
+    setObjectName(name);
+    setEditable(false);
+    setMaxVisibleItems(20);
+}
+
+Frame::Frame(QWidget *parent, const QString &name, const QString &caption) : QGroupBox(caption, parent)
+{
+    setObjectName(name);
+}
+
+Slider::Slider(Qt::Orientation orientation, QWidget *parent, const QString &name) : QSlider(orientation, parent)
+{
+    setObjectName(name);
+}
+
+void Slider::mouseReleaseEvent(QMouseEvent *event)
+{
+    QSlider::mouseReleaseEvent(event);
+    emit MouseUp();
+}
+
+QAction *AddMenuCommand(QMenuBar *bar, const QString &caption, const QString &name)
+{
+    QAction *action = bar->addAction(caption);
+    action->setObjectName(name);
+    return action;
+}
+
+QMenu *AddMenu(QMenuBar *bar, const QString &caption, const QString &name)
+{
+    QMenu *menu = bar->addMenu(caption);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    return menu;
+}
+
+QAction *AddMenuItem(QMenu *menu, const QString &caption, const QString &name, bool checkable)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setCheckable(checkable);
+    return action;
+}
+
+} // namespace ui

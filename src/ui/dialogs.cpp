@@ -1,0 +1,144 @@
+#include "ui/dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace ui {
+namespace {
+Dialogs *installed = nullptr;
+
+QWidget *ActiveWindow()
+{
+    if (QWidget *w = QApplication::activeModalWidget())
+        return w;
+    return QApplication::activeWindow();
+}
+} // namespace
+
+Dialogs &CurrentDialogs()
+{
+    static QtDialogs qtDialogs;
+    return installed ? *installed : qtDialogs;
+}
+
+QString ProgramTitle() { return QStringLiteral("Orvelane"); }
+
+int QtDialogs::MsgBox(const QString &text, int buttons, const QString &title)
+{
+    QMessageBox box(ActiveWindow());
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(QMessageBox::NoIcon);
+    struct Choice {
+        const char *caption;
+        QMessageBox::ButtonRole role;
+        int result;
+    };
+    std::vector<Choice> choices;
+    switch (buttons) {
+    case OKCancel:
+        choices = {{"OK", QMessageBox::AcceptRole, ResultOK}, {"Annuler", QMessageBox::RejectRole, ResultCancel}};
+        break;
+    case YesNoCancel:
+        choices = {{"Oui", QMessageBox::YesRole, ResultYes},
+                   {"Non", QMessageBox::NoRole, ResultNo},
+                   {"Annuler", QMessageBox::RejectRole, ResultCancel}};
+        break;
+    default:
+        choices = {{"OK", QMessageBox::AcceptRole, ResultOK}};
+        break;
+    }
+    std::vector<QPushButton *> added;
+    for (const Choice &c : choices)
+        added.push_back(box.addButton(QString::fromUtf8(c.caption), c.role));
+    box.setDefaultButton(added.front());
+    // Escape and the close button give Cancel where it is offered, OK in a box with OK alone.
+    box.setEscapeButton(added.back());
+    box.exec();
+    for (std::size_t i = 0; i < added.size(); ++i)
+        if (box.clickedButton() == added[i])
+            return choices[i].result;
+    return choices.back().result;
+}
+
+QString QtDialogs::InputBox(const QString &prompt)
+{
+    QInputDialog dialog(ActiveWindow());
+    dialog.setWindowTitle(ProgramTitle());
+    dialog.setLabelText(prompt);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Annuler"));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.textValue();
+}
+
+QString QtDialogs::OpenFileName(const QString &title, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(ActiveWindow(), title, QString(), filter, nullptr,
+                                        QFileDialog::DontUseNativeDialog);
+}
+
+QString QtDialogs::SaveFileName(const QString &title, const QString &filter, const QString &suggested)
+{
+    return QFileDialog::getSaveFileName(ActiveWindow(), title, suggested, filter, nullptr,
+                                        QFileDialog::DontUseNativeDialog);
+}
+
+ScriptedDialogs::ScriptedDialogs() : previous_(installed) { installed = this; }
+ScriptedDialogs::~ScriptedDialogs() { installed = previous_; }
+
+QStringList ScriptedDialogs::Texts() const
+{
+    QStringList texts;
+    for (const Shown &s : log_)
+        texts << s.text;
+    return texts;
+}
+
+int ScriptedDialogs::MsgBox(const QString &text, int buttons, const QString &title)
+{
+    log_.push_back({QStringLiteral("MsgBox"), text, buttons, title, {}});
+    if (!msgAnswers_.empty()) {
+        const int answer = msgAnswers_.front();
+        msgAnswers_.pop_front();
+        return answer;
+    }
+    return buttons == YesNoCancel ? ResultYes : ResultOK;
+}
+
+QString ScriptedDialogs::InputBox(const QString &prompt)
+{
+    log_.push_back({QStringLiteral("InputBox"), prompt, 0, ProgramTitle(), {}});
+    if (textAnswers_.empty())
+        return {};
+    const QString answer = textAnswers_.front();
+    textAnswers_.pop_front();
+    return answer;
+}
+
+QString ScriptedDialogs::OpenFileName(const QString &title, const QString &filter)
+{
+    log_.push_back({QStringLiteral("Open"), QString(), 0, title, filter});
+    if (fileAnswers_.empty())
+        return {};
+    const QString answer = fileAnswers_.front();
+    fileAnswers_.pop_front();
+    return answer;
+}
+
+QString ScriptedDialogs::SaveFileName(const QString &title, const QString &filter, const QString &suggested)
+{
+    log_.push_back({QStringLiteral("Save"), suggested, 0, title, filter});
+    if (fileAnswers_.empty())
+        return {};
+    const QString answer = fileAnswers_.front();
+    fileAnswers_.pop_front();
+    return answer;
+}
+
+} // namespace ui

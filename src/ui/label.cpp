@@ -1,0 +1,173 @@
+#include "ui/label.h"
+
+#include <QMouseEvent>
+#include <cmath>
+
+#include "ui/canvas.h"
+
+namespace ui {
+
+Label::Label(QWidget *parent, const QString &name, const QString &caption) : QLabel(parent)
+{
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+    setMouseTracking(true);
+    setWordWrap(false);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    updatePalette();
+    SetCaption(caption);
+}
+
+void Label::SetCaption(const QString &caption)
+{
+    if (caption == text())
+        return;
+    setText(caption);
+    if (autoSize_)
+        adjustSize();
+}
+
+void Label::SetAutoSize(bool on)
+{
+    autoSize_ = on;
+    if (on)
+        adjustSize();
+}
+
+void Label::SetAlignment(Alignment a)
+{
+    const Qt::Alignment h = a == RightJustify ? Qt::AlignRight : a == Center ? Qt::AlignHCenter : Qt::AlignLeft;
+    setAlignment(h | (wordWrap() ? Qt::AlignTop : Qt::AlignVCenter));
+}
+
+void Label::SetForeColor(Color c)
+{
+    if (c == foreColor_)
+        return;
+    foreColor_ = c;
+    updatePalette();
+}
+
+void Label::SetBackColor(Color c)
+{
+    backColor_ = c;
+    opaque_ = true;
+    updatePalette();
+}
+
+void Label::SetTransparent()
+{
+    opaque_ = false;
+    updatePalette();
+}
+
+void Label::SetBorder(bool single)
+{
+    setFrameStyle(single ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    setLineWidth(1);
+    if (autoSize_)
+        adjustSize();
+}
+
+void Label::SetFontSpec(double points, bool bold, bool underline, const QString &family)
+{
+    QFont f = font();
+    if (!family.isEmpty())
+        f.setFamily(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setUnderline(underline);
+    setFont(f);
+    if (autoSize_)
+        adjustSize();
+}
+
+void Label::updatePalette()
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, ToQColor(foreColor_));
+    p.setColor(QPalette::Window, ToQColor(backColor_));
+    setPalette(p);
+    setAutoFillBackground(opaque_);
+}
+
+Canvas *Label::container() const { return qobject_cast<Canvas *>(parentWidget()); }
+
+void Label::Move(double left, double top)
+{
+    if (Canvas *c = container()) {
+        const QPoint p = c->PixelOf(left, top) + QPoint(c->BorderWidth(), c->BorderWidth());
+        move(p);
+    } else {
+        move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
+    }
+}
+
+void Label::Move(double left, double top, double width, double height)
+{
+    if (Canvas *c = container())
+        resize(static_cast<int>(std::lround(c->ToPixelsX(width))), static_cast<int>(std::lround(c->ToPixelsY(height))));
+    else
+        resize(static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)));
+    Move(left, top);
+}
+
+double Label::Left() const
+{
+    const Canvas *c = container();
+    return c ? c->FromPixel(QPointF(x() - c->BorderWidth(), 0)).x() : x();
+}
+
+double Label::Top() const
+{
+    const Canvas *c = container();
+    return c ? c->FromPixel(QPointF(0, y() - c->BorderWidth())).y() : y();
+}
+
+double Label::Width() const
+{
+    const Canvas *c = container();
+    return c ? c->FromPixelsX(width()) : width();
+}
+
+double Label::Height() const
+{
+    const Canvas *c = container();
+    return c ? c->FromPixelsY(height()) : height();
+}
+
+namespace {
+int Button(Qt::MouseButton b) { return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0; }
+int Shift(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+} // namespace
+
+void Label::mousePressEvent(QMouseEvent *event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    emit MouseDown(Button(event->button()), Shift(event->modifiers()), event->position().x(), event->position().y());
+    event->accept();
+}
+
+void Label::mouseMoveEvent(QMouseEvent *event)
+{
+    const Qt::MouseButtons b = event->buttons();
+    const int code = (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+    emit MouseMove(code, Shift(event->modifiers()), event->position().x(), event->position().y());
+    event->accept();
+}
+
+void Label::mouseReleaseEvent(QMouseEvent *event)
+{
+    emit MouseUp(Button(event->button()), Shift(event->modifiers()), event->position().x(), event->position().y());
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click)
+        emit Click();
+}
+
+} // namespace ui
+

@@ -1,0 +1,142 @@
+#include "ui/raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace ui::raster {
+namespace {
+
+// Offsets of the pixels of a round dot of `width` pixels across. For an even width the dot's
+// centre lies between pixels, up and to the left of the point, as a pen of that width covers it.
+const std::vector<QPoint> &DotOffsets(int width)
+{
+    static std::vector<std::vector<QPoint>> cache(64);
+    width = std::clamp(width, 1, 63);
+    auto &offsets = cache[static_cast<std::size_t>(width)];
+    if (offsets.empty()) {
+        const int low = -(width / 2);
+        const double centre = low + (width - 1) / 2.0;
+        const double limit = width * width / 4.0 + 0.5;
+        for (int j = low; j < low + width; ++j)
+            for (int i = low; i < low + width; ++i)
+                if ((i - centre) * (i - centre) + (j - centre) * (j - centre) <= limit)
+                    offsets.emplace_back(i, j);
+    }
+    return offsets;
+}
+
+void Deduplicate(std::vector<QPoint> &pixels)
+{
+    auto key = [](const QPoint &p) {
+        return (static_cast<std::int64_t>(p.y()) << 32) | static_cast<std::uint32_t>(p.x());
+    };
+    std::sort(pixels.begin(), pixels.end(), [&](const QPoint &a, const QPoint &b) { return key(a) < key(b); });
+    pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
+}
+
+} // namespace
+
+void LinePixels(QPoint a, QPoint b, int width, bool dotted, std::vector<QPoint> &out)
+{
+    if (a == b)
+        return;
+    const std::size_t first = out.size();
+    const int dx = std::abs(b.x() - a.x());
+    const int dy = -std::abs(b.y() - a.y());
+    const int sx = a.x() < b.x() ? 1 : -1;
+    const int sy = a.y() < b.y() ? 1 : -1;
+    int error = dx + dy;
+    int x = a.x();
+    int y = a.y();
+    const bool wide = width > 1;
+    const auto &dot = DotOffsets(width);
+    for (int step = 0;; ++step) {
+        const bool last = x == b.x() && y == b.y();
+        if (last && !wide)
+            break;
+        if (wide) {
+            for (const QPoint &o : dot)
+                out.emplace_back(x + o.x(), y + o.y());
+        } else if (!dotted || step % 4 < 2) { // dots of two pixels, two apart
+            out.emplace_back(x, y);
+        }
+        if (last)
+            break;
+        const int e2 = 2 * error;
+        if (e2 >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            error += dx;
+            y += sy;
+        }
+    }
+    if (wide) {
+        std::vector<QPoint> mine(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
+        Deduplicate(mine);
+        out.resize(first);
+        out.insert(out.end(), mine.begin(), mine.end());
+    }
+}
+
+void DotPixels(QPoint p, int width, std::vector<QPoint> &out)
+{
+    for (const QPoint &o : DotOffsets(width))
+        out.emplace_back(p.x() + o.x(), p.y() + o.y());
+}
+
+void CirclePixels(QPoint c, double r, int width, std::vector<QPoint> &ring, std::vector<QPoint> &inside)
+{
+    // A pixel belongs to the ring when its distance to the centre is within half a pen width of r,
+    // and to the inside when it is nearer than that: the two sets never overlap.
+    r = std::fabs(r);
+    const double half = std::max(width, 1) / 2.0;
+    const double outer = r + half;
+    const double inner = r - half;
+    const int reach = static_cast<int>(std::ceil(outer));
+    for (int j = -reach; j <= reach; ++j) {
+        for (int i = -reach; i <= reach; ++i) {
+            const double d = std::sqrt(static_cast<double>(i * i + j * j));
+            if (d < inner)
+                inside.emplace_back(c.x() + i, c.y() + j);
+            else if (d < outer)
+                ring.emplace_back(c.x() + i, c.y() + j);
+        }
+    }
+    if (ring.empty()) // a radius of 0 still shows its centre
+        ring.emplace_back(c);
+}
+
+void Apply(QImage &image, const std::vector<QPoint> &pixels, Color color, Mode mode)
+{
+    const int w = image.width();
+    const int h = image.height();
+    const QRgb rgb = ToRgb32(color);
+    const QRgb bits = rgb & 0x00FFFFFFu;
+    for (const QPoint &p : pixels) {
+        if (p.x() < 0 || p.y() < 0 || p.x() >= w || p.y() >= h)
+            continue;
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(p.y()));
+        line[p.x()] = mode == Mode::Copy ? rgb : (line[p.x()] ^ bits);
+    }
+}
+
+void FillRect(QImage &image, QPoint a, QPoint b, Color color, Mode mode)
+{
+    const int x1 = std::max(std::min(a.x(), b.x()), 0);
+    const int x2 = std::min(std::max(a.x(), b.x()), image.width() - 1);
+    const int y1 = std::max(std::min(a.y(), b.y()), 0);
+    const int y2 = std::min(std::max(a.y(), b.y()), image.height() - 1);
+    const QRgb rgb = ToRgb32(color);
+    const QRgb bits = rgb & 0x00FFFFFFu;
+    for (int y = y1; y <= y2; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = x1; x <= x2; ++x)
+            line[x] = mode == Mode::Copy ? rgb : (line[x] ^ bits);
+    }
+}
+
+} // namespace ui::raster
