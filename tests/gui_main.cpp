@@ -1,14 +1,33 @@
 // Entry point of the widget tests: Qt runs on its offscreen platform with a screen as large as a
-// classroom projector's, the program's French translation is loaded, and dialogs are scripted.
+// classroom projector's, in French, as the program sets itself up.
 #include <QApplication>
+#include <QDir>
 #include <gtest/gtest.h>
 
 #include "ui/application.h"
+
+namespace {
+// The offscreen platform says what it cannot do (raise a window, size hints): nothing the tests
+// look at, so those lines are kept out of the test output.
+void QuietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+} // namespace
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ORVELANE_OFFSCREEN_CONFIG);
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString runtime = QDir::tempPath() + QStringLiteral("/orvelane-tests-runtime");
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    }
+    qInstallMessageHandler(QuietPlatform);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     ui::PrepareApplication(app);

@@ -14,6 +14,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     ui::PrepareApplication(app);
     shell::Acceuil home(app::Windows());
-    home.showMaximized();
+    ui::ShowMaximized(&home);
     return QApplication::exec();
 }

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "shell/helpwindow.h"
+#include "ui/application.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -42,7 +43,7 @@ QAction *SimulationWindow::AddHelpMenu()
 void SimulationWindow::Open(QWidget *opener)
 {
     opener_ = opener;
-    showMaximized();
+    ui::ShowMaximized(this);
     raise();
     activateWindow();
     Repaint();

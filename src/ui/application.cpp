@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QLibraryInfo>
+#include <QScreen>
+#include <QWidget>
 #include <QLocale>
 #include <QTranslator>
 
@@ -29,6 +31,14 @@ void PrepareApplication(QApplication &app)
     font.setPointSizeF(8.25);
     font.setStyleHint(QFont::SansSerif);
     QApplication::setFont(font);
+}
+
+void ShowMaximized(QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        window->setGeometry(screen->availableGeometry());
+    window->showMaximized();
 }
 
 bool GraphicalSessionAvailable()

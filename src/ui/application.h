@@ -3,12 +3,17 @@
 #pragma once
 
 class QApplication;
+class QWidget;
 
 namespace ui {
 
 // Loads Qt's French translation (so every text Qt itself shows is French), names the program for
 // the desktop and sets the default font. Call it after creating the QApplication, before any widget.
 void PrepareApplication(QApplication &app);
+
+// Shows a window maximised. The window also gets the screen's whole available area first, so that
+// it fills the screen even where no window manager honours the request.
+void ShowMaximized(QWidget *window);
 
 // True when Qt can open windows here: a display is set or a platform was chosen explicitly.
 bool GraphicalSessionAvailable();

@@ -1,0 +1,104 @@
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <cstdint>
+
+#include "freefall/satellitechutelibre1.h"
+
+namespace freefall {
+namespace {
+
+// A small generator of its own, so that the sky is the same at every start and the program's
+// random sequence is left alone.
+struct SkyRandom {
+    std::uint32_t state = 2004;
+    int Next(int bound)
+    {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(bound));
+    }
+};
+
+void DrawStars(QPainter &p, int width, int height)
+{
+    SkyRandom random;
+    for (int i = 0; i < 260; ++i) {
+        const int x = random.Next(width);
+        const int y = random.Next(height);
+        const int shade = 120 + random.Next(136);
+        p.setPen(QColor(shade, shade, std::min(255, shade + 30)));
+        p.drawPoint(x, y);
+        if (random.Next(12) == 0) { // a few brighter stars with little rays
+            p.drawPoint(x - 1, y);
+            p.drawPoint(x + 1, y);
+            p.drawPoint(x, y - 1);
+            p.drawPoint(x, y + 1);
+        }
+    }
+}
+
+void DrawEarth(QPainter &p)
+{
+    const QPointF centre(earthCentreX, earthCentreY);
+    const double radius = 94;
+    QRadialGradient ocean(centre - QPointF(30, 30), radius * 1.6);
+    ocean.setColorAt(0, QColor(70, 140, 230));
+    ocean.setColorAt(1, QColor(10, 40, 120));
+    p.setPen(Qt::NoPen);
+    p.setBrush(ocean);
+    p.drawEllipse(centre, radius, radius);
+
+    // A few continents, clipped to the disc.
+    QPainterPath disc;
+    disc.addEllipse(centre, radius, radius);
+    p.save();
+    p.setClipPath(disc);
+    p.setBrush(QColor(60, 140, 60));
+    const QPolygonF lands[] = {
+        {{240, 120}, {275, 105}, {300, 118}, {290, 150}, {262, 168}, {238, 150}},
+        {{310, 170}, {345, 160}, {372, 185}, {360, 220}, {330, 240}, {315, 210}},
+        {{250, 200}, {275, 195}, {282, 225}, {262, 252}, {244, 232}},
+        {{320, 110}, {350, 112}, {365, 135}, {340, 140}},
+    };
+    for (const QPolygonF &land : lands)
+        p.drawPolygon(land);
+    p.restore();
+}
+
+// The launch tower: a lattice from the ground up to the launch point, 124.84 px above the centre.
+void DrawTower(QPainter &p)
+{
+    const double ground = earthCentreY - 94 + 2;
+    const double top = earthCentreY - launchRadius * pixelsPerMetre + 6;
+    p.setPen(QPen(QColor(200, 200, 200), 1));
+    p.setBrush(Qt::NoBrush);
+    const double left = 292;
+    const double right = 308;
+    p.drawLine(QPointF(left, ground), QPointF(296, top));
+    p.drawLine(QPointF(right, ground), QPointF(304, top));
+    for (double y = ground; y > top; y -= 5) {
+        const double t = (ground - y) / (ground - top);
+        const double l = left + 4 * t;
+        const double r = right - 4 * t;
+        p.drawLine(QPointF(l, y), QPointF(r, y - 5));
+        p.drawLine(QPointF(r, y), QPointF(l, y - 5));
+    }
+    p.drawLine(QPointF(294, top), QPointF(306, top));
+}
+
+} // namespace
+
+QImage EarthPicture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    DrawStars(p, width, height);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    DrawEarth(p);
+    DrawTower(p);
+    return image;
+}
+
+} // namespace freefall
