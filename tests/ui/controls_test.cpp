@@ -1,0 +1,87 @@
+#include "ui/controls.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace ui;
+
+TEST(ScrollBar, ChangeRunsOnlyOnARealChange)
+{
+    ScrollBar bar(Qt::Vertical, nullptr, QStringLiteral("ascvit"));
+    bar.SetRange(0, 5000);
+    QSignalSpy change(&bar, &ScrollBar::Change);
+    bar.SetValue(1139);
+    EXPECT_EQ(change.count(), 1);
+    bar.SetValue(1139); // the value it already has: nothing
+    EXPECT_EQ(change.count(), 1);
+    bar.SetValue(9999); // held at the end of the range
+    EXPECT_EQ(bar.Value(), 5000);
+    EXPECT_EQ(change.count(), 2);
+    bar.triggerAction(QAbstractSlider::SliderSingleStepSub); // the user's arrow
+    EXPECT_EQ(bar.Value(), 4999);
+    EXPECT_EQ(change.count(), 3);
+}
+
+TEST(ScrollBar, MinMayExceedMax)
+{
+    // The top end is always Min: with Min 100 and Max 0 the bar reads 100 at the top.
+    ScrollBar bar(Qt::Vertical, nullptr, QStringLiteral("niveauScrollo"));
+    bar.SetRange(100, 0);
+    bar.SetLargeChange(10);
+    bar.SetValue(100);
+    EXPECT_EQ(bar.value(), 0); // the underlying position: top
+    bar.triggerAction(QAbstractSlider::SliderPageStepAdd); // a click below the thumb, downwards
+    EXPECT_EQ(bar.Value(), 90);
+    bar.SetValue(-5);
+    EXPECT_EQ(bar.Value(), 0);
+    EXPECT_EQ(bar.value(), 100); // bottom
+}
+
+TEST(CheckBox, ClickRunsForUsersAndCode)
+{
+    CheckBox box(nullptr, QStringLiteral("Check1"), QStringLiteral("Elimination"));
+    QSignalSpy click(&box, &CheckBox::Click);
+    box.SetValue(1);
+    EXPECT_EQ(click.count(), 1);
+    box.SetValue(1); // unchanged: no click
+    EXPECT_EQ(click.count(), 1);
+    box.click();
+    EXPECT_EQ(box.Value(), 0);
+    EXPECT_EQ(click.count(), 2);
+}
+
+TEST(Controls, ButtonsBoxesAndMenus)
+{
+    QWidget form;
+    CommandButton button(&form, QStringLiteral("Command3"), QStringLiteral("FEU"));
+    QSignalSpy clicked(&button, &CommandButton::Click);
+    button.click();
+    EXPECT_EQ(clicked.count(), 1);
+    button.SetDefault(true);
+    EXPECT_TRUE(button.isDefault());
+
+    ComboBox combo(&form, QString::fromUtf8("bécherCombo"));
+    EXPECT_EQ(combo.ListIndex(), -1); // nothing chosen yet
+    combo.AddItem(QStringLiteral("A"));
+    combo.AddItem(QString::fromUtf8("Acide éthanoïque"));
+    combo.SetListIndex(1);
+    EXPECT_EQ(combo.Text(), QString::fromUtf8("Acide éthanoïque"));
+    EXPECT_EQ(combo.ListCount(), 2);
+    EXPECT_EQ(combo.objectName(), QString::fromUtf8("bécherCombo"));
+
+    QMenuBar bar;
+    QAction *quit = AddMenuCommand(&bar, QStringLiteral("&Quitter"), QStringLiteral("quit"));
+    QMenu *options = AddMenu(&bar, QStringLiteral("&Options"), QStringLiteral("options"));
+    QAction *axis = AddMenuItem(options, QStringLiteral("Axe"), QStringLiteral("axe"), true);
+    EXPECT_EQ(quit->text(), "&Quitter"); // the access key is shown underlined, not as "&"
+    axis->setChecked(true);
+    EXPECT_TRUE(axis->isChecked());
+
+    ControlArray<CommandButton> sparse;
+    sparse[3] = &button;
+    EXPECT_TRUE(sparse.Contains(3));
+    EXPECT_FALSE(sparse.Contains(0));
+}
