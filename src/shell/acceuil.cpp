@@ -204,6 +204,12 @@ void Acceuil::backgroundMoved(double x, double y)
     // returns to black.
     if (client_->LineAt(client_->ToPixel(x, y)))
         return;
+    // A greyed entry passes its mouse moves on to the background: it is still a control, not the
+    // background.
+    const QPoint at = client_->PixelOf(x, y);
+    for (auto &[name, entry] : entries_)
+        if (entry->geometry().contains(at))
+            return;
     for (auto &[name, entry] : entries_)
         entry->SetForeColor(ui::colors::Black);
 }
