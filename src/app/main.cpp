@@ -1,5 +1,6 @@
 // Orvelane: creates the home window and shows it maximised.
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 
 #include "app/windowcatalog.h"
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
     }
     QApplication app(argc, argv);
     ui::PrepareApplication(app);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/orvelane.png")));
     shell::Acceuil home(app::Windows());
     ui::ShowMaximized(&home);
     return QApplication::exec();
