@@ -1,0 +1,232 @@
+#include "titration/dosageacidebase.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMenuBar>
+
+#include "titration/windowlayout.h"
+#include "ui/canvas.h"
+#include "ui/dialogs.h"
+#include "ui/label.h"
+#include "ui/surface.h"
+#include "ui/text.h"
+
+namespace titration {
+
+namespace {
+
+// The concentrations the window accepts, mol/L: the range its help text promises.
+constexpr double kMinConcentration = 0.00001;
+constexpr double kMaxConcentration = 0.1;
+
+bool IsConcentration(double v)
+{
+    return v >= kMinConcentration && v <= kMaxConcentration;
+}
+bool IsPositive(double v)
+{
+    return v > 0;
+}
+bool IsNotNegative(double v)
+{
+    return v >= 0;
+}
+
+} // namespace
+
+dosageacidebase::dosageacidebase(QWidget *parent)
+    : shell::SimulationWindow(QStringLiteral("dosageacidebase"), parent)
+{
+    Client()->SetBackColor(layout::kWindowBack);
+    buildPlots();
+    buildPercentPlot();
+    buildLegend();
+    buildInputs();
+    buildDisplayChoices();
+    buildDecoration();
+
+    Quitte = AddQuitMenu();
+    Exporter =
+        ui::AddMenuCommand(menuBar(), QStringLiteral("Exporter la courbe…"), QStringLiteral("Exporter"));
+    connect(Exporter, &QAction::triggered, this, &dosageacidebase::Exporter_Click);
+    Info = AddHelpMenu();
+
+    connect(Client(), &ui::Canvas::Click, this, [this] { Calculer->setFocus(); });
+    Frame2->installEventFilter(this);
+
+    InitialiseTitrationWindow();
+}
+
+void dosageacidebase::InitialiseTitrationWindow()
+{
+    inputs_ = TitrationInputs{};
+    inputs_.solute = 0; // until the first "CALCULER" reads the lists
+    inputs_.titrant = 0;
+    inputsAccepted_ = false;
+    showDerivative_ = false;
+
+    ComputeScales();
+    indicatorZones_ = {{{3.1F, 4.4F}, {8.2F, 10.0F}, {6.0F, 7.6F}, {3.8F, 5.4F}}};
+    for (int k = 0; k < 4; ++k)
+        legendeLine[k]->SetBorderColor(layout::kSpeciesColours[k + 1]);
+
+    for (const CatalogueEntry &entry : Catalogue())
+        buretteCombo->AddItem(QString::fromStdString(entry.label));
+    for (const CatalogueEntry &entry : Catalogue())
+        becherCombo->AddItem(QString::fromStdString(entry.label));
+
+    PlaceIndicatorBands();
+
+    buretteCombo->SetListIndex(0);
+    becherCombo->SetListIndex(1);
+
+    buretteconc->SetText(ui::NumberToText(inputs_.Ct));
+    burettevol->SetText(ui::NumberToText(inputs_.Vb));
+    becherconc->SetText(ui::NumberToText(inputs_.Cb));
+    bechervol->SetText(ui::NumberToText(inputs_.Vp));
+    bechervoleau->SetText(ui::NumberToText(inputs_.Vw));
+    UpdateExportCommand();
+}
+
+void dosageacidebase::ComputeScales()
+{
+    // Both plots share the left margin: twice the width of a vertical graduation label.
+    L_ = 2 * layout::kGraduationLabelWidth;
+    // Below each plot, room for two rows of graduation labels.
+    H_ = courbepH->ScaleHeight() - 2 * layout::kGraduationLabelHeight;
+    Hp_ = courbepourcen->ScaleHeight() - 2 * layout::kGraduationLabelHeight;
+    // Eleven steps across the usable width, the burette's volume taking the first ten.
+    kx_ = (courbepH->ScaleWidth() - L_) * 10 / 11 / inputs_.Vb;
+    kxp_ = (courbepourcen->ScaleWidth() - L_) * 10 / 11 / inputs_.Vb;
+    // Fifteen pH units over the height, pH 14 at 14/15; eleven tenths, 100 % at 10/11.
+    ky_ = H_ / 15;
+    kyp_ = Hp_ / 11;
+}
+
+void dosageacidebase::PlaceIndicatorBands()
+{
+    // Each indicator has a band for its acid colour (pH 0 to a), its turning zone (a to b) and its
+    // basic colour (b to 14).
+    static constexpr ui::Color kColours[4][3] = {
+        {ui::RGB(255, 128, 128), ui::RGB(255, 192, 192), ui::RGB(255, 255, 128)},
+        {ui::RGB(255, 255, 255), ui::RGB(255, 192, 255), ui::RGB(255, 128, 255)},
+        {ui::RGB(255, 255, 128), ui::RGB(128, 255, 128), ui::RGB(128, 128, 255)},
+        {ui::RGB(255, 255, 192), ui::RGB(128, 255, 128), ui::RGB(128, 128, 255)},
+    };
+    const double left = L_ + courbepH->DrawWidth; // clear of the vertical axis and its ticks
+    for (int k = 0; k < 4; ++k) {
+        const double a = indicatorZones_[k][0];
+        const double b = indicatorZones_[k][1];
+        const double width = k == 1 ? layout::kFirstBandWidthPhenol : layout::kBandWidth;
+        Indicateur[10 * k] = {left, H_ - ky_ * a, width, ky_ * a, kColours[k][0]};
+        Indicateur[10 * k + 1] = {left, H_ - ky_ * b, layout::kBandWidth, ky_ * (b - a), kColours[k][1]};
+        Indicateur[10 * k + 2] = {left, H_ - ky_ * 14, layout::kBandWidth, ky_ * (14 - b), kColours[k][2]};
+    }
+}
+
+void dosageacidebase::Paint()
+{
+    DrawPhCurve();
+    DrawPercentCurves();
+}
+
+bool dosageacidebase::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Frame2 && event->type() == QEvent::MouseButtonPress)
+        Calculer->setFocus();
+    return shell::SimulationWindow::eventFilter(watched, event);
+}
+
+void dosageacidebase::AcceptInputs()
+{
+    struct Field {
+        ui::TextBox *box;
+        double *value;
+        bool (*accepts)(double);
+        const char *message;
+    };
+    const Field fields[] = {
+        {buretteconc, &inputs_.Ct, IsConcentration,
+         "La concentration molaire de la solution dans la burette doit être comprise entre 0,1 et 0,00001 "
+         "mol/L-1."},
+        {burettevol, &inputs_.Vb, IsPositive, "Le volume de la burette doit être une grandeur positive."},
+        {becherconc, &inputs_.Cb, IsConcentration,
+         "La concentration molaire de la solution dans le bécher doit être comprise entre 0,1 et 0,00001 "
+         "mol/L-1."},
+        {bechervol, &inputs_.Vp, IsPositive, "Le volume de prélèvement doit être une grandeur positive."},
+        {bechervoleau, &inputs_.Vw, IsNotNegative, "Le volume d'eau ajouté doit être une grandeur positive."},
+    };
+    bool allAccepted = true;
+    for (const Field &field : fields) {
+        const double value = ui::TextToNumber(field.box->Text());
+        if (field.accepts(value)) {
+            *field.value = value;
+        } else {
+            allAccepted = false;
+            ui::MsgBox(QString::fromUtf8(field.message), ui::OKOnly, QStringLiteral("Avertissement"));
+        }
+    }
+    inputsAccepted_ = allAccepted;
+    ComputeScales();
+    inputs_.solute = becherCombo->ListIndex();
+    inputs_.titrant = buretteCombo->ListIndex();
+}
+
+void dosageacidebase::Calculer_Click()
+{
+    AcceptInputs();
+    if (!inputsAccepted_)
+        return;
+    curve_ = ComputeTitration(inputs_);
+    curveSolute_ = inputs_.solute;
+    UpdateExportCommand();
+    DrawPhCurve();
+    DrawPercentCurves();
+}
+
+void dosageacidebase::Check1_Click()
+{
+    if (Check1->Value() == 0) {
+        courbepH->setVisible(false);
+        return;
+    }
+    courbepH->setVisible(true);
+    DrawPhCurve();
+}
+
+void dosageacidebase::Check2_Click()
+{
+    const bool shown = Check2->Value() == 1;
+    courbepourcen->setVisible(shown);
+    legendeFrame->setVisible(shown);
+    if (shown)
+        DrawPercentCurves();
+}
+
+void dosageacidebase::Check3_Click()
+{
+    showDerivative_ = Check3->Value() == 1;
+    DrawPhCurve();
+}
+
+void dosageacidebase::Indicateurcheckbox_Click(int k)
+{
+    const bool shown = Indicateurcheckbox[k]->Value() == 1;
+    if (shown) {
+        // One indicator at a time: each box unchecked here hides its own bands through this handler.
+        for (int other = 0; other < 4; ++other)
+            if (other != k)
+                Indicateurcheckbox[other]->SetValue(0);
+    }
+    for (int j = 0; j < 3; ++j)
+        Indicateur[10 * k + j].visible = shown;
+    courbepH->SetPicture(BandsPicture());
+    DrawPhCurve();
+}
+
+void dosageacidebase::UpdateExportCommand()
+{
+    Exporter->setEnabled(curve_.pointCount() > 0);
+}
+
+} // namespace titration

@@ -1,0 +1,122 @@
+// The pH plot: axes, indicator bands, derivative, titration curve and the readout under the pointer.
+#include "titration/dosageacidebase.h"
+
+#include <QPainter>
+#include <cmath>
+
+#include "titration/derivative.h"
+#include "titration/plotdrawing.h"
+#include "titration/windowlayout.h"
+#include "ui/graduatedaxes.h"
+#include "ui/label.h"
+#include "ui/surface.h"
+#include "ui/text.h"
+
+namespace titration {
+
+ui::GraduatedAxes dosageacidebase::VolumeAxes(double H) const
+{
+    ui::GraduatedAxes axes;
+    axes.L = L_;
+    axes.H = H;
+    axes.yLabelCentre = L_ / 4;
+    axes.xTitleRise = 1.5;
+    const double Vb = inputs_.Vb;
+    axes.xText = [Vb](int i) {
+        double v = Vb * i / 10;
+        if (!std::isfinite(v)) // a burette near the largest double: divide first
+            v = Vb / 10 * i;
+        return ui::NumberToText(v);
+    };
+    return axes;
+}
+
+void dosageacidebase::DrawPhAxes()
+{
+    ui::GraduatedAxes axes = VolumeAxes(H_);
+    axes.yCount = 14;
+    axes.yDivisions = 15;
+    axes.yTitleTop = ordonneelabel->Height();
+    axes.yText = [](int i) { return ui::NumberToText(static_cast<double>(i)); };
+    ui::DrawGraduatedAxes(*courbepH, axes, etiquettex, etiquettey, abscisselabel, ordonneelabel);
+}
+
+QImage dosageacidebase::BandsPicture() const
+{
+    bool any = false;
+    for (const auto &[index, band] : Indicateur)
+        any = any || band.visible;
+    if (!any)
+        return {};
+    // The bands become the plot's background picture, which every clearing of the plot restores:
+    // so they lie under the axes, the grid and the curves.
+    QImage picture(courbepH->InnerWidth(), courbepH->InnerHeight(), QImage::Format_RGB32);
+    picture.fill(ui::ToRgb32(courbepH->BackColor()));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const auto &[index, band] : Indicateur) {
+        if (!band.visible)
+            continue;
+        const int left = num::RoundToInteger(band.left);
+        const int top = num::RoundToInteger(band.top);
+        const int right = num::RoundToInteger(band.left + band.width);
+        const int bottom = num::RoundToInteger(band.top + band.height);
+        painter.fillRect(left, top, right - left, bottom - top, ui::ToQColor(band.colour));
+    }
+    return picture;
+}
+
+void dosageacidebase::DrawDerivative()
+{
+    const Derivative derivative = ComputeDerivative(curve_);
+    // The steepest point is drawn at half the height, which needs a slope above 0.
+    if (!derivative.Drawable())
+        return;
+    const double kd = H_ / (2 * derivative.maximum); // px per pH unit per mL
+    courbepH->DrawWidth = 2;
+    courbepH->ForeColor = layout::kDerivativeBlue;
+    for (const DerivativePoint &d : derivative.points)
+        PlotPoint(*courbepH, L_ + kx_ * d.V, H_ - kd * d.slope);
+}
+
+void dosageacidebase::DrawPhCurve()
+{
+    DrawPhAxes();
+    if (inputsAccepted_ && showDerivative_)
+        DrawDerivative();
+
+    // Point of a volume V and a pH: x = L + kx·V, y = H − ky·pH.
+    const auto &points = curve_.points;
+    courbepH->ForeColor = layout::kCurveRed;
+    courbepH->DrawWidth = 3;
+    for (const TitrationPoint &p : points)
+        PlotPoint(*courbepH, L_ + kx_ * p.V, H_ - ky_ * p.pH);
+    courbepH->DrawWidth = 1;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        PlotSegment(*courbepH, L_ + kx_ * points[i - 1].V, H_ - ky_ * points[i - 1].pH,
+                    L_ + kx_ * points[i].V, H_ - ky_ * points[i].pH);
+}
+
+void dosageacidebase::courbepH_MouseDown(int, int, double x, double y)
+{
+    const double pH = (H_ - y) / ky_;
+    if (pH < 0 || pH >= 14.05)
+        return;
+    // Placed with the width of its previous text, above the pointer, kept inside on the right.
+    const double W = courbepH->ScaleWidth();
+    const double width = curseur->Width();
+    curseur->Move(x > W - width ? x - width : x, y - curseur->Height());
+    curseur->setVisible(true);
+    const double V = (x - L_) / kx_;
+    curseur->SetCaption(QStringLiteral(" V = ") + ui::NumberToText(ui::RoundHalfEven(V, 1)) +
+                        QStringLiteral(" mL") + QStringLiteral("  ;  ") + QStringLiteral("pH = ") +
+                        ui::NumberToText(ui::RoundHalfEven(pH, 1)) + QStringLiteral(" "));
+}
+
+void dosageacidebase::courbepH_MouseUp()
+{
+    curseur->setVisible(false);
+    DrawPhCurve();
+}
+
+} // namespace titration

@@ -1,0 +1,600 @@
+// The titration window driven through its controls: inputs and their messages, the pH plot with its
+// bands, derivative and readout, the percentage plot and its legend, and the export of the curve.
+#include "titration/dosageacidebase.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include "titration/curveexport.h"
+#include "titration/derivative.h"
+#include "ui/dialogs.h"
+#include "ui/label.h"
+#include "ui/sprites.h"
+#include "ui/surface.h"
+#include "ui/text.h"
+
+using titration::dosageacidebase;
+
+namespace {
+
+// Catalogue indices used below.
+constexpr int kSodiumHydroxide = 0, kHydrochloric = 1, kEthanoic = 5, kPhosphoric = 14, kSalicylic = 16,
+              kCarbonDioxide = 20;
+
+const QString kWarning = QStringLiteral("Avertissement");
+const QString kBuretteConcentration =
+    QStringLiteral("La concentration molaire de la solution dans la burette doit être comprise entre 0,1 et "
+                   "0,00001 mol/L-1.");
+const QString kBuretteVolume = QStringLiteral("Le volume de la burette doit être une grandeur positive.");
+const QString kBecherConcentration = QStringLiteral("La concentration molaire de la solution dans le bécher "
+                                                    "doit être comprise entre 0,1 et 0,00001 mol/L-1.");
+const QString kSampleVolume = QStringLiteral("Le volume de prélèvement doit être une grandeur positive.");
+const QString kWaterVolume = QStringLiteral("Le volume d'eau ajouté doit être une grandeur positive.");
+
+constexpr ui::Color kWhite = ui::RGB(255, 255, 255);
+constexpr ui::Color kGrid = ui::RGB(200, 200, 200);
+constexpr ui::Color kRed = ui::RGB(255, 0, 0);
+constexpr ui::Color kDerivative = ui::RGB(128, 128, 255);
+constexpr ui::Color kSpecies[5] = {0, ui::RGB(0, 0, 200), ui::RGB(0, 200, 0), ui::RGB(200, 0, 0),
+                                   ui::RGB(200, 200, 0)};
+
+int CountColour(const ui::Surface *surface, ui::Color colour)
+{
+    const QImage &image = surface->Image();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += surface->PixelAt(x, y) == colour;
+    return count;
+}
+
+QStringList MessageTexts(const ui::ScriptedDialogs &dialogs)
+{
+    QStringList texts;
+    for (const auto &shown : dialogs.Log())
+        if (shown.kind == QStringLiteral("MsgBox"))
+            texts << shown.text;
+    return texts;
+}
+
+class TitrationWindow : public ::testing::Test {
+protected:
+    TitrationWindow() { w.Open(nullptr); }
+
+    void Compute(int solute, int titrant = kSodiumHydroxide)
+    {
+        w.becherCombo->setCurrentIndex(solute);
+        w.buretteCombo->setCurrentIndex(titrant);
+        w.Calculer->click();
+    }
+
+    // The pixel of the pH plot at a volume and a pH.
+    ui::Color PhPixel(double V, double pH) const
+    {
+        return w.courbepH->PixelAt(num::RoundToInteger(w.LeftMargin() + w.PhPixelsPerMl() * V),
+                                   num::RoundToInteger(w.PhPlotHeight() - w.PhPixelsPerPh() * pH));
+    }
+
+    // The pixel of the pH plot at a pH, in the first column of the grid, clear of every grid line.
+    ui::Color BandPixel(double pH) const
+    {
+        return w.courbepH->PixelAt(num::RoundToInteger(w.LeftMargin() + 20),
+                                   num::RoundToInteger(w.PhPlotHeight() - w.PhPixelsPerPh() * pH));
+    }
+
+    QAction *MenuEntry(const QString &caption) const
+    {
+        for (QAction *action : w.menuBar()->actions())
+            if (action->text() == caption)
+                return action;
+        return nullptr;
+    }
+
+    ui::ScriptedDialogs dialogs;
+    dosageacidebase w;
+};
+
+TEST_F(TitrationWindow, LoadsWithItsControlsCaptionsAndSelections)
+{
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Simulation de dosage pH-métrique acide base."));
+    const std::pair<QWidget *, const char *> names[] = {
+        {w.becherCombo, "bécherCombo"},
+        {w.becherconc, "bécherconc"},
+        {w.bechervol, "béchervol"},
+        {w.bechervoleau, "béchervoleau"},
+        {w.legendeFrame, "légendeFrame"},
+        {w.ordonneelabel, "ordonnéelabel"},
+        {w.ordonneelabelp, "ordonnéelabelp"},
+        {w.etiquettex[3], "étiquettex"},
+        {w.etiquetteyp[0], "étiquetteyp"},
+        {w.LegendeLabel[1], "LégendeLabel"},
+        {w.courbepH, "courbepH"},
+        {w.courbepourcen, "courbepourcen"},
+    };
+    for (const auto &[control, name] : names)
+        EXPECT_EQ(control->objectName(), QString::fromUtf8(name));
+
+    const std::pair<QString, const char *> captions[] = {
+        {w.Frame2->title(), "Burette"},
+        {w.Frame3->title(), "Bécher"},
+        {w.Calculer->text(), "CALCULER"},
+        {w.Frame1->title(), "Afficher les zones de virage"},
+        {w.Label1[0]->Caption(), "Hélianthine (3,1-4,4)"},
+        {w.Label1[1]->Caption(), "Phénolphatléine (8,2-10)"},
+        {w.Label1[2]->Caption(), "Bleu de bromothymol (6,0-7,6)"},
+        {w.Label1[3]->Caption(), "Vert de bromocrésol (3,8-5,4)"},
+        {w.Frame4->title(), "Affichage"},
+        {w.Check1->text(), "Courbe pH = f(V)"},
+        {w.Check2->text(), "Courbes % = f(V)"},
+        {w.Check3->text(), "dpH/dV = f(V)"},
+        {w.legendeFrame->title(), "Légende"},
+        {w.buretteconc->Text(), " .01"},
+        {w.burettevol->Text(), " 25"},
+        {w.becherconc->Text(), " .01"},
+        {w.bechervol->Text(), " 10"},
+        {w.bechervoleau->Text(), " 0"},
+    };
+    for (const auto &[shown, expected] : captions)
+        EXPECT_EQ(shown, QString::fromUtf8(expected));
+
+    QStringList menu;
+    for (QAction *action : w.menuBar()->actions())
+        menu << action->text();
+    EXPECT_EQ(menu, QStringList({QStringLiteral("Quitter"), QStringLiteral("Exporter la courbe…"),
+                                 QStringLiteral("?")}));
+
+    ASSERT_EQ(w.buretteCombo->ListCount(), titration::kCatalogueSize);
+    ASSERT_EQ(w.becherCombo->ListCount(), titration::kCatalogueSize);
+    for (int i = 0; i < titration::kCatalogueSize; ++i) {
+        const QString label = QString::fromStdString(titration::Catalogue()[i].label);
+        EXPECT_EQ(w.buretteCombo->List(i), label);
+        EXPECT_EQ(w.becherCombo->List(i), label);
+    }
+    EXPECT_EQ(w.buretteCombo->List(0), QStringLiteral("Hydroxyde de sodium"));
+    EXPECT_EQ(w.buretteCombo->ListIndex(), 0);
+    EXPECT_EQ(w.becherCombo->ListIndex(), 1);
+
+    EXPECT_TRUE(w.Check1->isChecked());
+    EXPECT_FALSE(w.Check2->isChecked() || w.Check3->isChecked());
+    EXPECT_TRUE(w.courbepourcen->isHidden());
+    EXPECT_TRUE(w.legendeFrame->isHidden());
+    EXPECT_TRUE(dialogs.Log().empty());
+}
+
+TEST_F(TitrationWindow, StartsWithTheAxesAlone)
+{
+    for (int i = 0; i <= 10; ++i) {
+        EXPECT_EQ(w.etiquettex[i]->Caption(), ui::NumberToText(2.5 * i)) << i;
+        EXPECT_TRUE(w.etiquettex[i]->isVisibleTo(&w));
+    }
+    for (int i = 0; i <= 14; ++i)
+        EXPECT_EQ(w.etiquettey[i]->Caption(), ui::NumberToText(static_cast<double>(i))) << i;
+    EXPECT_EQ(w.ordonneelabel->Caption(), QStringLiteral("pH"));
+    EXPECT_EQ(w.abscisselabel->Caption(), QStringLiteral("V (mL)"));
+    EXPECT_EQ(w.LeftMargin(), 24);
+    EXPECT_EQ(w.PhPlotHeight(), w.courbepH->ScaleHeight() - 26);
+
+    EXPECT_EQ(CountColour(w.courbepH, kRed), 0);
+    EXPECT_EQ(CountColour(w.courbepH, kDerivative), 0);
+    EXPECT_EQ(PhPixel(5, 7), kGrid);    // a vertical grid line
+    EXPECT_EQ(PhPixel(3.75, 7), kGrid); // a horizontal one
+    EXPECT_EQ(PhPixel(3.75, 7.5), kWhite);
+    EXPECT_FALSE(w.Exporter->isEnabled());
+}
+
+struct InputCase {
+    const char *name;
+    std::vector<std::pair<ui::TextBox * dosageacidebase::*, const char *>> fields;
+    QStringList messages;
+};
+
+TEST_F(TitrationWindow, ChecksEachFieldInOrderWithItsMessage)
+{
+    using D = dosageacidebase;
+    const InputCase cases[] = {
+        {"decimal comma in the burette", {{&D::buretteconc, "0,05"}}, {kBuretteConcentration}},
+        {"decimal comma in the beaker", {{&D::becherconc, "0,05"}}, {kBecherConcentration}},
+        {"no water", {{&D::bechervoleau, "0"}}, {}},
+        {"negative water", {{&D::bechervoleau, "-1"}}, {kWaterVolume}},
+        {"upper limits", {{&D::buretteconc, "0.1"}, {&D::becherconc, "0.1"}}, {}},
+        {"lower limits", {{&D::buretteconc, "0.00001"}, {&D::becherconc, "0.00001"}}, {}},
+        {"just beyond the limits",
+         {{&D::buretteconc, "0.100001"}, {&D::becherconc, "0.0000099"}},
+         {kBuretteConcentration, kBecherConcentration}},
+        {"empty burette", {{&D::burettevol, "0"}}, {kBuretteVolume}},
+        {"nothing sampled", {{&D::bechervol, ""}}, {kSampleVolume}},
+    };
+    for (const InputCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        dosageacidebase window;
+        ui::ScriptedDialogs script;
+        for (const auto &[field, text] : c.fields)
+            (window.*field)->setText(QString::fromUtf8(text));
+        window.Calculer->click();
+        EXPECT_EQ(MessageTexts(script), c.messages);
+        for (const auto &shown : script.Log()) {
+            EXPECT_EQ(shown.title, kWarning);
+            EXPECT_EQ(shown.buttons, ui::OKOnly);
+        }
+        EXPECT_EQ(window.InputsAccepted(), c.messages.isEmpty());
+        EXPECT_EQ(window.Curve().pointCount() > 0, c.messages.isEmpty());
+    }
+}
+
+TEST_F(TitrationWindow, RejectedFieldsKeepTheirValuesAndThePreviousCurve)
+{
+    Compute(kHydrochloric);
+    ASSERT_EQ(w.Curve().pointCount(), 771);
+    const QImage before = w.courbepH->Image();
+
+    w.buretteconc->setText(QStringLiteral("0,05"));
+    w.burettevol->setText(QStringLiteral("-3"));
+    w.becherconc->setText(QStringLiteral("abc"));
+    w.bechervol->setText(QStringLiteral("0"));
+    w.bechervoleau->setText(QStringLiteral("-1"));
+    dialogs.ClearLog();
+    w.Calculer->click();
+
+    EXPECT_EQ(MessageTexts(dialogs), QStringList({kBuretteConcentration, kBuretteVolume, kBecherConcentration,
+                                                  kSampleVolume, kWaterVolume}));
+    EXPECT_FALSE(w.InputsAccepted());
+    EXPECT_EQ(w.Inputs().Ct, 0.01);
+    EXPECT_EQ(w.Inputs().Vb, 25);
+    EXPECT_EQ(w.Inputs().Cb, 0.01);
+    EXPECT_EQ(w.Inputs().Vp, 10);
+    EXPECT_EQ(w.Inputs().Vw, 0);
+    EXPECT_EQ(w.Curve().pointCount(), 771);
+    EXPECT_EQ(w.courbepH->Image(), before); // nothing redrawn
+}
+
+TEST_F(TitrationWindow, DrawsTheComputedCurveInRed)
+{
+    Compute(kHydrochloric);
+    // The equivalence of 10 mL of 0.01 mol/L HCl by 0.01 mol/L NaOH: pH 7 at 10 mL.
+    EXPECT_EQ(PhPixel(10, 7), kRed);
+    EXPECT_EQ(PhPixel(5.195, 2.5), kRed);
+    EXPECT_EQ(PhPixel(18, 2.5), kWhite); // nowhere near the curve
+    EXPECT_TRUE(w.Exporter->isEnabled());
+}
+
+TEST_F(TitrationWindow, FiftyMillilitreBuretteCompressesTheVolumes)
+{
+    w.burettevol->setText(QStringLiteral("50"));
+    Compute(kHydrochloric);
+    for (int i = 0; i <= 10; ++i)
+        EXPECT_EQ(w.etiquettex[i]->Caption(), ui::NumberToText(5.0 * i)) << i;
+    EXPECT_DOUBLE_EQ(w.PhPixelsPerMl(), (w.courbepH->ScaleWidth() - 24) * 10 / 11 / 50);
+    EXPECT_EQ(PhPixel(10, 7), kRed); // the equivalence now lies at a fifth of the axis
+    // Where 10 mL lay with a 25 mL burette, the curve has long passed pH 7.
+    EXPECT_NE(w.courbepH->PixelAt(num::RoundToInteger(24 + (w.courbepH->ScaleWidth() - 24) * 4 / 11),
+                                  num::RoundToInteger(w.PhPlotHeight() - w.PhPixelsPerPh() * 7)),
+              kRed);
+}
+
+TEST_F(TitrationWindow, OneIndicatorAtATimeBehindTheGridAndCurve)
+{
+    Compute(kHydrochloric);
+    w.Indicateurcheckbox[0]->click();
+    EXPECT_EQ(BandPixel(2.5), ui::RGB(255, 128, 128));
+    EXPECT_EQ(BandPixel(3.75), ui::RGB(255, 192, 192));
+    EXPECT_EQ(BandPixel(9.5), ui::RGB(255, 255, 128));
+
+    w.Indicateurcheckbox[1]->click();
+    EXPECT_FALSE(w.Indicateurcheckbox[0]->isChecked());
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_FALSE(w.Indicateur[j].visible);
+        EXPECT_TRUE(w.Indicateur[10 + j].visible);
+    }
+    EXPECT_EQ(BandPixel(2.5), kWhite);
+    EXPECT_EQ(BandPixel(3.75), kWhite);
+    EXPECT_EQ(BandPixel(9.5), ui::RGB(255, 192, 255));
+    EXPECT_EQ(BandPixel(12.5), ui::RGB(255, 128, 255));
+    EXPECT_EQ(CountColour(w.courbepH, ui::RGB(255, 128, 128)), 0);
+    // The grid and the curve lie over the bands.
+    EXPECT_EQ(w.courbepH->PixelAt(num::RoundToInteger(w.LeftMargin() + 20),
+                                  num::RoundToInteger(w.PhPlotHeight() - w.PhPixelsPerPh() * 9)),
+              kGrid);
+    EXPECT_EQ(PhPixel(10, 9), kRed);
+
+    w.Indicateurcheckbox[1]->click();
+    EXPECT_EQ(BandPixel(9.5), kWhite);
+    EXPECT_EQ(CountColour(w.courbepH, ui::RGB(255, 192, 255)), 0);
+}
+
+TEST_F(TitrationWindow, DerivativeFollowsItsCheckBox)
+{
+    Compute(kEthanoic);
+    w.Check3->click();
+    // Each slope is a dot at (L + kx·V, H − kd·slope) with kd = H / (2·largest slope), so the
+    // steepest lies at half the height; dots under the red curve drawn afterwards are not seen.
+    const titration::Derivative derivative = titration::ComputeDerivative(w.Curve());
+    const double kd = w.PhPlotHeight() / (2 * derivative.maximum);
+    int seen = 0;
+    for (const titration::DerivativePoint &d : derivative.points) {
+        const int x = num::RoundToInteger(w.LeftMargin() + w.PhPixelsPerMl() * d.V);
+        const int y = num::RoundToInteger(w.PhPlotHeight() - kd * d.slope);
+        bool red = false, dot = false; // within a pixel: the dot is 2 px wide
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                red = red || w.courbepH->PixelAt(x + dx, y + dy) == kRed;
+                dot = dot || w.courbepH->PixelAt(x + dx, y + dy) == kDerivative;
+            }
+        }
+        EXPECT_TRUE(dot || red) << d.V;
+        seen += dot;
+    }
+    EXPECT_GT(seen, 100);
+    int top = w.courbepH->InnerHeight();
+    for (int y = 0; y < w.courbepH->InnerHeight(); ++y)
+        for (int x = 0; x < w.courbepH->InnerWidth(); ++x)
+            if (w.courbepH->PixelAt(x, y) == kDerivative)
+                top = std::min(top, y);
+    EXPECT_GE(top, num::RoundToInteger(w.PhPlotHeight() / 2) - 1); // a dot of 2 px reaches 1 px up
+
+    w.Check3->click();
+    EXPECT_EQ(CountColour(w.courbepH, kDerivative), 0);
+}
+
+TEST_F(TitrationWindow, NoDerivativeWithoutACurve)
+{
+    // The same species in both, at the same concentration: no volume reaches any pH.
+    Compute(kEthanoic, kEthanoic);
+    EXPECT_EQ(w.Curve().pointCount(), 0);
+    EXPECT_FALSE(w.Exporter->isEnabled());
+    w.Check3->click();
+    EXPECT_EQ(CountColour(w.courbepH, kDerivative), 0);
+    EXPECT_EQ(CountColour(w.courbepH, kRed), 0);
+}
+
+TEST_F(TitrationWindow, PhReadoutUnderThePointer)
+{
+    const double L = w.LeftMargin(), H = w.PhPlotHeight(), ky = w.PhPixelsPerPh(), kx = w.PhPixelsPerMl();
+    w.courbepH->MouseDown(1, 0, L + 10 * kx, H + 3); // below the volume axis
+    EXPECT_TRUE(w.curseur->isHidden());
+    w.courbepH->MouseDown(2, 0, L + 10 * kx, H - 14.06 * ky); // above the top of the scale
+    EXPECT_TRUE(w.curseur->isHidden());
+
+    const double y = H - 14.04 * ky;
+    w.courbepH->MouseDown(2, 0, L + 10 * kx, y);
+    EXPECT_FALSE(w.curseur->isHidden());
+    EXPECT_EQ(w.curseur->Caption(), QStringLiteral(" V =  10 mL  ;  pH =  14 "));
+    EXPECT_EQ(w.curseur->Top(), num::RoundToInteger(y - w.curseur->Height())); // on whole pixels
+
+    w.courbepH->MouseUp(2, 0, L + 10 * kx, y);
+    EXPECT_TRUE(w.curseur->isHidden());
+
+    // A real press left of the vertical axis shows a negative volume.
+    QTest::mousePress(w.courbepH, Qt::LeftButton, {}, QPoint(2 + 4, 2 + num::RoundToInteger(H - 7 * ky)));
+    EXPECT_EQ(w.curseur->Caption(), QStringLiteral(" V = -1 mL  ;  pH =  7 "));
+    QTest::mouseRelease(w.courbepH, Qt::LeftButton, {}, QPoint(2 + 4, 2 + num::RoundToInteger(H - 7 * ky)));
+    EXPECT_TRUE(w.curseur->isHidden());
+}
+
+TEST_F(TitrationWindow, PercentReadoutUnderThePointer)
+{
+    w.Check2->click();
+    const double L = w.LeftMargin(), H = w.PercentPlotHeight();
+    const double y = H - 5 * w.PercentPixelsPerTenth(); // the 50 % grid line
+    w.courbepourcen->MouseDown(1, 0, L + 100, y);
+    EXPECT_FALSE(w.curseurp->isHidden());
+    EXPECT_TRUE(
+        w.curseurp->Caption().endsWith(QStringLiteral("% = ") + ui::NumberToText(50.0) + QStringLiteral(" ")))
+        << w.curseurp->Caption().toStdString();
+    EXPECT_EQ(w.curseurp->Left(), L + 100);
+
+    // Near the right edge it stands left of the pointer, with the width of its new text.
+    const double x = w.courbepourcen->ScaleWidth() - 3;
+    w.courbepourcen->MouseDown(1, 0, x, y);
+    EXPECT_EQ(w.curseurp->Left(), x - w.curseurp->Width());
+    w.courbepourcen->MouseUp(1, 0, x, y);
+    EXPECT_TRUE(w.curseurp->isHidden());
+}
+
+TEST_F(TitrationWindow, PhPlotFollowsCheck1)
+{
+    Compute(kHydrochloric);
+    w.Check1->click();
+    EXPECT_TRUE(w.courbepH->isHidden());
+    w.Check1->click();
+    EXPECT_FALSE(w.courbepH->isHidden());
+    EXPECT_EQ(PhPixel(10, 7), kRed);
+}
+
+struct LegendCase {
+    int solute;
+    QStringList forms;
+    const char *pka;
+};
+
+TEST_F(TitrationWindow, LegendFollowsTheBeakersSpecies)
+{
+    w.Check2->click();
+    EXPECT_FALSE(w.courbepourcen->isHidden());
+    EXPECT_FALSE(w.legendeFrame->isHidden());
+    // In this order: carbon dioxide after phosphoric acid hides the fourth line again.
+    const LegendCase cases[] = {
+        {kEthanoic, {"CH3COOH", "CH3COO-"}, "pka = 4.75"},
+        {kPhosphoric, {"H3PO4", "H2PO4-", "HPO4--", "PO4---"}, "pka1 = 2.16 ; pka2 = 7.21 ; pka3 = 12.4"},
+        {kCarbonDioxide, {"CO2,H2O", "HCO3-", "CO3--"}, "pka1 = 6.37 ; pka2 = 10.32"},
+        {kSalicylic, {"acide salicylique", "ion salicylate"}, "pka = 3"},
+        {kHydrochloric, {"H30+", "HO-"}, ""},
+    };
+    for (const LegendCase &c : cases) {
+        SCOPED_TRACE(c.solute);
+        Compute(c.solute);
+        EXPECT_EQ(w.pKaLabel->Caption(), QString::fromUtf8(c.pka));
+        for (int k = 0; k < 4; ++k) {
+            const bool shown = k < c.forms.size();
+            EXPECT_EQ(w.legendeLine[k]->Visible(), shown) << k;
+            EXPECT_EQ(!w.LegendeLabel[k]->isHidden(), shown) << k;
+            EXPECT_EQ(w.legendeLine[k]->BorderColor(), kSpecies[k + 1]);
+            if (shown) {
+                EXPECT_EQ(w.LegendeLabel[k]->Caption(), c.forms[k]);
+            }
+            // One curve per form, none for the others.
+            EXPECT_EQ(CountColour(w.courbepourcen, kSpecies[k + 1]) > 0, shown) << k;
+        }
+    }
+}
+
+TEST_F(TitrationWindow, HalfEquivalenceOfEthanoicAcidAtFiftyPercent)
+{
+    w.Check2->click();
+    Compute(kEthanoic);
+    // The acid and its base cross at 50 % near 4.97 mL; both colours lie within a pen's reach.
+    const int x = num::RoundToInteger(w.LeftMargin() + w.PercentPixelsPerMl() * 4.97);
+    const int y = num::RoundToInteger(w.PercentPlotHeight() - 5 * w.PercentPixelsPerTenth());
+    bool acid = false, base = false;
+    for (int dx = -2; dx <= 2; ++dx) {
+        for (int dy = -2; dy <= 2; ++dy) {
+            acid = acid || w.courbepourcen->PixelAt(x + dx, y + dy) == kSpecies[1];
+            base = base || w.courbepourcen->PixelAt(x + dx, y + dy) == kSpecies[2];
+        }
+    }
+    EXPECT_TRUE(acid && base);
+}
+
+TEST_F(TitrationWindow, HidingThePercentagesKeepsTheCurveWithoutComputing)
+{
+    Compute(kPhosphoric);
+    w.Check2->click();
+    const QImage shown = w.courbepourcen->Image();
+
+    // Other inputs, not computed: showing the plot again must not take them.
+    w.becherCombo->setCurrentIndex(kEthanoic);
+    w.burettevol->setText(QStringLiteral("50"));
+    w.Check2->click();
+    EXPECT_TRUE(w.courbepourcen->isHidden());
+    EXPECT_TRUE(w.legendeFrame->isHidden());
+    w.Check2->click();
+    EXPECT_FALSE(w.courbepourcen->isHidden());
+    EXPECT_EQ(w.courbepourcen->Image(), shown);
+    EXPECT_EQ(w.LegendeLabel[3]->Caption(), QStringLiteral("PO4---"));
+}
+
+TEST_F(TitrationWindow, RejectedPassKeepsTheLegendOfTheCurveShown)
+{
+    w.Check2->click();
+    Compute(kPhosphoric);
+    w.becherconc->setText(QStringLiteral("1"));
+    Compute(kEthanoic); // rejected: the phosphoric curve stays, and so does its legend
+    ASSERT_FALSE(w.InputsAccepted());
+    w.Check2->click();
+    w.Check2->click();
+    EXPECT_EQ(w.LegendeLabel[0]->Caption(), QStringLiteral("H3PO4"));
+    EXPECT_TRUE(w.legendeLine[3]->Visible());
+    EXPECT_GT(CountColour(w.courbepourcen, kSpecies[4]), 0);
+}
+
+TEST_F(TitrationWindow, PointsFarOffThePlotsAreLeftOut)
+{
+    // A strong base of 0.00001 mol/L by a strong acid of 0.1 mol/L: the share of H3O+ reaches
+    // tens of thousands of percent, far above the percentage plot.
+    w.Check2->click();
+    w.becherconc->setText(QStringLiteral("0.00001"));
+    w.buretteconc->setText(QStringLiteral("0.1"));
+    Compute(kSodiumHydroxide, kHydrochloric);
+    ASSERT_GT(w.Curve().pointCount(), 0);
+    EXPECT_GT(CountColour(w.courbepourcen, kSpecies[2]), 0);
+
+    // A burette of a billionth of a millilitre, with another field rejected: the curve kept runs
+    // billions of pixels to the right.
+    w.burettevol->setText(QStringLiteral("1E-9"));
+    w.bechervol->setText(QStringLiteral("0"));
+    w.Calculer->click();
+    ASSERT_FALSE(w.InputsAccepted());
+    w.Check3->click();
+    EXPECT_EQ(w.etiquettex[10]->Caption(), ui::NumberToText(1E-9));
+    EXPECT_EQ(CountColour(w.courbepH, kRed), 0); // every point lies right of the plot
+}
+
+TEST_F(TitrationWindow, ExportsTheCurveAsATable)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dosage.csv"));
+    EXPECT_FALSE(MenuEntry(QStringLiteral("Exporter la courbe…"))->isEnabled());
+
+    Compute(kHydrochloric);
+    ASSERT_TRUE(w.Exporter->isEnabled());
+    dialogs.AnswerFile(path);
+    w.Exporter->trigger();
+
+    ASSERT_EQ(dialogs.Log().size(), 1u);
+    EXPECT_EQ(dialogs.Log()[0].kind, QStringLiteral("Save"));
+    EXPECT_TRUE(dialogs.Log()[0].filter.contains(QStringLiteral("*.csv")));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1 + 771);
+    EXPECT_EQ(lines[0], QStringLiteral("V (mL);pH;dpH/dV;% H30+;% HO-"));
+    // The first point: just above 0 mL at pH 2, without a slope, all of the acid as H3O+.
+    const QStringList first = lines[1].split(u';');
+    ASSERT_EQ(first.size(), 5);
+    EXPECT_LT(ui::TextToNumber(QString(first[0]).replace(u',', u'.')), 1e-6);
+    EXPECT_EQ(first.mid(1, 3), QStringList({QStringLiteral("2"), QString(), QStringLiteral("100")}));
+    EXPECT_EQ(text.toStdString(), titration::CurveToCsv(w.Curve(), titration::Catalogue()[kHydrochloric]));
+
+    // Cancelling the dialog writes nothing.
+    dialogs.ClearLog();
+    w.Exporter->trigger();
+    EXPECT_TRUE(MessageTexts(dialogs).isEmpty());
+}
+
+// Lowers the largest file this process may write, so that a save fails halfway, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, SIG_IGN); // the write fails instead of ending the process
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit saved_{};
+};
+
+TEST_F(TitrationWindow, FailedExportWarnsAndKeepsThePreviousFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dosage.csv"));
+    {
+        QFile previous(path);
+        ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
+        previous.write("mesures de la classe\n");
+    }
+    Compute(kHydrochloric);
+    dialogs.AnswerFile(path);
+    {
+        const FileSizeLimit limit(1000); // bytes: far less than the table
+        w.Exporter->trigger();
+    }
+    const QStringList messages = MessageTexts(dialogs);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("La courbe n'a pas pu être enregistrée")));
+    EXPECT_EQ(dialogs.Log().back().title, kWarning);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("mesures de la classe\n"));
+
+    // A folder that does not exist.
+    dialogs.ClearLog();
+    dialogs.AnswerFile(dir.filePath(QStringLiteral("absent/dosage.csv")));
+    w.Exporter->trigger();
+    EXPECT_EQ(MessageTexts(dialogs).size(), 1);
+}
+
+} // namespace
