@@ -21,6 +21,9 @@ HelpWindow::HelpWindow(Help help, QWidget *owner) : QDialog(owner), help_(help)
     text_->setObjectName(QStringLiteral("RichTextBox1"));
     text_->setReadOnly(true);
     text_->setOpenLinks(false);
+    QFont reading = text_->font();
+    reading.setPointSizeF(10.5); // read from the back of a classroom too
+    text_->setFont(reading);
     text_->setHtml(HelpText(help));
 
     ok_ = new ui::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("OK"));

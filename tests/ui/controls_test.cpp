@@ -85,3 +85,17 @@ TEST(Controls, ButtonsBoxesAndMenus)
     EXPECT_TRUE(sparse.Contains(3));
     EXPECT_FALSE(sparse.Contains(0));
 }
+
+TEST(Slider, ReportsItsValueOnMouseUp)
+{
+    Slider slider(Qt::Horizontal, nullptr, QStringLiteral("Slider1"));
+    slider.setRange(0, 100);
+    slider.resize(200, 24);
+    QSignalSpy up(&slider, &Slider::MouseUp);
+    slider.SetValue(40);
+    EXPECT_EQ(up.count(), 0); // moving it from code is not a release
+    QTest::mousePress(&slider, Qt::LeftButton, {}, QPoint(150, 12));
+    QTest::mouseRelease(&slider, Qt::LeftButton, {}, QPoint(150, 12));
+    EXPECT_EQ(up.count(), 1);
+    EXPECT_NE(slider.Value(), 40); // the click in the groove moved it
+}
