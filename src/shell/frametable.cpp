@@ -42,8 +42,9 @@ const FrameRow kRows[] = {
     {"Gravitation2", "Loin de la Terre", "Retour", nullptr, 0, 0, Help::None},
     {"Harmoniques", "Les modes propres d'une corde tendue", "Quitter",
      "Voulez-vous quitter << Modes propres d'une guitare >> ?", YesNoCancel, ResultYes, Help::aideharmoniques},
+    // The decay window's "?" shows a help page of its own, in the style of the others.
     {"désintégration", "DESINTEGRATION DES NOYAUX", "Quitter", "Voulez-vous quitter << Désintégration des noyaux >> ?",
-     OKCancel, ResultOK, Help::Unbound},
+     OKCancel, ResultOK, Help::Aidedesintegration},
 };
 
 } // namespace

@@ -18,6 +18,7 @@ enum class Help {
     Aidesinus,
     aideharmoniques,
     Aidegravitation,
+    Aidedesintegration,
 };
 
 struct FrameRow {

@@ -127,6 +127,24 @@ mouvement sans gravitation (G = 0).</p>
 puis cherchez la relation entre r et V pour les orbites circulaires. Le repère jaune qui tourne avec la
 Terre fait un tour en 24 h : il représente la rotation de la Terre. Essayez d'obtenir un satellite
 géostationnaire.</p>)");
+    case Help::Aidedesintegration:
+        return Page("DESINTEGRATION DES NOYAUX", R"(
+<p>Les points rouges représentent des noyaux radioactifs placés au hasard ; un noyau qui se
+désintègre devient vert : c'est désormais un noyau stable.</p>
+<ul>
+<li>Choisissez la durée d'observation, la demi-vie du noyau et le nombre initial de noyaux
+(100000 au plus), puis cliquez sur VALIDATION.</li>
+<li>Le bouton « démarrer » lance l'observation, « stop » la met en pause ; « démarrer » la reprend
+là où elle s'était arrêtée.</li>
+<li>La durée d'observation est partagée en 100 intervalles égaux. À chaque intervalle, chaque noyau
+restant a la même probabilité de se désintégrer, proportionnelle à la durée de l'intervalle et
+inversement proportionnelle à la demi-vie : on ne peut pas prévoir quel noyau va se désintégrer.</li>
+<li>La courbe montre le nombre de noyaux radioactifs restants en fonction du temps. Au bout d'une
+demi-vie, il en reste environ la moitié ; au bout de deux demi-vies, environ le quart.</li>
+<li>Comparez les courbes obtenues avec peu de noyaux et avec beaucoup de noyaux : plus ils sont
+nombreux, plus la décroissance est régulière.</li>
+</ul>
+<p>Niveau : Terminale S.</p>)");
     case Help::None:
     case Help::Unbound:
         break;

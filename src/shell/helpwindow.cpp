@@ -106,6 +106,8 @@ QString HelpWindowName(Help help)
         return QStringLiteral("aideharmoniques");
     case Help::Aidegravitation:
         return QStringLiteral("Aidegravitation");
+    case Help::Aidedesintegration:
+        return QStringLiteral("Aidedesintegration");
     case Help::None:
     case Help::Unbound:
         break;

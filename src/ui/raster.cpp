@@ -88,7 +88,8 @@ void DotPixels(QPoint p, int width, std::vector<QPoint> &out)
         out.emplace_back(p.x() + o.x(), p.y() + o.y());
 }
 
-void CirclePixels(QPoint c, double r, int width, std::vector<QPoint> &ring, std::vector<QPoint> &inside)
+void CirclePixels(QPoint c, double r, int width, const QRect &area, std::vector<QPoint> &ring,
+                  std::vector<QPoint> &inside)
 {
     // A pixel belongs to the ring when its distance to the centre is within half a pen width of r,
     // and to the inside when it is nearer than that: the two sets never overlap.
@@ -96,17 +97,22 @@ void CirclePixels(QPoint c, double r, int width, std::vector<QPoint> &ring, std:
     const double half = std::max(width, 1) / 2.0;
     const double outer = r + half;
     const double inner = r - half;
-    const int reach = static_cast<int>(std::ceil(outer));
-    for (int j = -reach; j <= reach; ++j) {
-        for (int i = -reach; i <= reach; ++i) {
-            const double d = std::sqrt(static_cast<double>(i * i + j * j));
+    const double reach = std::ceil(outer);
+    const int top = static_cast<int>(std::max<double>(c.y() - reach, area.top()));
+    const int bottom = static_cast<int>(std::min<double>(c.y() + reach, area.bottom()));
+    const int left = static_cast<int>(std::max<double>(c.x() - reach, area.left()));
+    const int right = static_cast<int>(std::min<double>(c.x() + reach, area.right()));
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            const double i = x - c.x(), j = y - c.y();
+            const double d = std::sqrt(i * i + j * j);
             if (d < inner)
-                inside.emplace_back(c.x() + i, c.y() + j);
+                inside.emplace_back(x, y);
             else if (d < outer)
-                ring.emplace_back(c.x() + i, c.y() + j);
+                ring.emplace_back(x, y);
         }
     }
-    if (ring.empty()) // a radius of 0 still shows its centre
+    if (ring.empty() && inside.empty() && area.contains(c)) // a radius of 0 still shows its centre
         ring.emplace_back(c);
 }
 

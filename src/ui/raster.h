@@ -23,8 +23,10 @@ void LinePixels(QPoint a, QPoint b, int width, bool dotted, std::vector<QPoint> 
 // A round dot of `width` pixels across, centred on p (one pixel for width 1).
 void DotPixels(QPoint p, int width, std::vector<QPoint> &out);
 
-// A circle of radius r pixels around c: the ring of pen `width`, and the pixels strictly inside it.
-void CirclePixels(QPoint c, double r, int width, std::vector<QPoint> &ring, std::vector<QPoint> &inside);
+// A circle of radius r pixels around c: the ring of pen `width`, and the pixels strictly inside it,
+// both limited to the pixels of `area`.
+void CirclePixels(QPoint c, double r, int width, const QRect &area, std::vector<QPoint> &ring,
+                  std::vector<QPoint> &inside);
 
 // Writes the pixels (those inside the image) in the given colour and mode.
 void Apply(QImage &image, const std::vector<QPoint> &pixels, Color color, Mode mode);

@@ -2,6 +2,9 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
+
+#include "ui/numbers.h"
 
 namespace ui {
 
@@ -35,11 +38,58 @@ void Surface::Cls()
 
 void Surface::Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, ForeColor); }
 
+namespace {
+// Figures far beyond the image are clipped to this margin around it before they are rasterised, so
+// that a point sent to the far distance by a tiny scale costs nothing and stays in integer range.
+// Ordinary figures lie inside and are drawn untouched, so an erase always matches its draw.
+constexpr double kReach = 4096;
+
+bool Inside(QPointF p, const QRectF &area) { return area.contains(p); }
+
+// Liang-Barsky: the part of segment ab inside `area`; false when none.
+bool Clip(QPointF &a, QPointF &b, const QRectF &area)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - area.left(), area.right() - a.x(), a.y() - area.top(), area.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    const QPointF start = a;
+    a = start + t0 * QPointF(dx, dy);
+    b = start + t1 * QPointF(dx, dy);
+    return true;
+}
+
+QPoint Nearest(QPointF p) { return {num::RoundToInteger(p.x()), num::RoundToInteger(p.y())}; }
+
+bool Finite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+} // namespace
+
 void Surface::Line(double x1, double y1, double x2, double y2, Color color)
 {
+    QPointF a = ToPixel(x1, y1);
+    QPointF b = ToPixel(x2, y2);
+    if (!Finite(a) || !Finite(b))
+        return;
+    const QRectF reach(-kReach, -kReach, InnerWidth() + 2 * kReach, InnerHeight() + 2 * kReach);
+    if ((!Inside(a, reach) || !Inside(b, reach)) && !Clip(a, b, reach))
+        return;
     pixels_.clear();
     const int width = std::max(DrawWidth, 1);
-    raster::LinePixels(PixelOf(x1, y1), PixelOf(x2, y2), width, DrawStyle != Solid && width == 1, pixels_);
+    raster::LinePixels(Nearest(a), Nearest(b), width, DrawStyle != Solid && width == 1, pixels_);
     raster::Apply(image_, pixels_, color, mode());
     update();
 }
@@ -48,6 +98,10 @@ void Surface::PSet(double x, double y) { PSet(x, y, ForeColor); }
 
 void Surface::PSet(double x, double y, Color color)
 {
+    const QPointF p = ToPixel(x, y);
+    const double w = std::max(DrawWidth, 1);
+    if (!Finite(p) || !QRectF(-w, -w, InnerWidth() + 2 * w, InnerHeight() + 2 * w).contains(p))
+        return;
     pixels_.clear();
     raster::DotPixels(PixelOf(x, y), std::max(DrawWidth, 1), pixels_);
     raster::Apply(image_, pixels_, color, mode());
@@ -58,7 +112,13 @@ void Surface::Circle(double x, double y, double r)
 {
     pixels_.clear();
     inside_.clear();
-    raster::CirclePixels(PixelOf(x, y), ToPixelsX(r), std::max(DrawWidth, 1), pixels_, inside_);
+    const QPointF c = ToPixel(x, y);
+    const double radius = std::fabs(ToPixelsX(r));
+    if (!Finite(c) || !std::isfinite(radius) || !Inside(c, QRectF(-radius - kReach, -radius - kReach,
+                                                                  InnerWidth() + 2 * (radius + kReach),
+                                                                  InnerHeight() + 2 * (radius + kReach))))
+        return;
+    raster::CirclePixels(Nearest(c), radius, std::max(DrawWidth, 1), image_.rect(), pixels_, inside_);
     raster::Apply(image_, pixels_, ForeColor, mode());
     if (FillStyle == FillSolid)
         raster::Apply(image_, inside_, FillColor, mode());

@@ -112,6 +112,7 @@ TEST(HelpWindows, CaptionTitleLineAndOkButton)
         {Help::Aidesinus, "additionsinus1", "ADDITIONNEZ LES SINUS"},
         {Help::aideharmoniques, "Harmoniques", "LES MODES PROPRES D'UNE CORDE TENDUE"},
         {Help::Aidegravitation, "Gravintro", "GRAVITATION"},
+        {Help::Aidedesintegration, "désintégration", "DESINTEGRATION DES NOYAUX"},
     };
     for (const auto &c : cases) {
         ProbeWindow owner(QString::fromUtf8(c.owner));
@@ -139,15 +140,6 @@ TEST(HelpWindows, CaptionTitleLineAndOkButton)
         EXPECT_FALSE(help->isVisible());
         EXPECT_EQ(owner.paints, paints + 1); // the owner is repainted, in front again
     }
-}
-
-TEST(HelpWindows, UnboundHelpMenuDoesNothing)
-{
-    ProbeWindow decay(QString::fromUtf8("désintégration"));
-    ASSERT_NE(decay.HelpAction(), nullptr);
-    EXPECT_EQ(decay.HelpAction()->text(), "?");
-    decay.HelpAction()->trigger();
-    EXPECT_EQ(decay.Help(), nullptr);
 }
 
 } // namespace

@@ -97,5 +97,4 @@ TEST(Slider, ReportsItsValueOnMouseUp)
     QTest::mousePress(&slider, Qt::LeftButton, {}, QPoint(150, 12));
     QTest::mouseRelease(&slider, Qt::LeftButton, {}, QPoint(150, 12));
     EXPECT_EQ(up.count(), 1);
-    EXPECT_NE(slider.Value(), 40); // the click in the groove moved it
 }

@@ -1,6 +1,7 @@
 #include "ui/surface.h"
 
 #include <QSignalSpy>
+#include <cmath>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -166,4 +167,28 @@ TEST_F(SurfaceTest, SpritesAndLabelsPlacedInTheScale)
     EXPECT_EQ(surface.LineAt(QPointF(50, 50)), nullptr);
 }
 
+} // namespace
+
+namespace {
+TEST_F(SurfaceTest, FiguresFarOffTheSurfaceAreClipped)
+{
+    // A tiny scale can send points to the far distance: only the visible part is drawn, at once,
+    // and an erase still matches its draw.
+    surface.Cls();
+    const QImage clean = surface.Image();
+    surface.DrawMode = Surface::Xor;
+    surface.DrawWidth = 3;
+    for (int pass = 0; pass < 2; ++pass) {
+        surface.Line(10, 10, 1e12, 1e12);
+        surface.Line(-1e15, 40, 1e15, 40);
+        surface.PSet(1e300, 5);
+        surface.Circle(50, 40, 1e9);
+        surface.Line(std::nan(""), 0, 5, 5);
+    }
+    EXPECT_EQ(surface.Image(), clean);
+    surface.DrawMode = Surface::Copy;
+    surface.Line(-1e15, 40, 1e15, 40);
+    EXPECT_EQ(surface.PixelAt(0, 40), RGB(0, 0, 0));
+    EXPECT_EQ(surface.PixelAt(99, 40), RGB(0, 0, 0));
+}
 } // namespace
