@@ -2,7 +2,6 @@
 #include "titration/dosageacidebase.h"
 
 #include "titration/legend.h"
-#include "titration/plotdrawing.h"
 #include "titration/windowlayout.h"
 #include "ui/graduatedaxes.h"
 #include "ui/label.h"
@@ -51,15 +50,15 @@ void dosageacidebase::DrawPercentCurves()
     for (const TitrationPoint &p : points) {
         for (int j = 1; j <= forms; ++j) {
             courbepourcen->ForeColor = layout::kSpeciesColours[j];
-            PlotPoint(*courbepourcen, L_ + kxp_ * p.V, Hp_ - kyp_ * p.percent[j]);
+            courbepourcen->PSet(L_ + kxp_ * p.V, Hp_ - kyp_ * p.percent[j]);
         }
     }
     courbepourcen->DrawWidth = 1;
     for (int j = 1; j <= forms; ++j) {
         courbepourcen->ForeColor = layout::kSpeciesColours[j];
         for (std::size_t i = 1; i < points.size(); ++i)
-            PlotSegment(*courbepourcen, L_ + kxp_ * points[i - 1].V, Hp_ - kyp_ * points[i - 1].percent[j],
-                        L_ + kxp_ * points[i].V, Hp_ - kyp_ * points[i].percent[j]);
+            courbepourcen->Line(L_ + kxp_ * points[i - 1].V, Hp_ - kyp_ * points[i - 1].percent[j],
+                                L_ + kxp_ * points[i].V, Hp_ - kyp_ * points[i].percent[j]);
     }
     courbepourcen->ForeColor = ui::colors::Black;
 }

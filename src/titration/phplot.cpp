@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "titration/derivative.h"
-#include "titration/plotdrawing.h"
 #include "titration/windowlayout.h"
 #include "ui/graduatedaxes.h"
 #include "ui/label.h"
@@ -76,7 +75,7 @@ void dosageacidebase::DrawDerivative()
     courbepH->DrawWidth = 2;
     courbepH->ForeColor = layout::kDerivativeBlue;
     for (const DerivativePoint &d : derivative.points)
-        PlotPoint(*courbepH, L_ + kx_ * d.V, H_ - kd * d.slope);
+        courbepH->PSet(L_ + kx_ * d.V, H_ - kd * d.slope);
 }
 
 void dosageacidebase::DrawPhCurve()
@@ -90,11 +89,11 @@ void dosageacidebase::DrawPhCurve()
     courbepH->ForeColor = layout::kCurveRed;
     courbepH->DrawWidth = 3;
     for (const TitrationPoint &p : points)
-        PlotPoint(*courbepH, L_ + kx_ * p.V, H_ - ky_ * p.pH);
+        courbepH->PSet(L_ + kx_ * p.V, H_ - ky_ * p.pH);
     courbepH->DrawWidth = 1;
     for (std::size_t i = 1; i < points.size(); ++i)
-        PlotSegment(*courbepH, L_ + kx_ * points[i - 1].V, H_ - ky_ * points[i - 1].pH,
-                    L_ + kx_ * points[i].V, H_ - ky_ * points[i].pH);
+        courbepH->Line(L_ + kx_ * points[i - 1].V, H_ - ky_ * points[i - 1].pH, L_ + kx_ * points[i].V,
+                       H_ - ky_ * points[i].pH);
 }
 
 void dosageacidebase::courbepH_MouseDown(int, int, double x, double y)

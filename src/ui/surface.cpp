@@ -42,7 +42,7 @@ namespace {
 // Figures far beyond the image are clipped to this margin around it before they are rasterised, so
 // that a point sent to the far distance by a tiny scale costs nothing and stays in integer range.
 // Ordinary figures lie inside and are drawn untouched, so an erase always matches its draw.
-constexpr double kReach = 4096;
+constexpr double kReach = 64;
 
 bool Inside(QPointF p, const QRectF &area) { return area.contains(p); }
 
