@@ -1,6 +1,7 @@
 #include "ui/dialogs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -61,4 +62,14 @@ TEST(QtDialogs, FrenchButtonsNoIconAndCancelOnEscape)
     inspectThen(Qt::Key_Escape);
     EXPECT_EQ(dialogs.MsgBox(QStringLiteral("Attention"), OKOnly, QStringLiteral("Avertissement")), ResultOK);
     EXPECT_EQ(captions, QStringList({"OK"}));
+}
+
+TEST(QtDialogs, QtsOwnTextsAreFrench)
+{
+    // The program loads Qt's French translation before its first widget, so that the texts Qt
+    // writes itself (file dialogs, standard buttons) are French too.
+    QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::Open | QDialogButtonBox::Save);
+    EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().remove(u'&'), "Annuler");
+    EXPECT_EQ(box.button(QDialogButtonBox::Open)->text().remove(u'&'), "Ouvrir");
+    EXPECT_EQ(box.button(QDialogButtonBox::Save)->text().remove(u'&'), "Enregistrer");
 }
