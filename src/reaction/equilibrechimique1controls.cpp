@@ -10,17 +10,21 @@
 namespace reaction {
 namespace {
 
-constexpr int gaugeWidth = 20;    // px
-constexpr int gaugeColumn = 48;   // px from one kind's gauge to the next
-constexpr int gaugeTopGap = 40;   // px from a group's title to the full-scale top of its gauges
-constexpr int settingsRow = 30;   // px between two rows of settings
-constexpr int stepperLeft = 330;  // px from the captions to the "-" buttons
+constexpr int gaugeWidth = 20;   // px
+constexpr int gaugeColumn = 48;  // px from one kind's gauge to the next
+constexpr int gaugeTopGap = 40;  // px from a group's title to the full-scale top of its gauges
+constexpr int settingsRow = 30;  // px between two rows of settings
+constexpr int stepperLeft = 330; // px from the captions to the "-" buttons
 
-QString Text(const char *utf8) { return QString::fromUtf8(utf8); }
+QString Text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 } // namespace
 
-Equilibrechimique1::Equilibrechimique1(QWidget *parent) : shell::SimulationWindow(QStringLiteral("Equilibrechimique1"), parent)
+Equilibrechimique1::Equilibrechimique1(QWidget *parent)
+    : shell::SimulationWindow(QStringLiteral("Equilibrechimique1"), parent)
 {
     AddQuitMenu();
     AddHelpMenu();
@@ -81,19 +85,22 @@ void Equilibrechimique1::buildGauges()
 void Equilibrechimique1::buildGaugeGroup(int group, int left, int top)
 {
     const bool initial = group == 0;
-    Label4[group] = new ui::Label(Client(), QStringLiteral("Label4"), initial ? Text("Etat initial") : Text("Etat intermédiaire"));
+    Label4[group] = new ui::Label(Client(), QStringLiteral("Label4"),
+                                  initial ? Text("Etat initial") : Text("Etat intermédiaire"));
     Label4[group]->SetFontSpec(9.75, true);
     Label4[group]->Move(left, top, 190, 18);
     gaugeBottom_ = top + gaugeTopGap + gaugeScale;
 
     for (int k = kindA; k <= kindD; ++k) {
         const int x = left + (k - 1) * gaugeColumn;
-        auto *value = new ui::Label(Client(), initial ? QStringLiteral("NiveauLabelo") : QStringLiteral("NiveauLabel"));
+        auto *value =
+            new ui::Label(Client(), initial ? QStringLiteral("NiveauLabelo") : QStringLiteral("NiveauLabel"));
         value->SetAlignment(ui::Label::Center);
         value->Move(x - 10, top + 20, gaugeWidth + 20, 16);
         (initial ? NiveauLabelo : NiveauLabel)[k] = value;
 
-        ui::ShapeSprite *gauge = Client()->AddShape(initial ? QStringLiteral("Niveauo") : QStringLiteral("Niveau"));
+        ui::ShapeSprite *gauge =
+            Client()->AddShape(initial ? QStringLiteral("Niveauo") : QStringLiteral("Niveau"));
         gauge->SetBackColor(kindColours[k]);
         gauge->SetBorderWidth(0);
         gauge->Move(x, gaugeBottom_, gaugeWidth, 0);
@@ -137,8 +144,9 @@ void Equilibrechimique1::buildSettings(int left, int top)
         caption->SetAutoSize(true);
         caption->Move(left, y + 4);
         for (int side = 0; side < 2; ++side) {
-            auto *button = new ui::CommandButton(Client(), QStringLiteral("Command%1").arg(numbers[row][side]),
-                                                 side == 0 ? QStringLiteral("-") : QStringLiteral("+"));
+            auto *button =
+                new ui::CommandButton(Client(), QStringLiteral("Command%1").arg(numbers[row][side]),
+                                      side == 0 ? QStringLiteral("-") : QStringLiteral("+"));
             button->setGeometry(left + stepperLeft + side * 76, y, 24, 22);
             *steppers[row][side] = button;
         }
@@ -157,7 +165,8 @@ void Equilibrechimique1::buildSettings(int left, int top)
     for (int k = kindA; k <= kindD; ++k) {
         auto *frame = new ui::Frame(Client(), QStringLiteral("Frame2"), QString());
         const QColor colour = ui::ToQColor(kindColours[k]);
-        frame->setStyleSheet(QStringLiteral("QGroupBox { border: 3px solid %1; margin: 0px; }").arg(colour.name()));
+        frame->setStyleSheet(
+            QStringLiteral("QGroupBox { border: 3px solid %1; margin: 0px; }").arg(colour.name()));
         frame->setGeometry(left + 442, top + (k - 1) * settingsRow, 130, 26);
         auto *box = new ui::CheckBox(frame, QStringLiteral("CourbeCheck"), QString(QChar(u'A' + (k - 1))));
         box->setGeometry(10, 3, 110, 20);
@@ -195,7 +204,8 @@ void Equilibrechimique1::connectControls()
         connect(niveauScrollo[k], &ui::ScrollBar::Change, this, [this, k] { niveauScrollo_Change(k); });
         connect(CourbeCheck[k], &ui::CheckBox::Click, this, &Equilibrechimique1::CourbeCheck_Click);
     }
-    ui::CommandButton *steppers[] = {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8};
+    ui::CommandButton *steppers[] = {Command1, Command2, Command3, Command4,
+                                     Command5, Command6, Command7, Command8};
     for (int i = 0; i < 8; ++i)
         connect(steppers[i], &ui::CommandButton::Click, this, [this, i] { Command_Click(i + 1); });
     connect(Check1, &ui::CheckBox::Click, this, [this] { model_.parameters.removeC = Check1->Value() == 1; });
@@ -204,6 +214,7 @@ void Equilibrechimique1::connectControls()
     connect(arreterbouton, &ui::CommandButton::Click, this, &Equilibrechimique1::arreterbouton_Click);
     connect(effacerbouton, &ui::CommandButton::Click, this, &Equilibrechimique1::effacerbouton_Click);
     connect(Timer, &ui::Timer::Tick, this, &Equilibrechimique1::Timer_Timer);
+    connect(Tableau2, &ui::Surface::Paint, this, &Equilibrechimique1::DrawPopulationAxes);
 }
 
 } // namespace reaction

@@ -1,0 +1,113 @@
+#include "decay/desintegration.h"
+
+#include "ui/dialogs.h"
+#include "ui/graduatedaxes.h"
+#include "ui/label.h"
+#include "ui/surface.h"
+#include "ui/text.h"
+#include "ui/timer.h"
+
+namespace decay {
+
+// The observation duration lies at 10/11 of the width after the margin, the initial count at 10/11
+// of the plot's height: kx = (W - L) 10/11 / D, ky = H 10/11 / count.
+void desintegration::ComputeScales()
+{
+    kx_ = (Picture2->ScaleWidth() - L_) * 10 / 11 / plottedDuration_;
+    ky_ = H_ * 10 / 11 / sample_.nucleusCount();
+}
+
+void desintegration::ShowRunState()
+{
+    Command1->SetCaption(sample_.running() ? QStringLiteral("stop") : QStringLiteral("démarrer"));
+    Timer1->SetEnabled(sample_.running());
+}
+
+void desintegration::Command2_Click()
+{
+    const InputError error = sample_.Validate(
+        ui::TextToNumber(Text1->Text()), ui::TextToNumber(Text2->Text()), ui::TextToNumber(Text3->Text()));
+    if (error != InputError::none) {
+        // A run never goes on with inputs that failed: it stops before the message is shown.
+        ShowRunState();
+        Command1->SetDefault(false);
+        Command2->SetDefault(true);
+        ui::MsgBox(
+            QString::fromUtf8(ErrorMessage(error).data(), static_cast<qsizetype>(ErrorMessage(error).size())),
+            ui::OKOnly, QStringLiteral("Avertissement"));
+        return;
+    }
+    Text1->SetText(ui::NumberToText(sample_.observationDuration()));
+    Text2->SetText(ui::NumberToText(sample_.halfLife()));
+    Text3->SetText(ui::NumberToText(sample_.nucleusCount()));
+    Text4->SetText(ui::NumberToText(sample_.nucleusCount()));
+    Picture1->DrawWidth = DotWidth(sample_.nucleusCount());
+    plottedDuration_ = sample_.observationDuration();
+    ComputeScales();
+    Timer1->SetInterval(sample_.tickInterval()); // a running run goes on, from t = 0
+    curve_.clear();
+    DrawDecayScreen();
+    Command2->SetDefault(false);
+    Command1->SetDefault(true);
+}
+
+void desintegration::Command1_Click()
+{
+    sample_.StartOrStop();
+    ShowRunState();
+}
+
+void desintegration::DecayTick()
+{
+    const TickResult tick = sample_.Tick(decayed_);
+    if (!tick.ticked)
+        return;
+    PlotPoint(tick.pointTime, tick.pointCount);
+    // Only the nuclei that decayed change: a green dot over each red one.
+    for (const int i : decayed_)
+        Picture1->PSet(sample_.nucleusX(i), sample_.nucleusY(i), stableColour);
+    Text4->SetText(ui::NumberToText(sample_.remainingCount()));
+    if (tick.runEnded) {
+        ShowRunState();
+        Command1->SetDefault(false);
+        Command2->SetDefault(true);
+    }
+}
+
+void desintegration::PlotPoint(double t, double n)
+{
+    curve_.emplace_back(t, n);
+    Picture2->PSet(L_ + kx_ * t, H_ - ky_ * n, radioactiveColour);
+}
+
+void desintegration::DrawDecayScreen()
+{
+    ui::GraduatedAxes axes;
+    axes.L = L_;
+    axes.H = H_;
+    axes.yLabelCentre = L_ / 2;
+    axes.yTitleTop = ordonneelabel->Height();
+    const double duration = plottedDuration_;
+    const double count = sample_.nucleusCount();
+    axes.xText = [duration](int i) { return ui::NumberToText(duration * i / 10); };
+    axes.yText = [count](int i) { return ui::NumberToText(count * i / 10); };
+    ui::DrawGraduatedAxes(*Picture2, axes, etiquettex, etiquettey, abscisselabel, ordonneelabel);
+    Picture2->DrawWidth = 3;
+    Picture2->ForeColor = radioactiveColour;
+
+    // Every nucleus in the colour of its state, so that a repaint during or after a run shows it.
+    Picture1->Cls();
+    for (int i = 0; i < sample_.placedCount(); ++i)
+        Picture1->PSet(sample_.nucleusX(i), sample_.nucleusY(i),
+                       sample_.nucleusAlive(i) ? radioactiveColour : stableColour);
+    Picture1->ForeColor = stableColour;
+}
+
+void desintegration::RepaintScreen()
+{
+    DrawDecayScreen();
+    for (const auto &[t, n] : curve_)
+        Picture2->PSet(L_ + kx_ * t, H_ - ky_ * n, radioactiveColour);
+}
+
+} // namespace decay

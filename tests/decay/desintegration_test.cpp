@@ -1,0 +1,311 @@
+#include "decay/desintegration.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+
+#include "shell/helpwindow.h"
+#include "ui/dialogs.h"
+#include "ui/label.h"
+#include "ui/random.h"
+#include "ui/surface.h"
+#include "ui/text.h"
+#include "ui/timer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace decay;
+
+namespace {
+
+class DecayWindow : public ::testing::Test {
+protected:
+    DecayWindow() { num::SeedRandom(1); }
+
+    // Types the three inputs and presses "VALIDATION".
+    void Validate(const char *duration, const char *halfLife, const char *count)
+    {
+        w.Text1->setText(QString::fromUtf8(duration));
+        w.Text2->setText(QString::fromUtf8(halfLife));
+        w.Text3->setText(QString::fromUtf8(count));
+        w.Command2->click();
+    }
+    void Ticks(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            w.DecayTick();
+    }
+    // The pixel at a nucleus's centre, or the nearest one inside the field when its centre rounds
+    // onto the edge (its dot covers both).
+    ui::Color NucleusPixel(int i) const
+    {
+        const QPoint p = w.Picture1->PixelOf(w.Model().nucleusX(i), w.Model().nucleusY(i));
+        const QImage &image = w.Picture1->Image();
+        return w.Picture1->PixelAt(std::min(p.x(), image.width() - 1), std::min(p.y(), image.height() - 1));
+    }
+    // Whether a decayed nucleus's dot of 9 px may cover nucleus i.
+    bool NearADecayedOne(int i) const
+    {
+        const Sample &m = w.Model();
+        for (int j = 0; j < m.placedCount(); ++j)
+            if (!m.nucleusAlive(j) && std::abs(m.nucleusX(j) - m.nucleusX(i)) < 6 &&
+                std::abs(m.nucleusY(j) - m.nucleusY(i)) < 6)
+                return true;
+        return false;
+    }
+    ui::Color CurvePixel(double t, double n) const
+    {
+        const QPoint p = w.Picture2->PixelOf(w.L() + w.kx() * t, w.H() - w.ky() * n);
+        return w.Picture2->PixelAt(p.x(), p.y());
+    }
+    void ExpectRunning(bool running) const
+    {
+        EXPECT_EQ(w.Command1->Caption(), running ? QStringLiteral("stop") : QString::fromUtf8("démarrer"));
+        EXPECT_EQ(w.Timer1->Enabled(), running);
+    }
+
+    ui::ScriptedDialogs dialogs;
+    desintegration w;
+};
+
+TEST_F(DecayWindow, LoadShowsTheDefaultsWithTheirExactTexts)
+{
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("DESINTEGRATION DES NOYAUX"));
+    EXPECT_EQ(w.objectName(), QString::fromUtf8("désintégration"));
+    EXPECT_EQ(w.Text1->Text(), QStringLiteral(" 10"));
+    EXPECT_EQ(w.Text2->Text(), QStringLiteral(" 2"));
+    EXPECT_EQ(w.Text3->Text(), QStringLiteral(" 10"));
+    EXPECT_EQ(w.Text4->Text(), QStringLiteral(" 10"));
+    EXPECT_TRUE(w.Text4->font().bold());
+    EXPECT_EQ(w.Text4->font().pointSizeF(), 12);
+    EXPECT_EQ(w.Timer1->Interval(), 100);
+    EXPECT_EQ(w.Picture1->DrawWidth, 9);
+    EXPECT_EQ(w.Picture1->ScaleWidth(), 461);  // 465 x 385 with its border
+    EXPECT_EQ(w.Picture2->ScaleHeight(), 525); // 513 x 529 with its border
+    EXPECT_EQ(w.Picture3->width(), 204);
+    EXPECT_EQ(w.Picture3->height(), 185);
+    EXPECT_EQ(w.Command2->Caption(), QStringLiteral("VALIDATION"));
+    EXPECT_EQ(w.Command1->Caption(), QString::fromUtf8("démarrer"));
+    EXPECT_TRUE(w.Command1->font().bold());
+    for (int i = 0; i <= 10; ++i)
+        EXPECT_FALSE(w.etiquettex[i]->isVisibleTo(&w)) << "hidden until first drawn";
+
+    const struct {
+        ui::Label *label;
+        const char *text;
+    } labels[] = {
+        {w.Label1, "Durée d'observation:"},
+        {w.Label2, "Demi-vie du noyau:"},
+        {w.Label3[0], "s"},
+        {w.Label3[1], "s"},
+        {w.Label5, "Nombre initial de noyaux       (100000 maximum) :"},
+        {w.Label4, "Nombre de noyaux radioactifs restants:"},
+        {w.Label7[0], "Noyau radioactif"},
+        {w.Label7[1], "Noyau stable"},
+        {w.ordonneelabel, "Nombre de noyaux radioactifs restants"},
+        {w.abscisselabel, "t (s)"},
+    };
+    for (const auto &l : labels)
+        EXPECT_EQ(l.label->Caption(), QString::fromUtf8(l.text));
+    EXPECT_EQ(w.ordonneelabel->objectName(), QString::fromUtf8("ordonnéelabel"));
+    EXPECT_TRUE(w.ordonneelabel->font().bold());
+    EXPECT_EQ(w.Shape1[0]->BackColor(), radioactiveColour);
+    EXPECT_EQ(w.Shape1[1]->BackColor(), stableColour);
+
+    // The frame: "Quitter" then "?" with its help page, and an OK/Cancel prompt.
+    const QList<QAction *> menus = w.menuBar()->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->text(), QStringLiteral("Quitter"));
+    EXPECT_EQ(menus[1]->text(), QStringLiteral("?"));
+    w.show();
+    menus[1]->trigger();
+    ASSERT_NE(w.Help(), nullptr);
+    EXPECT_EQ(w.Help()->Which(), shell::Help::Aidedesintegration);
+    w.Help()->hide();
+    dialogs.AnswerMsgBox(ui::ResultCancel);
+    menus[0]->trigger();
+    EXPECT_TRUE(w.isVisible());
+    dialogs.AnswerMsgBox(ui::ResultOK);
+    menus[0]->trigger();
+    EXPECT_FALSE(w.isVisible());
+    ASSERT_EQ(dialogs.Log().size(), 2u);
+    EXPECT_EQ(dialogs.Log()[0].text,
+              QString::fromUtf8("Voulez-vous quitter << Désintégration des noyaux >> ?"));
+    EXPECT_EQ(dialogs.Log()[0].buttons, ui::OKCancel);
+}
+
+TEST_F(DecayWindow, ValidationShowsTheFirstFailingMessage)
+{
+    const char *count = "Nombre initial de noyaux incorrect. Choisissez un nombre compris entre 1 et 100000.";
+    const char *duration = "Durée d'observation inférieure ou égale à zéro";
+    const char *halfLife = "Demi-vie du noyau inférieure à zéro";
+    const char *range =
+        "Durée d'observation incorrecte. Choisissez une durée comprise entre 0,1 et 100000000 s.";
+    const struct {
+        const char *duration, *halfLife, *count;
+        const char *message; // nullptr: accepted
+    } cases[] = {
+        {"10", "2", "0", count},    {"10", "2", "-3", count},       {"10", "2", "100001", count},
+        {"0", "2", "10", duration}, {"-1", "2", "10", duration},    {"10", "-1", "10", halfLife},
+        {"0", "-1", "0", count},    {"0", "-1", "10", duration},    {"10", "0", "10", nullptr},
+        {"0.05", "2", "10", range}, {"10", "2", "100000", nullptr}, {"abc", "2", "10", duration},
+    };
+    for (const auto &c : cases) {
+        dialogs.ClearLog();
+        Validate(c.duration, c.halfLife, c.count);
+        const std::string what = std::string(c.duration) + " " + c.halfLife + " " + c.count;
+        if (!c.message) {
+            EXPECT_TRUE(dialogs.Log().empty()) << what;
+            continue;
+        }
+        ASSERT_EQ(dialogs.Log().size(), 1u) << what;
+        EXPECT_EQ(dialogs.Log()[0].text, QString::fromUtf8(c.message)) << what;
+        EXPECT_EQ(dialogs.Log()[0].title, QStringLiteral("Avertissement"));
+        EXPECT_EQ(dialogs.Log()[0].buttons, ui::OKOnly);
+        // Until a validation succeeds, "démarrer" does nothing.
+        w.Command1->click();
+        ExpectRunning(false);
+        EXPECT_TRUE(w.Command2->isDefault()) << what;
+    }
+}
+
+TEST_F(DecayWindow, AcceptedInputsAreRewrittenAndTheScreenRedrawn)
+{
+    Validate(" 5", "1.50", "12.7");
+    EXPECT_EQ(w.Text1->Text(), QStringLiteral(" 5"));
+    EXPECT_EQ(w.Text2->Text(), QStringLiteral(" 1.5"));
+    // Only whole nuclei exist: the fields show the 12 created.
+    EXPECT_EQ(w.Text3->Text(), QStringLiteral(" 12"));
+    EXPECT_EQ(w.Text4->Text(), QStringLiteral(" 12"));
+    EXPECT_EQ(w.Timer1->Interval(), 50);
+    EXPECT_EQ(w.etiquettex[10]->Caption(), QStringLiteral(" 5"));
+    EXPECT_EQ(w.etiquettex[1]->Caption(), QStringLiteral(" .5"));
+    EXPECT_EQ(w.etiquettey[5]->Caption(), QStringLiteral(" 6"));
+    EXPECT_TRUE(w.etiquettey[10]->isVisibleTo(&w));
+    // The axes: the count 12 at 10/11 of H, the duration at 10/11 of the width after the margin.
+    EXPECT_DOUBLE_EQ(w.ky() * 12, w.H() * 10 / 11);
+    EXPECT_DOUBLE_EQ(w.kx() * 5, (w.Picture2->ScaleWidth() - w.L()) * 10 / 11);
+    EXPECT_EQ(w.Picture2->PixelAt(static_cast<int>(w.L()), static_cast<int>(w.H()) - 20), ui::colors::Black);
+    for (int i = 0; i < w.Model().placedCount(); ++i)
+        EXPECT_EQ(NucleusPixel(i), radioactiveColour) << i;
+}
+
+TEST_F(DecayWindow, DotsShrinkAboveAThousandNuclei)
+{
+    const struct {
+        const char *count;
+        int width;
+    } cases[] = {{"1000", 9}, {"1001", 3}, {"100000", 3}, {"10", 9}};
+    for (const auto &c : cases) {
+        Validate("10", "2", c.count);
+        EXPECT_EQ(w.Picture1->DrawWidth, c.width) << c.count;
+    }
+}
+
+TEST_F(DecayWindow, ZeroHalfLifeTurnsEveryNucleusGreenAtTheFirstTick)
+{
+    Validate("10", "0", "300");
+    w.Command1->click();
+    ExpectRunning(true);
+    Ticks(1);
+    EXPECT_EQ(w.Text4->Text(), QStringLiteral(" 0"));
+    for (int i = 0; i < w.Model().placedCount(); ++i)
+        ASSERT_EQ(NucleusPixel(i), stableColour) << i;
+    Ticks(1);
+    EXPECT_EQ(CurvePixel(0, 300), radioactiveColour);
+    EXPECT_EQ(CurvePixel(0.1, 0), radioactiveColour) << "the curve drops to 0";
+
+    // A repaint shows the same picture: green nuclei, and the curve drawn so far.
+    w.Repaint();
+    for (int i = 0; i < w.Model().placedCount(); ++i)
+        ASSERT_EQ(NucleusPixel(i), stableColour) << i;
+    EXPECT_EQ(CurvePixel(0, 300), radioactiveColour);
+    EXPECT_EQ(CurvePixel(0.1, 0), radioactiveColour);
+}
+
+TEST_F(DecayWindow, DefaultRunEndsAtTheHundredAndFirstTick)
+{
+    Validate("10", "2", "1000");
+    EXPECT_TRUE(w.Command1->isDefault());
+    EXPECT_FALSE(w.Command2->isDefault());
+    w.Command1->click();
+    Ticks(100);
+    ExpectRunning(true);
+    const double before = w.Model().remainingCount();
+    const double t = w.Model().elapsedTime(); // a hair under 10 s after 100 steps of 0.1 s
+    EXPECT_LE(t, 10);
+    Ticks(1);
+    ExpectRunning(false);
+    EXPECT_TRUE(w.Command2->isDefault());
+    EXPECT_FALSE(w.Command1->isDefault());
+    EXPECT_EQ(CurvePixel(t, before), radioactiveColour) << "the 101st point, near t = 10";
+    EXPECT_EQ(w.Text4->Text(), ui::NumberToText(w.Model().remainingCount()));
+
+    // Only the nuclei that decayed turned green (the dots overlap: a living nucleus may lie under a
+    // decayed neighbour's dot).
+    for (int i = 0; i < w.Model().placedCount(); ++i) {
+        if (!w.Model().nucleusAlive(i)) {
+            ASSERT_EQ(NucleusPixel(i), stableColour) << i;
+        } else if (!NearADecayedOne(i)) {
+            ASSERT_EQ(NucleusPixel(i), radioactiveColour) << i;
+        }
+    }
+
+    // "démarrer" goes on with the remaining nuclei, from t = 0 over the old curve.
+    const QImage curve = w.Picture2->Image();
+    const double left = w.Model().remainingCount();
+    w.Command1->click();
+    ExpectRunning(true);
+    Ticks(1);
+    EXPECT_EQ(CurvePixel(0, left), radioactiveColour);
+    EXPECT_EQ(CurvePixel(t, before), radioactiveColour);
+    EXPECT_NE(w.Picture2->Image(), curve);
+}
+
+TEST_F(DecayWindow, StopPausesAndDemarrerResumesTheSameRun)
+{
+    Validate("10", "2", "2000");
+    w.Command1->click();
+    Ticks(5);
+    w.Command1->click();
+    ExpectRunning(false);
+    const double time = w.Model().elapsedTime();
+    const double remaining = w.Model().remainingCount();
+    const float x0 = w.Model().nucleusX(0);
+    const QImage field = w.Picture1->Image();
+    const QImage plot = w.Picture2->Image();
+    Ticks(3); // a tick already due when the timer stopped changes nothing
+    EXPECT_EQ(w.Model().remainingCount(), remaining);
+
+    w.Command1->click();
+    ExpectRunning(true);
+    EXPECT_EQ(w.Model().elapsedTime(), time);
+    EXPECT_EQ(w.Model().nucleusX(0), x0);
+    EXPECT_EQ(w.Picture1->Image(), field);
+    EXPECT_EQ(w.Picture2->Image(), plot);
+    Ticks(1);
+    EXPECT_EQ(CurvePixel(time, remaining), radioactiveColour) << "the curve goes on at t = 0.5 s";
+    EXPECT_NEAR(w.Model().elapsedTime(), 0.6, 1e-12); // six steps of 0.1 s, summed in binary
+}
+
+TEST_F(DecayWindow, ValidationDuringARunRestartsOrStopsIt)
+{
+    Validate("10", "2", "500");
+    w.Command1->click();
+    Ticks(10);
+    // Accepted: the run goes on with new nuclei, from t = 0.
+    Validate("20", "2", "400");
+    ExpectRunning(true);
+    EXPECT_EQ(w.Timer1->Interval(), 200);
+    EXPECT_EQ(w.Model().elapsedTime(), 0);
+    EXPECT_EQ(w.Text4->Text(), QStringLiteral(" 400"));
+    // Refused: the run stops.
+    Validate("0", "2", "400");
+    ExpectRunning(false);
+    EXPECT_TRUE(w.Command2->isDefault());
+    ASSERT_EQ(dialogs.Log().size(), 1u);
+}
+
+} // namespace
