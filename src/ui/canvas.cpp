@@ -162,34 +162,6 @@ void Canvas::PaintBorder(QPainter &painter) const
     painter.drawLine(w - 1, 0, w - 1, h - 1);
 }
 
-namespace {
-int ButtonCode(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::LeftButton:
-        return LeftButton;
-    case Qt::RightButton:
-        return RightButton;
-    case Qt::MiddleButton:
-        return MiddleButton;
-    default:
-        return 0;
-    }
-}
-
-int ButtonsCode(Qt::MouseButtons b)
-{
-    return (b & Qt::LeftButton ? LeftButton : 0) | (b & Qt::RightButton ? RightButton : 0) |
-           (b & Qt::MiddleButton ? MiddleButton : 0);
-}
-
-int ShiftCode(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? ShiftKey : 0) | (m & Qt::ControlModifier ? CtrlKey : 0) |
-           (m & Qt::AltModifier ? AltKey : 0);
-}
-} // namespace
-
 void Canvas::emitMouse(QMouseEvent *event, int kind)
 {
     // Widget coordinates are in device-independent pixels, which are the design pixels whatever

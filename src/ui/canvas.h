@@ -9,13 +9,10 @@
 #include <vector>
 
 #include "ui/color.h"
+#include "ui/mousecodes.h"
 #include "ui/sprites.h"
 
 namespace ui {
-
-// Mouse buttons as the handlers receive them, and the shift state bits.
-enum MouseButton { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
-enum ShiftState { ShiftKey = 1, CtrlKey = 2, AltKey = 4 };
 
 class Canvas : public QWidget {
     Q_OBJECT

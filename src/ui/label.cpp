@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ui/canvas.h"
+#include "ui/mousecodes.h"
 
 namespace ui {
 
@@ -36,7 +37,9 @@ void Label::SetAutoSize(bool on)
 
 void Label::SetAlignment(Alignment a)
 {
-    const Qt::Alignment h = a == RightJustify ? Qt::AlignRight : a == Center ? Qt::AlignHCenter : Qt::AlignLeft;
+    const Qt::Alignment h = a == RightJustify ? Qt::AlignRight
+                            : a == Center     ? Qt::AlignHCenter
+                                              : Qt::AlignLeft;
     setAlignment(h | (wordWrap() ? Qt::AlignTop : Qt::AlignVCenter));
 }
 
@@ -91,7 +94,10 @@ void Label::updatePalette()
     setAutoFillBackground(opaque_);
 }
 
-Canvas *Label::container() const { return qobject_cast<Canvas *>(parentWidget()); }
+Canvas *Label::container() const
+{
+    return qobject_cast<Canvas *>(parentWidget());
+}
 
 void Label::Move(double left, double top)
 {
@@ -106,7 +112,8 @@ void Label::Move(double left, double top)
 void Label::Move(double left, double top, double width, double height)
 {
     if (Canvas *c = container())
-        resize(static_cast<int>(std::lround(c->ToPixelsX(width))), static_cast<int>(std::lround(c->ToPixelsY(height))));
+        resize(static_cast<int>(std::lround(c->ToPixelsX(width))),
+               static_cast<int>(std::lround(c->ToPixelsY(height))));
     else
         resize(static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)));
     Move(left, top);
@@ -136,33 +143,27 @@ double Label::Height() const
     return c ? c->FromPixelsY(height()) : height();
 }
 
-namespace {
-int Button(Qt::MouseButton b) { return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0; }
-int Shift(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
-} // namespace
-
 void Label::mousePressEvent(QMouseEvent *event)
 {
     pressed_ = event->button() == Qt::LeftButton;
-    emit MouseDown(Button(event->button()), Shift(event->modifiers()), event->position().x(), event->position().y());
+    emit MouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()), event->position().x(),
+                   event->position().y());
     event->accept();
 }
 
 void Label::mouseMoveEvent(QMouseEvent *event)
 {
-    const Qt::MouseButtons b = event->buttons();
-    const int code = (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
-    emit MouseMove(code, Shift(event->modifiers()), event->position().x(), event->position().y());
+    emit MouseMove(ButtonsCode(event->buttons()), ShiftCode(event->modifiers()), event->position().x(),
+                   event->position().y());
     event->accept();
 }
 
 void Label::mouseReleaseEvent(QMouseEvent *event)
 {
-    emit MouseUp(Button(event->button()), Shift(event->modifiers()), event->position().x(), event->position().y());
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    emit MouseUp(ButtonCode(event->button()), ShiftCode(event->modifiers()), event->position().x(),
+                 event->position().y());
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     event->accept();
     if (click)
@@ -170,4 +171,3 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
 }
 
 } // namespace ui
-
