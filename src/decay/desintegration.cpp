@@ -32,9 +32,9 @@ void desintegration::Command2_Click()
         ShowRunState();
         Command1->SetDefault(false);
         Command2->SetDefault(true);
-        ui::MsgBox(
-            QString::fromUtf8(ErrorMessage(error).data(), static_cast<qsizetype>(ErrorMessage(error).size())),
-            ui::OKOnly, QStringLiteral("Avertissement"));
+        const std::string_view message = ErrorMessage(error);
+        ui::MsgBox(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())), ui::OKOnly,
+                   QStringLiteral("Avertissement"));
         return;
     }
     Text1->SetText(ui::NumberToText(sample_.observationDuration()));

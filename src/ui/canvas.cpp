@@ -64,11 +64,12 @@ QPointF Canvas::ToPixel(double x, double y) const
     return {static_cast<float>(x) * unitsToPixelsX(), static_cast<float>(y) * unitsToPixelsY()};
 }
 
-QPoint Canvas::PixelOf(double x, double y) const
+QPoint Canvas::NearestPixel(QPointF pixel)
 {
-    const QPointF p = ToPixel(x, y);
-    return {num::RoundToInteger(p.x()), num::RoundToInteger(p.y())};
+    return {num::RoundToInteger(pixel.x()), num::RoundToInteger(pixel.y())};
 }
+
+QPoint Canvas::PixelOf(double x, double y) const { return NearestPixel(ToPixel(x, y)); }
 
 QPointF Canvas::FromPixel(QPointF pixel) const
 {

@@ -37,6 +37,7 @@ public:
     // Conversions between this canvas's scale and its inner pixels.
     QPointF ToPixel(double x, double y) const;
     QPoint PixelOf(double x, double y) const; // the nearest pixel, ties to even
+    static QPoint NearestPixel(QPointF pixel);
     QPointF FromPixel(QPointF pixel) const;
     double ToPixelsX(double length) const { return length * unitsToPixelsX(); }
     double ToPixelsY(double length) const { return length * unitsToPixelsY(); }

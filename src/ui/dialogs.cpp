@@ -10,6 +10,16 @@ namespace ui {
 namespace {
 Dialogs *installed = nullptr;
 
+// The next scripted answer, or the fallback when the script has none left.
+template <typename T> T Next(std::deque<T> &answers, T fallback)
+{
+    if (answers.empty())
+        return fallback;
+    T answer = std::move(answers.front());
+    answers.pop_front();
+    return answer;
+}
+
 QWidget *ActiveWindow()
 {
     if (QWidget *w = QApplication::activeModalWidget())
@@ -103,42 +113,25 @@ QStringList ScriptedDialogs::Texts() const
 int ScriptedDialogs::MsgBox(const QString &text, int buttons, const QString &title)
 {
     log_.push_back({QStringLiteral("MsgBox"), text, buttons, title, {}});
-    if (!msgAnswers_.empty()) {
-        const int answer = msgAnswers_.front();
-        msgAnswers_.pop_front();
-        return answer;
-    }
-    return buttons == YesNoCancel ? ResultYes : ResultOK;
+    return Next(msgAnswers_, buttons == YesNoCancel ? int(ResultYes) : int(ResultOK));
 }
 
 QString ScriptedDialogs::InputBox(const QString &prompt)
 {
     log_.push_back({QStringLiteral("InputBox"), prompt, 0, ProgramTitle(), {}});
-    if (textAnswers_.empty())
-        return {};
-    const QString answer = textAnswers_.front();
-    textAnswers_.pop_front();
-    return answer;
+    return Next(textAnswers_, QString());
 }
 
 QString ScriptedDialogs::OpenFileName(const QString &title, const QString &filter)
 {
     log_.push_back({QStringLiteral("Open"), QString(), 0, title, filter});
-    if (fileAnswers_.empty())
-        return {};
-    const QString answer = fileAnswers_.front();
-    fileAnswers_.pop_front();
-    return answer;
+    return Next(fileAnswers_, QString());
 }
 
 QString ScriptedDialogs::SaveFileName(const QString &title, const QString &filter, const QString &suggested)
 {
     log_.push_back({QStringLiteral("Save"), suggested, 0, title, filter});
-    if (fileAnswers_.empty())
-        return {};
-    const QString answer = fileAnswers_.front();
-    fileAnswers_.pop_front();
-    return answer;
+    return Next(fileAnswers_, QString());
 }
 
 } // namespace ui

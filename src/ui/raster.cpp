@@ -97,6 +97,9 @@ void CirclePixels(QPoint c, double r, int width, const QRect &area, std::vector<
     const double half = std::max(width, 1) / 2.0;
     const double outer = r + half;
     const double inner = r - half;
+    // Compared squared, so that no square root is taken per pixel.
+    const double innerSquared = inner > 0 ? inner * inner : -1;
+    const double outerSquared = outer * outer;
     const double reach = std::ceil(outer);
     const int top = static_cast<int>(std::max<double>(c.y() - reach, area.top()));
     const int bottom = static_cast<int>(std::min<double>(c.y() + reach, area.bottom()));
@@ -105,10 +108,10 @@ void CirclePixels(QPoint c, double r, int width, const QRect &area, std::vector<
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
             const double i = x - c.x(), j = y - c.y();
-            const double d = std::sqrt(i * i + j * j);
-            if (d < inner)
+            const double squared = i * i + j * j;
+            if (squared < innerSquared)
                 inside.emplace_back(x, y);
-            else if (d < outer)
+            else if (squared < outerSquared)
                 ring.emplace_back(x, y);
         }
     }
@@ -122,11 +125,14 @@ void Apply(QImage &image, const std::vector<QPoint> &pixels, Color color, Mode m
     const int h = image.height();
     const QRgb rgb = ToRgb32(color);
     const QRgb bits = rgb & 0x00FFFFFFu;
+    // One detach for the whole figure, not one per pixel.
+    auto *first = reinterpret_cast<QRgb *>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     for (const QPoint &p : pixels) {
         if (p.x() < 0 || p.y() < 0 || p.x() >= w || p.y() >= h)
             continue;
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(p.y()));
-        line[p.x()] = mode == Mode::Copy ? rgb : (line[p.x()] ^ bits);
+        QRgb &pixel = first[p.y() * stride + p.x()];
+        pixel = mode == Mode::Copy ? rgb : (pixel ^ bits);
     }
 }
 

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/numbers.h"
-
 namespace ui {
 
 Surface::Surface(QWidget *parent, int outerWidth, int outerHeight, bool border) : Canvas(parent, border)
@@ -73,8 +71,6 @@ bool Clip(QPointF &a, QPointF &b, const QRectF &area)
     return true;
 }
 
-QPoint Nearest(QPointF p) { return {num::RoundToInteger(p.x()), num::RoundToInteger(p.y())}; }
-
 bool Finite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 } // namespace
 
@@ -89,7 +85,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, Color color)
         return;
     pixels_.clear();
     const int width = std::max(DrawWidth, 1);
-    raster::LinePixels(Nearest(a), Nearest(b), width, DrawStyle != Solid && width == 1, pixels_);
+    raster::LinePixels(NearestPixel(a), NearestPixel(b), width, DrawStyle != Solid && width == 1, pixels_);
     raster::Apply(image_, pixels_, color, mode());
     update();
 }
@@ -103,7 +99,7 @@ void Surface::PSet(double x, double y, Color color)
     if (!Finite(p) || !QRectF(-w, -w, InnerWidth() + 2 * w, InnerHeight() + 2 * w).contains(p))
         return;
     pixels_.clear();
-    raster::DotPixels(PixelOf(x, y), std::max(DrawWidth, 1), pixels_);
+    raster::DotPixels(NearestPixel(p), std::max(DrawWidth, 1), pixels_);
     raster::Apply(image_, pixels_, color, mode());
     update();
 }
@@ -118,7 +114,7 @@ void Surface::Circle(double x, double y, double r)
                                                                   InnerWidth() + 2 * (radius + kReach),
                                                                   InnerHeight() + 2 * (radius + kReach))))
         return;
-    raster::CirclePixels(Nearest(c), radius, std::max(DrawWidth, 1), image_.rect(), pixels_, inside_);
+    raster::CirclePixels(NearestPixel(c), radius, std::max(DrawWidth, 1), image_.rect(), pixels_, inside_);
     raster::Apply(image_, pixels_, ForeColor, mode());
     if (FillStyle == FillSolid)
         raster::Apply(image_, inside_, FillColor, mode());
