@@ -1,6 +1,7 @@
 #include "ui/controls.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -94,6 +95,19 @@ TextBox::TextBox(QWidget *parent, const QString &name, const QString &text) : QL
 }
 
 void TextBox::SetCentered() { setAlignment(Qt::AlignHCenter); }
+
+void TextBox::SetDisplayOnly(bool on)
+{
+    displayOnly_ = on;
+    setEnabled(true);
+    setReadOnly(on);
+    setFocusPolicy(on ? Qt::NoFocus : Qt::StrongFocus);
+    // Read-only fields keep the base and text colours of an editable one.
+    QPalette p = palette();
+    p.setColor(QPalette::Base, on ? QColor(240, 240, 240) : QApplication::palette().color(QPalette::Base));
+    p.setColor(QPalette::Text, QApplication::palette().color(QPalette::Active, QPalette::Text));
+    setPalette(p);
+}
 
 ComboBox::ComboBox(QWidget *parent, const QString &name) : QComboBox(parent)
 {

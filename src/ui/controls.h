@@ -77,6 +77,13 @@ public:
     QString Text() const { return text(); }
     void SetText(const QString &t) { setText(t); }
     void SetCentered();
+    // A value shown but not typed: read-only, out of the Tab order, drawn in the normal text colour
+    // (a disabled field is grey on grey, unreadable on a projector).
+    void SetDisplayOnly(bool on = true);
+    bool DisplayOnly() const { return displayOnly_; }
+
+private:
+    bool displayOnly_ = false;
 };
 
 // A drop-down list of fixed entries.
