@@ -9,6 +9,7 @@
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
+#include "ui/windowmemory.h"
 
 namespace shell {
 
@@ -96,8 +97,10 @@ void SimulationWindow::closeEvent(QCloseEvent *event)
 void SimulationWindow::hideEvent(QHideEvent *event)
 {
     QMainWindow::hideEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        ui::ReleaseWhenHidden(this);
         emit Hidden();
+    }
 }
 
 void SimulationWindow::resizeEvent(QResizeEvent *event)
