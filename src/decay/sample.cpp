@@ -85,6 +85,9 @@ double OpenUniform()
 // geometric law P(G = g) = (1 - q)^g q: G = floor(ln v / ln(1 - q)) for v uniform in (0, 1]. The
 // successes are then distributed exactly as with one Bernoulli draw per trial, and the cost
 // follows their number.
+// Below this probability (and above 1 minus it) jumping costs less than drawing for every nucleus.
+constexpr double jumpLimit = 0.08;
+
 template <typename Hit> void GeometricWalk(int n, double q, Hit hit)
 {
     const double logMiss = std::log1p(-q); // < 0
@@ -109,15 +112,18 @@ TickResult Sample::Tick(std::vector<int> &decayed)
     TickResult result{true, elapsedTime_, remainingCount_, false};
 
     // Each living nucleus decays with probability p, independently of the others: the decays are a
-    // row of Bernoulli trials over the living ones. The walk picks the decaying ones when p is at
-    // most 1/2, the surviving ones otherwise, so that a tick costs the smaller of the two numbers.
+    // row of Bernoulli trials over the living ones. When p is small the walk jumps from one decaying
+    // nucleus to the next; when p is near 1 it jumps from one survivor to the next; in between
+    // (where a jump, a logarithm and two draws, would cost more than the draws it saves) every
+    // living nucleus draws once. A tick thus costs at most the smaller of the two numbers, and
+    // never more than one draw per living nucleus.
     const double p = DecayProbability();
     const int n = static_cast<int>(living_.size());
     positions_.clear();
     if (p >= 1) {
         decayed = living_;
         living_.clear();
-    } else if (p > 0 && p <= 0.5) {
+    } else if (p > 0 && p < jumpLimit) {
         GeometricWalk(n, p, [this](int position) { positions_.push_back(position); });
         for (const int position : positions_)
             decayed.push_back(living_[position]);
@@ -126,7 +132,7 @@ TickResult Sample::Tick(std::vector<int> &decayed)
             living_[*it] = living_.back();
             living_.pop_back();
         }
-    } else if (p > 0.5) {
+    } else if (p > 1 - jumpLimit) {
         // The survivors are picked, with probability 1 - p; every other living nucleus decays.
         GeometricWalk(n, 1 - p, [this](int position) { positions_.push_back(position); });
         std::size_t next = 0; // the next survivor's place in positions_
@@ -139,6 +145,22 @@ TickResult Sample::Tick(std::vector<int> &decayed)
                 decayed.push_back(living_[position]);
             }
         }
+        living_.resize(kept);
+    } else if (p > 0) {
+        // Without a branch on the outcome, which is a coin toss here: each nucleus is written to
+        // both lists and only the count of the right one moves on.
+        decayed.resize(living_.size());
+        std::size_t lost = 0;
+        std::size_t kept = 0;
+        for (std::size_t k = 0; k < living_.size(); ++k) {
+            const int i = living_[k];
+            const bool decays = num::RandomUniform() < p;
+            decayed[lost] = i;
+            living_[kept] = i; // kept <= k: never ahead of the reading
+            lost += decays;
+            kept += !decays;
+        }
+        decayed.resize(lost);
         living_.resize(kept);
     }
     for (const int i : decayed)

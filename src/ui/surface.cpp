@@ -99,9 +99,11 @@ void Surface::PSet(double x, double y, Color color)
     if (!Finite(p) || !QRectF(-w, -w, InnerWidth() + 2 * w, InnerHeight() + 2 * w).contains(p))
         return;
     pixels_.clear();
-    raster::DotPixels(NearestPixel(p), std::max(DrawWidth, 1), pixels_);
+    const QPoint at = NearestPixel(p);
+    raster::DotPixels(at, std::max(DrawWidth, 1), pixels_);
     raster::Apply(image_, pixels_, color, mode());
-    update();
+    const int reach = std::max(DrawWidth, 1) + 1; // the dot alone is repainted
+    update(QRect(at.x() - reach + BorderWidth(), at.y() - reach + BorderWidth(), 2 * reach + 1, 2 * reach + 1));
 }
 
 void Surface::Circle(double x, double y, double r)

@@ -49,6 +49,17 @@ void Surface::PSets(const std::vector<QPointF> &points, Color color)
     const QRgb bits = rgb & 0x00FFFFFFu;
     const bool copy = mode() == raster::Mode::Copy;
     auto *first = reinterpret_cast<QRgb *>(image_.bits()); // one detach for all the dots
+    // Only the dots are repainted: each one's square when they are few, else the box around them.
+    constexpr std::size_t fewDots = 32;
+    const int margin = reach + 1;
+    QRect drawn;
+    const auto repaint = [&](int cx, int cy) {
+        const QRect dot(cx - margin + BorderWidth(), cy - margin + BorderWidth(), 2 * margin + 1, 2 * margin + 1);
+        if (points.size() <= fewDots)
+            update(dot);
+        else
+            drawn |= dot;
+    };
 
     for (const QPointF &point : points) {
         // As ToPixel and NearestPixel: single precision, then the nearest pixel, ties to even.
@@ -58,6 +69,7 @@ void Surface::PSets(const std::vector<QPointF> &points, Color color)
             continue;
         const int cx = Nearest(px);
         const int cy = Nearest(py);
+        repaint(cx, cy);
         if (cx >= reach && cy >= reach && cx + reach < iw && cy + reach < ih) {
             QRgb *centre = first + cy * stride + cx;
             if (copy)
@@ -77,7 +89,8 @@ void Surface::PSets(const std::vector<QPointF> &points, Color color)
             pixel = copy ? rgb : (pixel ^ bits);
         }
     }
-    update();
+    if (!drawn.isEmpty())
+        update(drawn);
 }
 
 } // namespace ui

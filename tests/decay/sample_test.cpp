@@ -242,8 +242,9 @@ TEST(DecaySample, DecaysPerTickFollowTheBinomialLaw)
     // others, so the number of decays of one tick among n living nuclei is binomial(n, p). Many
     // first ticks of fresh samples are counted and their histogram compared with that law by a
     // chi-square test at the 0.001 level, bins merged until each expects at least 10 ticks. The
-    // cases cover the walk over the decaying nuclei (p <= 1/2), over the surviving ones (p > 1/2),
-    // its long jumps across a large sample, and p = 1/2 where the two meet.
+    // cases cover the jumps from one decaying nucleus to the next (small p), their length across
+    // a large sample, the draw for every nucleus (p between 0.08 and 0.92), and the jumps from one
+    // survivor to the next (p near 1).
     const struct {
         int count;
         double duration, halfLife; // s
@@ -252,6 +253,7 @@ TEST(DecaySample, DecaysPerTickFollowTheBinomialLaw)
         {1000, 10, 2, 3000},      // p = 0.0347: about 35 decays
         {200, 10, 0.1, 3000},     // p = 0.693: about 139 decays, 61 survivors
         {60, 10, 0.13862943611198905, 3000}, // p = 1/2
+        {400, 10, 0.072963, 3000}, // p = 0.95: about 20 survivors
         {20000, 0.1, 0.4, 1500},  // p = 0.00173 over 20000 nuclei: jumps of about 580
         {5, 10, 2, 3000},         // a handful of nuclei: mostly no decay at all
     };
