@@ -7,7 +7,6 @@
 // default it runs on Qt's offscreen platform with a 1280 x 1024 screen.
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include "app/windowcatalog.h"
@@ -107,18 +106,9 @@ void Totals(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        // A screen of 1280 x 1024, as the tests use.
-        static QTemporaryDir dir;
-        const QString config = dir.filePath(QStringLiteral("screen.json"));
-        QFile file(config);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(R"({ "synchronousWindowSystemEvents": false, "windowFrameMargins": false,
-  "screens": [ { "name": "Ecran", "x": 0, "y": 0, "width": 1280, "height": 1024,
-                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })");
-        file.close();
-        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
-    }
+    // Qt's offscreen platform with a screen of 1280 x 1024, as the tests use, unless one was chosen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ORVELANE_OFFSCREEN_CONFIG);
     QApplication app(argc, argv);
     ui::PrepareApplication(app);
     ui::ScriptedDialogs scripted;

@@ -15,6 +15,13 @@
 
 namespace {
 
+// Qt's offscreen platform with a screen of 1280 x 1024, as the tests use, unless one was chosen.
+const bool screenChosen = [] {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ORVELANE_OFFSCREEN_CONFIG);
+    return true;
+}();
+
 // 500 entities of each kind and 500 solvent molecules: the most dots a snapshot can have.
 void FillMixture(reaction::Equilibrechimique1 &w)
 {
