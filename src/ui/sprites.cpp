@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ui/canvas.h"
+#include "ui/diagnostics.h"
 
 namespace ui {
 
@@ -58,6 +59,7 @@ QRect ShapeSprite::Bounds() const
 
 void LineSprite::Move(double x1, double y1, double x2, double y2)
 {
+    diagnostics::CheckFinite("LineSprite::Move", {x1, y1, x2, y2});
     const QRect before = Bounds();
     x1_ = x1;
     y1_ = y1;
@@ -87,6 +89,7 @@ void LineSprite::Paint(QPainter &painter) const
 
 void ShapeSprite::Move(double left, double top, double width, double height)
 {
+    diagnostics::CheckFinite("ShapeSprite::Move", {left, top, width, height});
     const QRect before = Bounds();
     left_ = left;
     top_ = top;

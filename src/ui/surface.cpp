@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/diagnostics.h"
+
 namespace ui {
 
 Surface::Surface(QWidget *parent, int outerWidth, int outerHeight, bool border) : Canvas(parent, border)
@@ -76,6 +78,7 @@ bool Finite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 
 void Surface::Line(double x1, double y1, double x2, double y2, Color color)
 {
+    diagnostics::CheckFinite("Surface::Line", {x1, y1, x2, y2});
     QPointF a = ToPixel(x1, y1);
     QPointF b = ToPixel(x2, y2);
     if (!Finite(a) || !Finite(b))
@@ -94,6 +97,7 @@ void Surface::PSet(double x, double y) { PSet(x, y, ForeColor); }
 
 void Surface::PSet(double x, double y, Color color)
 {
+    diagnostics::CheckFinite("Surface::PSet", {x, y});
     const QPointF p = ToPixel(x, y);
     const double w = std::max(DrawWidth, 1);
     if (!Finite(p) || !QRectF(-w, -w, InnerWidth() + 2 * w, InnerHeight() + 2 * w).contains(p))
@@ -108,6 +112,7 @@ void Surface::PSet(double x, double y, Color color)
 
 void Surface::Circle(double x, double y, double r)
 {
+    diagnostics::CheckFinite("Surface::Circle", {x, y, r});
     pixels_.clear();
     inside_.clear();
     const QPointF c = ToPixel(x, y);
@@ -125,6 +130,7 @@ void Surface::Circle(double x, double y, double r)
 
 void Surface::FillRect(double x1, double y1, double x2, double y2, Color color)
 {
+    diagnostics::CheckFinite("Surface::FillRect", {x1, y1, x2, y2});
     raster::FillRect(image_, PixelOf(x1, y1), PixelOf(x2, y2), color, mode());
     update();
 }

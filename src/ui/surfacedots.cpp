@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/diagnostics.h"
+
 namespace ui {
 namespace {
 
@@ -65,8 +67,10 @@ void Surface::PSets(const std::vector<QPointF> &points, Color color)
         // As ToPixel and NearestPixel: single precision, then the nearest pixel, ties to even.
         const double px = static_cast<float>(point.x()) * toPixelX;
         const double py = static_cast<float>(point.y()) * toPixelY;
-        if (!(px >= low && px <= right && py >= low && py <= bottom)) // NaN fails too
+        if (!(px >= low && px <= right && py >= low && py <= bottom)) { // NaN fails too
+            diagnostics::CheckFinite("Surface::PSets", {point.x(), point.y()});
             continue;
+        }
         const int cx = Nearest(px);
         const int cy = Nearest(py);
         repaint(cx, cy);
