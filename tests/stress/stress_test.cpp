@@ -27,7 +27,8 @@ QStringList warnings;
 
 void Messages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (message.startsWith(QLatin1String("This plugin does not support")))
+    if (message.startsWith(QLatin1String("This plugin does not support")) ||
+        message.contains(QLatin1String("OpenType support missing"))) // fonts without shaping for a script typed
         return;
     if (type == QtFatalMsg) {
         stress::Log().Print(2, qPrintable(QStringLiteral("Qt fatal message: ") + message));
