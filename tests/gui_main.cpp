@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/application.h"
+#include "ui/leaksuppressions.h"
 
 namespace {
 // The offscreen platform says what it cannot do (raise a window, size hints): nothing the tests

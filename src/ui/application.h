@@ -15,7 +15,4 @@ void PrepareApplication(QApplication &app);
 // it fills the screen even where no window manager honours the request.
 void ShowMaximized(QWidget *window);
 
-// True when Qt can open windows here: a display is set or a platform was chosen explicitly.
-bool GraphicalSessionAvailable();
-
 } // namespace ui

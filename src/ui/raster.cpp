@@ -82,6 +82,70 @@ void LinePixels(QPoint a, QPoint b, int width, bool dotted, std::vector<QPoint> 
     }
 }
 
+void ThinLinePixels(QPoint a, QPoint b, int thickness, int dashPeriod, std::vector<QPoint> &out)
+{
+    if (a == b)
+        return;
+    const int dx = std::abs(b.x() - a.x());
+    const int dy = -std::abs(b.y() - a.y());
+    const int sx = a.x() < b.x() ? 1 : -1;
+    const int sy = a.y() < b.y() ? 1 : -1;
+    const bool xMajor = dx >= -dy;
+    thickness = std::max(thickness, 1);
+    const std::size_t first = out.size();
+    int error = dx + dy;
+    int x = a.x();
+    int y = a.y();
+    for (int step = 0; !(x == b.x() && y == b.y()); ++step) {
+        if (dashPeriod <= 0 || step % dashPeriod < dashPeriod / 2)
+            for (int k = 0; k < thickness; ++k)
+                out.emplace_back(xMajor ? x : x + k, xMajor ? y + k : y);
+        const int e2 = 2 * error;
+        if (e2 >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            error += dx;
+            y += sy;
+        }
+    }
+    if (thickness > 1) { // every pixel once, so that an exclusive-or line drawn twice restores all
+        std::vector<QPoint> mine(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
+        Deduplicate(mine);
+        out.resize(first);
+        out.insert(out.end(), mine.begin(), mine.end());
+    }
+}
+
+bool ClipSegment(QPointF &a, QPointF &b, const QRectF &area)
+{
+    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y()))
+        return false;
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - area.left(), area.right() - a.x(), a.y() - area.top(), area.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    const QPointF start = a;
+    a = start + t0 * QPointF(dx, dy);
+    b = start + t1 * QPointF(dx, dy);
+    return true;
+}
+
 void DotPixels(QPoint p, int width, std::vector<QPoint> &out)
 {
     for (const QPoint &o : DotOffsets(width))

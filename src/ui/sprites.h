@@ -19,7 +19,8 @@ public:
     const QString &Name() const { return name_; }
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
-    virtual void Paint(QPainter &painter) const = 0;
+    // Paints in device pixels (the painter's unit), `scale` device pixels per design pixel.
+    virtual void Paint(QPainter &painter, double scale) const = 0;
 
 protected:
     void changed() const;
@@ -42,7 +43,7 @@ public:
     Color BorderColor() const { return color_; }
     void SetBorderWidth(int pixels);
     int BorderWidth() const { return width_; }
-    void Paint(QPainter &painter) const override;
+    void Paint(QPainter &painter, double scale) const override;
 
 private:
     double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
@@ -69,7 +70,7 @@ public:
     bool Opaque() const { return opaque_; }
     void SetBorderColor(Color c);
     void SetBorderWidth(int pixels); // 0: no border
-    void Paint(QPainter &painter) const override;
+    void Paint(QPainter &painter, double scale) const override;
 
 private:
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
