@@ -72,7 +72,7 @@ void satellitechutelibre1::buildControls()
 
     Textvit = new ui::TextBox(Client(), QStringLiteral("Textvit"));
     Textvit->SetCentered();
-    Textvit->setEnabled(false);
+    Textvit->SetDisplayOnly();
     Textvit->setGeometry(left + 50, 220, 110, 24);
 
     Command3 = new ui::CommandButton(Client(), QStringLiteral("Command3"), QStringLiteral("FEU"));

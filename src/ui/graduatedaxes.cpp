@@ -4,6 +4,36 @@
 #include "ui/surface.h"
 
 namespace ui {
+namespace {
+
+QRect Box(const Label *label) { return label->geometry().adjusted(-1, -1, 1, 1); }
+
+// Large or odd ranges write long graduations that would run into each other: only every second,
+// fourth... label is kept, the first smallest step that leaves the kept ones (and the axis title)
+// clear of each other. The ticks are drawn whatever is kept.
+void ThinOut(ControlArray<Label> &labels, int count, const Label *title)
+{
+    for (int step = 1; step <= count; step *= 2) {
+        bool clear = true;
+        QRect previous;
+        for (int i = 0; i <= count && clear; i += step) {
+            if (!labels.Contains(i))
+                continue;
+            const QRect box = Box(labels[i]);
+            clear = (previous.isNull() || !box.intersects(previous)) &&
+                    !(title && title->isVisible() && box.intersects(Box(title)));
+            previous = box;
+        }
+        if (clear || step * 2 > count) {
+            for (int i = 0; i <= count; ++i)
+                if (labels.Contains(i))
+                    labels[i]->setVisible(i % step == 0);
+            return;
+        }
+    }
+}
+
+} // namespace
 
 void DrawGraduatedAxes(Surface &surface, const GraduatedAxes &axes, ControlArray<Label> &xLabels,
                        ControlArray<Label> &yLabels, Label *xTitle, Label *yTitle)
@@ -48,6 +78,8 @@ void DrawGraduatedAxes(Surface &surface, const GraduatedAxes &axes, ControlArray
         yTitle->Move(L + 10, axes.yTitleTop);
         yTitle->setVisible(true);
     }
+    ThinOut(xLabels, 10, xTitle);
+    ThinOut(yLabels, axes.yCount, yTitle);
 
     for (int i = 0; i <= 10; ++i)
         surface.Line(axes.X(i, W), H + 5, axes.X(i, W), H - 5);
