@@ -31,14 +31,16 @@ Harmoniques::Harmoniques(QWidget *parent)
     Optio = ui::AddMenuCommand(menuBar(), QStringLiteral("Option"), QStringLiteral("Optio"));
     AddHelpMenu();
 
+    Client()->SetBackColor(ui::RGB(224, 224, 224));
     buildScreens();
     buildAmplitudeControls();
     buildScope(545, 8);
-    buildCharacteristics(545, 364);
-    buildSpectrum(545, 650);
+    buildCharacteristics(545, 360);
+    buildSpectrum(545, 636);
     Timer1 = new ui::Timer(this, QStringLiteral("Timer1"), 20, true);
     Timer2 = new ui::Timer(this, QStringLiteral("Timer2"), 20, false);
     connectHandlers();
+    buildTabOrder();
 
     // Load: the string's characteristics, the time base (its scroll bar's Change restarts the
     // sweep), the cursor where curseur(1) stands, the amplitudes from their scroll bars, the
@@ -61,6 +63,7 @@ Harmoniques::Harmoniques(QWidget *parent)
     }
     ecranoscillo->DrawWidth = 2;
     ecranoscillo->ForeColor = kScopePen;
+    Check1_Click();
     DrawModes();
 }
 
@@ -190,7 +193,13 @@ void Harmoniques::Command1_Click()
     }
 }
 
-void Harmoniques::Check1_Click() { masque->setVisible(Check1->Value() == 0); }
+void Harmoniques::Check1_Click()
+{
+    const bool masked = Check1->Value() == 0;
+    masque->setVisible(masked);
+    // A hidden screen takes no keyboard focus either.
+    Ecran[sumScreen]->setFocusPolicy(masked ? Qt::NoFocus : Qt::StrongFocus);
+}
 
 void Harmoniques::Optio_Click()
 {

@@ -79,6 +79,11 @@ public:
     void Check1_Click();
     void Optio_Click();
 
+protected:
+    // The screens from the keyboard: the arrow keys move the cursor along the string (a pixel, ten
+    // with Shift), Space or Enter puts it on the screen that has the focus.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void buildScreens();
     void buildAmplitudeControls();
@@ -86,6 +91,7 @@ private:
     void buildCharacteristics(int left, int top);
     void buildSpectrum(int left, int base);
     void connectHandlers();
+    void buildTabOrder();
 
     // The six screens at the animation's current time.
     void DrawModes();

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "ui/label.h"
 #include "ui/sprites.h"
@@ -120,6 +122,8 @@ void Harmoniques::buildScreens()
         screen->DrawWidth = 3;
         screen->setCursor(Qt::PointingHandCursor);
         screen->setAccessibleName(Text(captions[n - 1]));
+        screen->setFocusPolicy(Qt::StrongFocus);
+        screen->installEventFilter(this);
         Ecran[n] = screen;
 
         auto *title = new ui::Label(Client(), QStringLiteral("titreecran"), Text(captions[n - 1]));
@@ -172,6 +176,7 @@ void Harmoniques::buildAmplitudeControls()
         scroll->SetValue(n == 1 ? 50 : 100);
         scroll->setGeometry(controlsLeft + 128, top, 18, modeOuterHeight);
         scroll->setAccessibleName(box->accessibleName());
+        scroll->setFocusPolicy(Qt::StrongFocus);
         amplitudescroll[n] = scroll;
     }
 }
@@ -195,6 +200,7 @@ void Harmoniques::buildScope(int left, int top)
     echelleverticaleosciloscroll->SetValue(1);
     echelleverticaleosciloscroll->setGeometry(scaleLeft, top + 24, 18, scopeOuterHeight - 50);
     echelleverticaleosciloscroll->setAccessibleName(Text("Échelle verticale de l'oscilloscope"));
+    echelleverticaleosciloscroll->setFocusPolicy(Qt::StrongFocus);
     auto *minus = AutoLabel(Client(), QStringLiteral("Label4"), QStringLiteral("-"));
     minus->SetFontSpec(12, true);
     minus->Move(scaleLeft + 6, top + scopeOuterHeight - 24);
@@ -220,6 +226,7 @@ void Harmoniques::buildScope(int left, int top)
     basetempsscroll->SetRange(1, 10);
     basetempsscroll->setGeometry(baseLeft + 12, row + 24, 150, 18);
     basetempsscroll->setAccessibleName(Text("Base de temps:"));
+    basetempsscroll->setFocusPolicy(Qt::StrongFocus);
     auto *faster = AutoLabel(Client(), QStringLiteral("Label9"), QStringLiteral("+"));
     faster->SetFontSpec(12, true);
     faster->Move(baseLeft + 166, row + 19);
@@ -289,6 +296,51 @@ void Harmoniques::buildSpectrum(int left, int base)
         label->Move(barLeft - 10, base + 4, spectrumBarWidth + 20, 16);
         label->SetAlignment(ui::Label::Center);
     }
+}
+
+void Harmoniques::buildTabOrder()
+{
+    // Down the column of screens with each one's amplitude, then the oscilloscope's controls.
+    QWidget *previous = nullptr;
+    auto next = [&previous](QWidget *widget) {
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    };
+    for (int n = 1; n <= sumScreen; ++n) {
+        next(Ecran[n]);
+        if (n <= modeCount)
+            next(amplitudescroll[n]);
+    }
+    next(Check1);
+    next(onoff[0]);
+    next(onoff[1]);
+    next(basetempsscroll);
+    next(echelleverticaleosciloscroll);
+    next(Command1);
+}
+
+bool Harmoniques::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return shell::SimulationWindow::eventFilter(watched, event);
+    for (int k = 1; k <= sumScreen; ++k) {
+        if (watched != Ecran[k])
+            continue;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const double step = key->modifiers() & Qt::ShiftModifier ? 10 : 1;
+        double x = model_.cursorScreen == 0 ? Ecran[k]->ScaleWidth() / 2
+                                            : std::round(model_.cursorPosition * model_.pixelsPerMetre);
+        if (key->key() == Qt::Key_Left)
+            x -= step;
+        else if (key->key() == Qt::Key_Right)
+            x += step;
+        else if (key->key() != Qt::Key_Space && key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        Ecran_MouseDown(k, ui::LeftButton, 0, std::clamp(x, 0.0, Ecran[k]->ScaleWidth() - 1), 0);
+        return true;
+    }
+    return shell::SimulationWindow::eventFilter(watched, event);
 }
 
 void Harmoniques::connectHandlers()

@@ -1,5 +1,6 @@
 #include "sinusoids/additionsinus1.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ui/label.h"
@@ -20,6 +21,7 @@ additionsinus1::additionsinus1(QWidget *parent) : shell::SimulationWindow(QStrin
 {
     AddQuitMenu();
     AddHelpMenu();
+    Client()->SetBackColor(ui::RGB(224, 224, 224));
     buildSmallScreens();
     buildBoard();
     connectHandlers();
@@ -93,9 +95,13 @@ void additionsinus1::VScroll2_Change()
 
 void additionsinus1::ShowReadout(double x, double y)
 {
+    // A drag carried past the board's edge (or a press on its border) reads the time of the edge,
+    // and the readout stays whole on the board, even with the pointer at its top.
+    x = std::clamp(x, 0.0, Tableau->ScaleWidth());
+    y = std::clamp(y, 0.0, Tableau->ScaleHeight());
     curseur->SetCaption(QStringLiteral(" t = ") +
                         ui::NumberToText(SineSum::ReadoutTime(x, Tableau->ScaleWidth())) + QStringLiteral(" s"));
-    curseur->SetTop(y - curseur->Height());
+    curseur->SetTop(std::max(y - curseur->Height(), 0.0));
     curseur->show();
     curseur->SetLeft(x > Tableau->ScaleWidth() - curseur->Width() ? x - curseur->Width() : x);
 }

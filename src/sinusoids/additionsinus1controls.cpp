@@ -60,6 +60,7 @@ void additionsinus1::buildSmallScreens()
         scroll->SetValue(k == 1 ? 25 : 10);
         scroll->setGeometry(left + 8, static_cast<int>(zero - reach) - 2, 18, static_cast<int>(2 * reach) + 5);
         scroll->setAccessibleName(Text("Amplitude: ") + title->Caption());
+        scroll->setFocusPolicy(Qt::StrongFocus);
         VScroll1[k] = scroll;
 
         ui::ShapeSprite *bar = Client()->AddShape(QStringLiteral("Shape1"));
@@ -130,6 +131,7 @@ void additionsinus1::buildBoard()
     VScroll2->SetValue(5);
     VScroll2->setGeometry(scaleLeft + 6, boardTop, 18, boardOuterHeight);
     VScroll2->setAccessibleName(Label3->Caption());
+    VScroll2->setFocusPolicy(Qt::StrongFocus);
 }
 
 void additionsinus1::connectHandlers()

@@ -175,6 +175,23 @@ TEST_F(Modes, CursorAndScopeSwitch)
     EXPECT_EQ(RowsOf(w.ecranoscillo, kRed).count, 0);
 }
 
+TEST_F(Modes, ArrowKeysMoveTheCursorAlongTheFocusedScreen)
+{
+    QTest::keyClick(w.Ecran[3], Qt::Key_Right);
+    EXPECT_EQ(w.Model().cursorScreen, 3);
+    EXPECT_DOUBLE_EQ(w.Model().cursorPosition, 249.0 / 361);
+    EXPECT_FALSE(w.curseur[3]->isHidden());
+    EXPECT_TRUE(w.curseur[1]->isHidden());
+    QTest::keyClick(w.Ecran[3], Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_DOUBLE_EQ(w.Model().cursorPosition, 239.0 / 361);
+    QTest::keyClick(w.Ecran[5], Qt::Key_Space);
+    EXPECT_EQ(w.Model().cursorScreen, 5);
+    EXPECT_DOUBLE_EQ(w.Model().cursorPosition, 239.0 / 361);
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(w.Ecran[5], Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_DOUBLE_EQ(w.Model().cursorPosition, 360.0 / 361); // held on the string
+}
+
 TEST_F(Modes, BackgroundClickRemovesTheCursorAndFlattensTheTrace)
 {
     w.Open(nullptr); // shown maximised, as the home window shows it

@@ -153,6 +153,13 @@ TEST_F(Sinusoids, ReadoutFollowsThePointerWhileTheLeftButtonIsHeld)
     w.Tableau_MouseMove(ui::LeftButton, 0, 0, 1500);
     EXPECT_EQ(w.curseur->Caption(), " t =  0 s");
 
+    // Dragged past the board's edges, it reads the edge's time and stays on the board.
+    w.Tableau_MouseMove(ui::LeftButton, 0, 20000, -3000);
+    EXPECT_EQ(w.curseur->Caption(), " t =  2 s");
+    EXPECT_TRUE(w.Tableau->rect().contains(w.curseur->geometry().topLeft()));
+    w.Tableau_MouseMove(ui::LeftButton, 0, -30, 1500);
+    EXPECT_EQ(w.curseur->Caption(), " t =  0 s");
+
     // Any other button state hides it; so does the release.
     w.Tableau_MouseMove(ui::LeftButton | ui::RightButton, 0, 3000, 1500);
     EXPECT_TRUE(w.curseur->isHidden());
