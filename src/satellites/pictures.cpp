@@ -62,32 +62,32 @@ void DrawMountainAndCannon(QPainter &p, QPointF centre, double groundRadius, dou
     const double top = piValue / 2;
     const double height = topRadius - groundRadius;
     const QPolygonF mountain = {
-        at(top + 0.30, groundRadius - 2),          at(top + 0.18, groundRadius + 0.35 * height),
-        at(top + 0.12, groundRadius + 0.30 * height), at(top + 0.03, topRadius - 3),
-        at(top - 0.03, topRadius - 3),             at(top - 0.10, groundRadius + 0.45 * height),
-        at(top - 0.16, groundRadius + 0.38 * height), at(top - 0.30, groundRadius - 2),
+        at(top + 0.24, groundRadius - 3),            at(top + 0.15, groundRadius + 0.30 * height),
+        at(top + 0.10, groundRadius + 0.26 * height), at(top + 0.05, groundRadius + 0.70 * height),
+        at(top + 0.015, topRadius - 4),               at(top - 0.015, topRadius - 4),
+        at(top - 0.06, groundRadius + 0.62 * height), at(top - 0.11, groundRadius + 0.45 * height),
+        at(top - 0.16, groundRadius + 0.18 * height), at(top - 0.24, groundRadius - 3),
     };
     p.setPen(QPen(QColor(70, 50, 35), 1));
-    p.setBrush(QColor(120, 92, 64));
+    p.setBrush(QColor(125, 95, 65));
     p.drawPolygon(mountain);
     const QPolygonF snow = {
-        at(top + 0.07, topRadius - 0.25 * height), at(top + 0.03, topRadius - 3),
-        at(top - 0.03, topRadius - 3), at(top - 0.06, topRadius - 0.22 * height),
-        at(top, topRadius - 0.16 * height),
+        at(top + 0.055, groundRadius + 0.66 * height), at(top + 0.015, topRadius - 4),
+        at(top - 0.015, topRadius - 4),                at(top - 0.055, groundRadius + 0.64 * height),
+        at(top - 0.02, groundRadius + 0.72 * height),  at(top + 0.02, groundRadius + 0.68 * height),
     };
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(240, 240, 250));
     p.drawPolygon(snow);
 
-    // The cannon on the summit, aimed horizontally to the right.
+    // The cannon on the summit, aimed horizontally to the right, its mouth at the launch point.
     const QPointF summit = at(top, topRadius);
-    p.setBrush(QColor(40, 40, 40));
-    p.setPen(QPen(QColor(200, 200, 200), 1));
-    p.drawRoundedRect(QRectF(summit.x() - 7, summit.y() - 3, 22, 6), 2, 2);
-    p.setBrush(QColor(110, 70, 30));
-    p.drawEllipse(QPointF(summit.x() - 3, summit.y() + 3), 3.5, 3.5);
+    p.setBrush(QColor(45, 45, 50));
+    p.setPen(QPen(QColor(190, 190, 200), 1));
+    p.drawRoundedRect(QRectF(summit.x() - 18, summit.y() - 4, 22, 8), 2, 2);
+    p.setBrush(QColor(120, 75, 35));
+    p.drawEllipse(QPointF(summit.x() - 12, summit.y() + 3), 4.5, 4.5);
 }
-
 } // namespace
 
 QImage CannonPicture(int width, int height)
