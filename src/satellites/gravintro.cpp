@@ -1,7 +1,5 @@
 #include "satellites/gravintro.h"
 
-#include <QFontMetrics>
-
 #include "satellites/gravitation2.h"
 #include "satellites/gravitation3.h"
 #include "satellites/pictures.h"
