@@ -128,8 +128,7 @@ void Bancoptique1::PlaceMarksAndLabels()
     if (Ticked(Check19) && Ticked(Check7)) {
         for (int i = 0; i < kGraduationCount; ++i) {
             ui::Label *label = gradulabel[i];
-            const double value = bench_.xMin + i * (bench_.xMax - bench_.xMin) / kGraduationCount;
-            label->SetCaption(Rounded(value, 3));
+            label->SetCaption(QString::fromStdString(GraduationText(bench_, i)));
             PlaceLetter(label, bench_.SW * i / kGraduationCount - label->Width() / 2, 41 * SH / 80);
         }
     }

@@ -142,6 +142,12 @@ std::array<std::string, 3> StepChoices(const BenchState &state)
     return {num::NumberToText(width / 10), num::NumberToText(width / 100), num::NumberToText(width / 1000)};
 }
 
+std::string GraduationText(const BenchState &state, int i)
+{
+    const double value = state.xMin + i * (state.xMax - state.xMin) / kGraduationCount;
+    return num::NumberToText(num::RoundHalfEven(value, 3));
+}
+
 void SendObjectToInfinity(BenchState &state)
 {
     state.savedObjectPosition = state.objectPosition;

@@ -115,6 +115,9 @@ void ComputeImageChain(BenchState &state);
 // The three precisions offered: (xMax - xMin) / 10, / 100, / 1000, as the program writes numbers.
 std::array<std::string, 3> StepChoices(const BenchState &state);
 
+// The value written under graduation i (0 .. 19) of the axis, rounded to 3 decimals.
+std::string GraduationText(const BenchState &state, int i);
+
 // The object sent to infinity and back ("Objet à l'infini" ticked, unticked), and the finite object
 // brought back ("Objet AB" ticked).
 void SendObjectToInfinity(BenchState &state);
