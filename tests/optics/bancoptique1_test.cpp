@@ -26,6 +26,8 @@ constexpr ui::Color kMagenta = ui::RGB(255, 0, 255);
 constexpr ui::Color kYellow = ui::RGB(255, 255, 0);
 constexpr ui::Color kRayColours[] = {kRed, kGreen, kBlue, kCyan, kMagenta};
 
+int PixelX(double X) { return static_cast<int>(std::lround(500 * (X + 1))); }
+
 class BenchWindow : public ::testing::Test {
 protected:
     BenchWindow() { w.Open(nullptr); }
@@ -363,6 +365,25 @@ TEST_F(BenchWindow, NewBenchRestoresTheDefaults)
     EXPECT_EQ(w.Bench().retinaDistance, 0.2f);
 }
 
+TEST_F(BenchWindow, DragStepMovesLettersAndFieldsWithoutShowingOrHiding)
+{
+    TwoLensesAndObject();
+    w.Check2->click();
+    w.Check9[1]->click();
+    ASSERT_TRUE(w.Bimagelabel[1]->isVisible());
+    const double before = w.Bimagelabel[1]->Left();
+    // The object moved by a drag to -0.41237 m.
+    w.MutableBench().objectPosition = -0.41237;
+    w.RedrawWhileDragging();
+    EXPECT_EQ(w.positionobjet->Text(), "-.412"); // 3 decimals while dragging
+    EXPECT_TRUE(w.Bimagelabel[1]->isVisible());
+    EXPECT_GT(w.Bimagelabel[1]->Left(), before + 10); // the image moves away from the lens
+    EXPECT_FALSE(w.Bimagelabel[2]->isVisible());      // its box is unticked: never shown by a drag
+    EXPECT_TRUE(Near(PixelX(-0.41237), 129, kBlack));   // the dot at B
+    w.RefreshBench();
+    EXPECT_EQ(w.positionobjet->Text(), "-.4124");
+}
+
 TEST_F(BenchWindow, AbsurdValuesDrawWithoutLettersFarAway)
 {
     // Values the next fields will let a user type: nothing may reach a label or the drawing as a
@@ -382,6 +403,7 @@ TEST_F(BenchWindow, AbsurdValuesDrawWithoutLettersFarAway)
     EXPECT_FALSE(w.Fplabel[1]->isVisible());
     EXPECT_TRUE(w.Olabel[1]->isVisible());
     EXPECT_FALSE(w.Blabel->isVisible());
+    EXPECT_EQ(w.Tableau->PixelAt(500, 100), kBlack); // a negative radius draws the same lens
     // A focal length of 0: a bare segment, no heads.
     EXPECT_EQ(w.Tableau->PixelAt(745, 92), kWhite);
     EXPECT_EQ(w.Tableau->PixelAt(750, 120), kBlack);
