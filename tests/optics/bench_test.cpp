@@ -159,7 +159,8 @@ struct ChainCase {
 
 void PrintTo(const ChainCase &c, std::ostream *os) { *os << c.name; }
 
-constexpr double kNone = 0;
+// A value the case does not check.
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
 const ChainCase kChains[] = {
     {"two lenses at the defaults",
@@ -220,10 +221,12 @@ TEST_P(ImageChainTable, ImagesThroughTheSortedElements)
     for (int i = 1; i <= c.n; ++i) {
         // The conjugation's own rounding leaves a few units in the last places (image 2 of the
         // default bench comes out as -0.49999999999999833).
-        if (k.positions[i - 1] != kNone)
+        if (!std::isnan(k.positions[i - 1])) {
             EXPECT_NEAR(c.imagePosition[i], k.positions[i - 1], 1e-12) << i;
-        if (i <= static_cast<int>(k.sizes.size()) && k.sizes[i - 1] != kNone)
+        }
+        if (i <= static_cast<int>(k.sizes.size()) && !std::isnan(k.sizes[i - 1])) {
             EXPECT_NEAR(c.imageSize[i], k.sizes[i - 1], 1e-12) << i;
+        }
         EXPECT_TRUE(std::isfinite(c.imagePosition[i]) && std::isfinite(c.imageSize[i])) << i;
         EXPECT_EQ(c.Virtual(i), k.virtuals[i - 1]) << i;
         EXPECT_EQ(c.sortedFocal[i], k.sortedFocals[i - 1]) << i;
