@@ -8,6 +8,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "shell/helpwindow.h"
 #include "ui/dialogs.h"
 #include "ui/label.h"
 #include "ui/surface.h"
@@ -125,6 +126,35 @@ TEST_F(BenchWindow, LoadsBlankWithItsControls)
     EXPECT_FALSE(w.Command1->isEnabled());
     EXPECT_TRUE(w.valider->isDefault());
     EXPECT_FALSE(w.Check9[1]->isVisible());
+}
+
+TEST_F(BenchWindow, QuitFromTheFileMenuKeepsTheBenchAndHelpRedraws)
+{
+    TwoLensesAndObject();
+    w.Check4->click();
+    EXPECT_EQ(w.QuitAction()->parent()->objectName(), "Fichier");
+    dialogs.AnswerMsgBox(ui::ResultNo);
+    w.QuitAction()->trigger();
+    EXPECT_TRUE(w.isVisible());
+    dialogs.AnswerMsgBox(ui::ResultYes);
+    w.QuitAction()->trigger();
+    ASSERT_EQ(dialogs.Log().size(), 2u);
+    EXPECT_EQ(dialogs.Log()[1].text, "Voulez-vous quitter << Banc d'optique >> ?");
+    EXPECT_EQ(dialogs.Log()[1].title, "Quitter");
+    EXPECT_FALSE(w.isVisible());
+
+    // Reopened as it was, drawn again.
+    w.Tableau->Cls();
+    w.Open(nullptr);
+    EXPECT_TRUE(w.Check4->isChecked());
+    EXPECT_TRUE(Near(300, 129, kRed));
+
+    w.HelpAction()->trigger();
+    ASSERT_NE(w.Help(), nullptr);
+    EXPECT_EQ(w.Help()->Which(), shell::Help::Aidebancoptique);
+    w.Tableau->Cls();
+    w.Help()->OkButton()->click();
+    EXPECT_TRUE(Near(300, 129, kRed));
 }
 
 TEST_F(BenchWindow, AxisGraduationsAndDirection)
