@@ -168,6 +168,7 @@ private:
     void DrawAxis();
     bool PlaceLetter(ui::Label *label, double left, double top, bool show = true);
     void Dot(double x, double y);
+    void Line(double x1, double y1, double x2, double y2);
 
     BenchState bench_;
     std::vector<RaySegment> segments_; // reused by every family

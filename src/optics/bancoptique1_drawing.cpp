@@ -1,6 +1,7 @@
 // The drawing of the bench on `Tableau`: the one refresh every change runs, its stages, and the
 // lighter redraw of a drag step. Everything is drawn again from the state each time.
 #include <QAction>
+#include <algorithm>
 #include <cmath>
 
 #include "optics/bancoptique1.h"
@@ -105,7 +106,46 @@ bool Bancoptique1::PlaceLetter(ui::Label *label, double left, double top, bool s
     return true;
 }
 
-void Bancoptique1::Dot(double x, double y) { Tableau->PSet(x, y, kBlack); }
+void Bancoptique1::Dot(double x, double y)
+{
+    const double reach = layout::kFigureReach;
+    if (x >= -reach && x <= bench_.SW + reach && y >= -reach && y <= bench_.SH + reach)
+        Tableau->PSet(x, y, kBlack);
+}
+
+void Bancoptique1::Line(double x1, double y1, double x2, double y2)
+{
+    // Every figure reaches the surface in single precision: a segment running far beyond the
+    // drawing (a huge object, a tiny scale) is first cut to a box around it, which leaves what is
+    // visible unchanged.
+    if (!(std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2)))
+        return;
+    const double reach = layout::kFigureReach;
+    const double lo[2] = {-reach, -reach};
+    const double hi[2] = {bench_.SW + reach, bench_.SH + reach};
+    const double a[2] = {x1, y1};
+    const double d[2] = {x2 - x1, y2 - y1};
+    double t0 = 0, t1 = 1;
+    for (int k = 0; k < 2; ++k) {
+        if (d[k] == 0) {
+            if (a[k] < lo[k] || a[k] > hi[k])
+                return;
+            continue;
+        }
+        double ta = (lo[k] - a[k]) / d[k];
+        double tb = (hi[k] - a[k]) / d[k];
+        if (ta > tb)
+            std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+        if (t0 > t1)
+            return;
+    }
+    if (t0 == 0 && t1 == 1)
+        Tableau->Line(x1, y1, x2, y2);
+    else
+        Tableau->Line(x1 + t0 * d[0], y1 + t0 * d[1], x1 + t1 * d[0], y1 + t1 * d[1]);
+}
 
 void Bancoptique1::PlaceMarksAndLabels()
 {
@@ -227,25 +267,25 @@ void Bancoptique1::DrawConstruction()
         Tableau->DrawWidth = 2;
         const double X = bench_.Px(bench_.objectPosition);
         const double yB = bench_.Py(bench_.objectSize);
-        Tableau->Line(X, SH / 2, X, yB);
+        Line(X, SH / 2, X, yB);
         if (bench_.objectSize != 0) {
             const double head = yB + 8 * Sign(bench_.objectSize);
-            Tableau->Line(X, yB, X - 5, head);
-            Tableau->Line(X, yB, X + 5, head);
+            Line(X, yB, X - 5, head);
+            Line(X, yB, X + 5, head);
         }
     }
     if (Ticked(Check24)) {
         Tableau->ForeColor = kBlack;
         Tableau->DrawWidth = 3;
         const double X = bench_.Px(bench_.screenPosition);
-        Tableau->Line(X, SH / 2 - bench_.ky * kScreenHeight / 2, X, SH / 2 + bench_.ky * kScreenHeight / 2);
+        Line(X, SH / 2 - bench_.ky * kScreenHeight / 2, X, SH / 2 + bench_.ky * kScreenHeight / 2);
     }
     const BenchElement &eye = bench_.element[kEyeSlot];
     if (eye.active) {
         Tableau->ForeColor = layout::kRetinaGrey;
         Tableau->DrawWidth = 3;
         const double X = bench_.Px(eye.abscissa + bench_.retinaDistance);
-        Tableau->Line(X, SH / 2 - bench_.ky * kRetinaHeight / 2, X, SH / 2 + bench_.ky * kRetinaHeight / 2);
+        Line(X, SH / 2 - bench_.ky * kRetinaHeight / 2, X, SH / 2 + bench_.ky * kRetinaHeight / 2);
     }
 
     Tableau->ForeColor = bench_.rayColours[1];
@@ -264,11 +304,11 @@ void Bancoptique1::DrawConstruction()
             Tableau->DrawWidth = 2;
             const double X = bench_.Px(bench_.objectPosition);
             const double yC = bench_.Py(-bench_.objectSize);
-            Tableau->Line(X, SH / 2, X, yC);
+            Line(X, SH / 2, X, yC);
             if (bench_.objectSize != 0) {
                 const double head = yC - 8 * Sign(bench_.objectSize);
-                Tableau->Line(X, yC, X - 5, head);
-                Tableau->Line(X, yC, X + 5, head);
+                Line(X, yC, X - 5, head);
+                Line(X, yC, X + 5, head);
             }
         }
         for (RayFamily family : kFamiliesOfC)
@@ -285,20 +325,20 @@ void Bancoptique1::DrawAxis()
     const double SH = bench_.SH;
     for (int i = 0; i < kGraduationCount; ++i) {
         const double x = SW * i / kGraduationCount;
-        Tableau->Line(x, 41 * SH / 80, x, 39 * SH / 80);
+        Line(x, 41 * SH / 80, x, 39 * SH / 80);
     }
-    Tableau->Line(0, SH / 2, SW, SH / 2);
-    Tableau->Line(SW, SH / 2, SW - 8, SH / 2 + 8);
-    Tableau->Line(SW, SH / 2, SW - 8, SH / 2 - 8);
+    Line(0, SH / 2, SW, SH / 2);
+    Line(SW, SH / 2, SW - 8, SH / 2 + 8);
+    Line(SW, SH / 2, SW - 8, SH / 2 - 8);
 
     // The direction of propagation, in yellow beside its legend.
     Tableau->ForeColor = layout::kYellow;
     Tableau->DrawWidth = 2;
     const double w = Senslabel->Width();
     const double y = 0.95 * SH;
-    Tableau->Line(1.1 * w, y, 1.5 * w, y);
-    Tableau->Line(1.5 * w, y, 1.5 * w - 8, y + 8);
-    Tableau->Line(1.5 * w, y, 1.5 * w - 8, y - 8);
+    Line(1.1 * w, y, 1.5 * w, y);
+    Line(1.5 * w, y, 1.5 * w - 8, y + 8);
+    Line(1.5 * w, y, 1.5 * w - 8, y - 8);
     Senslabel->Move(0, y - Senslabel->Height() / 2);
     Senslabel->setVisible(true);
     Tableau->ForeColor = kBlack;
@@ -313,7 +353,7 @@ void Bancoptique1::DrawRays(const RayChoices &choices, RayFamily family)
     for (const RaySegment &s : segments_) {
         Tableau->ForeColor = s.colour;
         Tableau->DrawStyle = s.Dotted() ? ui::Surface::Dotted : ui::Surface::Solid;
-        Tableau->Line(s.x1, s.y1, s.x2, s.y2);
+        Line(s.x1, s.y1, s.x2, s.y2);
     }
     Tableau->DrawStyle = ui::Surface::Solid;
 }
@@ -332,9 +372,9 @@ void Bancoptique1::DrawImageArrows(double side)
         Tableau->DrawStyle = c.Virtual(i) ? ui::Surface::Dotted : ui::Surface::Solid;
         if (s != 0 && std::fabs(X) < 1000 * bench_.kx && std::fabs(y) < 1000 * bench_.ky) {
             const double head = y + 8 * side * Sign(s);
-            Tableau->Line(X, SH / 2, X, y);
-            Tableau->Line(X, y, X - 8, head);
-            Tableau->Line(X, y, X + 8, head);
+            Line(X, SH / 2, X, y);
+            Line(X, y, X - 8, head);
+            Line(X, y, X + 8, head);
         }
     }
     Tableau->DrawStyle = ui::Surface::Solid;
@@ -355,13 +395,13 @@ void Bancoptique1::DrawLenses()
         const double top = SH / 2 - bench_.ky * R;
         const double bottom = SH / 2 + bench_.ky * R;
         const double sigma = Sign(c.sortedFocal[i]);
-        Tableau->Line(X, top, X, bottom);
+        Line(X, top, X, bottom);
         if (sigma == 0)
             continue;
-        Tableau->Line(X, top, X - 8 * sigma, top + 8 * sigma);
-        Tableau->Line(X, top, X + 8 * sigma, top + 8 * sigma);
-        Tableau->Line(X, bottom, X - 8 * sigma, bottom - 8 * sigma);
-        Tableau->Line(X, bottom, X + 8 * sigma, bottom - 8 * sigma);
+        Line(X, top, X - 8 * sigma, top + 8 * sigma);
+        Line(X, top, X + 8 * sigma, top + 8 * sigma);
+        Line(X, bottom, X - 8 * sigma, bottom - 8 * sigma);
+        Line(X, bottom, X + 8 * sigma, bottom - 8 * sigma);
     }
 }
 

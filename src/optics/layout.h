@@ -34,7 +34,9 @@ constexpr int kFieldHeight = 22;
 constexpr int kFieldWidth = 56;
 constexpr int kButtonSide = 22;
 
-// A letter far beyond the drawing is hidden rather than placed (px beyond each edge).
+// A letter far beyond the drawing is hidden rather than placed, and a figure is cut to a box around
+// it (px beyond each edge).
 constexpr double kLetterReach = 1000;
+constexpr double kFigureReach = 100000;
 
 } // namespace optics::layout

@@ -197,6 +197,9 @@ TEST_F(BenchWindow, TheDefaultConstruction)
     EXPECT_TRUE(w.Comboxpas->isEnabled());
     EXPECT_EQ(w.Comboxpas->Text(), " .02");
     EXPECT_EQ(w.Comboxpas->List(2), " .002");
+    w.MutableBench().step = 0.05; // a precision that is none of the entries is still shown
+    w.RefreshBench();
+    EXPECT_EQ(w.Comboxpas->Text(), " .05");
     EXPECT_TRUE(w.Check9[2]->isVisible());
     EXPECT_FALSE(w.Check9[3]->isVisible());
     EXPECT_FALSE(w.Check21[1]->isVisible());
@@ -433,6 +436,7 @@ TEST_F(BenchWindow, AbsurdValuesDrawWithoutLettersFarAway)
     EXPECT_FALSE(w.Fplabel[1]->isVisible());
     EXPECT_TRUE(w.Olabel[1]->isVisible());
     EXPECT_FALSE(w.Blabel->isVisible());
+    EXPECT_EQ(w.Tableau->PixelAt(250, 10), kBlack); // the huge object's arrow still crosses the drawing
     EXPECT_EQ(w.Tableau->PixelAt(500, 100), kBlack); // a negative radius draws the same lens
     // A focal length of 0: a bare segment, no heads.
     EXPECT_EQ(w.Tableau->PixelAt(745, 92), kWhite);
