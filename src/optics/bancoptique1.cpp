@@ -67,8 +67,8 @@ void Bancoptique1::ResetBench()
 {
     // Each box that changes runs its own handler, which redraws; the values are set afterwards, so
     // that what the handlers change does not outlast the reset.
-    for (ui::CheckBox *box : {Check1, Check2, Check3, Check4, Check5, Check6, Check7, Check8, Check10, Check14,
-                              Check15, Check16, Check17, Check18, Check19, Check24})
+    for (ui::CheckBox *box : {Check1, Check2, Check3, Check4, Check5, Check6, Check7, Check8, Check10,
+                              Check14, Check15, Check16, Check17, Check18, Check19, Check24})
         box->SetValue(0);
     for (int i = 1; i <= kSlotCount; ++i) {
         Checklentille[i]->SetValue(0);

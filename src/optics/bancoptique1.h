@@ -27,19 +27,19 @@ public:
 
     // The drawing and the letters on it.
     ui::Surface *Tableau = nullptr;
-    ui::ControlArray<ui::Label> Olabel;       // (1..3)
-    ui::ControlArray<ui::Label> Flabel;       // (1..3)
-    ui::ControlArray<ui::Label> Fplabel;      // (1..3)
+    ui::ControlArray<ui::Label> Olabel;  // (1..3)
+    ui::ControlArray<ui::Label> Flabel;  // (1..3)
+    ui::ControlArray<ui::Label> Fplabel; // (1..3)
     ui::Label *Alabel = nullptr;
     ui::Label *Blabel = nullptr;
     ui::Label *Clabel = nullptr;
-    ui::ControlArray<ui::Label> Aimagelabel;  // (1..3)
-    ui::ControlArray<ui::Label> Bimagelabel;  // (1..3)
-    ui::ControlArray<ui::Label> Cimagelabel;  // (1..3)
+    ui::ControlArray<ui::Label> Aimagelabel; // (1..3)
+    ui::ControlArray<ui::Label> Bimagelabel; // (1..3)
+    ui::ControlArray<ui::Label> Cimagelabel; // (1..3)
     ui::Label *cristallinLabel = nullptr;
-    ui::Label *retinelabel = nullptr;         // "rétinelabel"
-    ui::Label *ecranlabel = nullptr;          // "écranlabel"
-    ui::ControlArray<ui::Label> gradulabel;   // (0..20)
+    ui::Label *retinelabel = nullptr;       // "rétinelabel"
+    ui::Label *ecranlabel = nullptr;        // "écranlabel"
+    ui::ControlArray<ui::Label> gradulabel; // (0..20)
     ui::Label *Senslabel = nullptr;
     ui::Label *curseur = nullptr;
 

@@ -24,7 +24,10 @@ ui::Label *NewLabel(QWidget *parent, const QString &name, const QString &caption
     return label;
 }
 
-void SetIndex(QObject *control, int index) { control->setProperty("index", index); }
+void SetIndex(QObject *control, int index)
+{
+    control->setProperty("index", index);
+}
 
 void SetFrameBack(ui::Frame *frame, ui::Color colour)
 {
@@ -51,7 +54,8 @@ ui::CheckBox *NewCheck(QWidget *parent, const QString &name, const QString &capt
     return box;
 }
 
-ui::CommandButton *NewSignButton(QWidget *parent, const QString &name, const QString &caption, int left, int top)
+ui::CommandButton *NewSignButton(QWidget *parent, const QString &name, const QString &caption, int left,
+                                 int top)
 {
     auto *button = new ui::CommandButton(parent, name, caption);
     button->SetFontSpec(12, true);
@@ -87,15 +91,19 @@ ValueRow NewValueRow(QWidget *parent, const QString &caption, const QString &fie
     row.field->setGeometry(fieldLeft, top, layout::kFieldWidth, layout::kFieldHeight);
     row.field->setAccessibleName(caption);
     row.field->setEnabled(false);
-    row.captions << NewLabel(parent, fieldName + QStringLiteral("_unité"), unit, fieldLeft + layout::kFieldWidth + 3,
-                             top + 4);
+    row.captions << NewLabel(parent, fieldName + QStringLiteral("_unité"), unit,
+                             fieldLeft + layout::kFieldWidth + 3, top + 4);
     const int buttonsLeft = fieldLeft + layout::kFieldWidth + (unit.size() > 1 ? 22 : 14);
     row.minus = NewSignButton(parent, minusName, QStringLiteral("-"), buttonsLeft, top);
-    row.plus = NewSignButton(parent, plusName, QStringLiteral("+"), buttonsLeft + layout::kButtonSide + 1, top);
+    row.plus =
+        NewSignButton(parent, plusName, QStringLiteral("+"), buttonsLeft + layout::kButtonSide + 1, top);
     return row;
 }
 
-int RowTop(int k) { return layout::kFirstRow + k * layout::kRowStep; }
+int RowTop(int k)
+{
+    return layout::kFirstRow + k * layout::kRowStep;
+}
 
 } // namespace
 
@@ -137,9 +145,12 @@ void Bancoptique1::buildLetters()
     Clabel = letter(QStringLiteral("Clabel"), QStringLiteral("C"), 0, Qt::SizeAllCursor);
     for (int i = 1; i <= kSlotCount; ++i) {
         const QString k = QString::number(i);
-        Aimagelabel[i] = letter(QStringLiteral("Aimagelabel"), QStringLiteral("A") + k, i, Qt::PointingHandCursor);
-        Bimagelabel[i] = letter(QStringLiteral("Bimagelabel"), QStringLiteral("B") + k, i, Qt::PointingHandCursor);
-        Cimagelabel[i] = letter(QStringLiteral("Cimagelabel"), QStringLiteral("C") + k, i, Qt::PointingHandCursor);
+        Aimagelabel[i] =
+            letter(QStringLiteral("Aimagelabel"), QStringLiteral("A") + k, i, Qt::PointingHandCursor);
+        Bimagelabel[i] =
+            letter(QStringLiteral("Bimagelabel"), QStringLiteral("B") + k, i, Qt::PointingHandCursor);
+        Cimagelabel[i] =
+            letter(QStringLiteral("Cimagelabel"), QStringLiteral("C") + k, i, Qt::PointingHandCursor);
     }
 
     // Names of the eye's parts and of the screen: bordered boxes on the window's background.
@@ -182,17 +193,21 @@ void Bancoptique1::buildLetters()
     curseur->setVisible(false);
 
     // Under the axis, as the window loads; the O, F and F' letters keep this top.
-    for (ui::Label *label : {Alabel, Olabel[1], Olabel[2], Olabel[3], Flabel[1], Flabel[2], Flabel[3], Fplabel[1],
-                             Fplabel[2], Fplabel[3], Aimagelabel[1], Aimagelabel[2], Aimagelabel[3]})
+    for (ui::Label *label :
+         {Alabel, Olabel[1], Olabel[2], Olabel[3], Flabel[1], Flabel[2], Flabel[3], Fplabel[1], Fplabel[2],
+          Fplabel[3], Aimagelabel[1], Aimagelabel[2], Aimagelabel[3]})
         label->Move(0, bench_.SH / 2 + label->Height() / 4);
 }
 
 void Bancoptique1::buildAxisFrame()
 {
-    Frame1 = NewFrame(Client(), QStringLiteral("Frame1"), QStringLiteral("Axe et échelle"), layout::kDarkFrame,
-                      layout::kTableauLeft, layout::kLowerFramesTop, 230, layout::kLowerFramesHeight);
-    Check19 = NewCheck(Frame1, QStringLiteral("Check19"), QStringLiteral("Tracer l'axe orienté"), 8, RowTop(0), 210);
-    Check7 = NewCheck(Frame1, QStringLiteral("Check7"), QStringLiteral("Afficher les graduations"), 8, RowTop(1), 210);
+    Frame1 =
+        NewFrame(Client(), QStringLiteral("Frame1"), QStringLiteral("Axe et échelle"), layout::kDarkFrame,
+                 layout::kTableauLeft, layout::kLowerFramesTop, 230, layout::kLowerFramesHeight);
+    Check19 = NewCheck(Frame1, QStringLiteral("Check19"), QStringLiteral("Tracer l'axe orienté"), 8,
+                       RowTop(0), 210);
+    Check7 = NewCheck(Frame1, QStringLiteral("Check7"), QStringLiteral("Afficher les graduations"), 8,
+                      RowTop(1), 210);
 
     auto limit = [this](const QString &name, const QString &caption, int top) {
         NewLabel(Frame1, name + QStringLiteral("_légende"), caption, 8, top + 4);
@@ -208,8 +223,8 @@ void Bancoptique1::buildAxisFrame()
 
     NewLabel(Frame1, QStringLiteral("Zoomlabel"), QStringLiteral("Zoom vertical"), 8, RowTop(4) + 12);
     moinsky = NewSignButton(Frame1, QStringLiteral("moinsky"), QStringLiteral("-"), 110, RowTop(4) + 8);
-    plusky = NewSignButton(Frame1, QStringLiteral("plusky"), QStringLiteral("+"), 110 + layout::kButtonSide + 1,
-                           RowTop(4) + 8);
+    plusky = NewSignButton(Frame1, QStringLiteral("plusky"), QStringLiteral("+"),
+                           110 + layout::kButtonSide + 1, RowTop(4) + 8);
 
     NewLabel(Frame1, QStringLiteral("Précisionlabel"), QStringLiteral("Précision :"), 8, RowTop(5) + 16);
     Comboxpas = new ui::ComboBox(Frame1, QStringLiteral("Comboxpas"));
@@ -232,22 +247,24 @@ void Bancoptique1::buildElementFrame()
     // Lens 1, lens 2, then the eye, whose captions are longer.
     const int lensLeft[kSlotCount + 1] = {0, 8, 190, 372};
     const int captionWidth[kSlotCount + 1] = {0, 50, 50, 132};
-    const QString names[kSlotCount + 1] = {{}, QStringLiteral("Lentille 1"), QStringLiteral("Lentille 2"),
-                                           QStringLiteral("Oeil")};
+    const QString names[kSlotCount + 1] = {
+        {}, QStringLiteral("Lentille 1"), QStringLiteral("Lentille 2"), QStringLiteral("Oeil")};
     for (int i = 1; i <= kSlotCount; ++i) {
         const bool eye = i == kEyeSlot;
         const int left = lensLeft[i];
         Checklentille[i] = NewCheck(Frame2, QStringLiteral("Checklentille"), names[i], left, RowTop(0), 120);
         SetIndex(Checklentille[i], i);
-        ValueRow focal = NewValueRow(Frame2, eye ? QStringLiteral("Focale cristallin") : QStringLiteral("Focale:"),
-                                     QStringLiteral("tfocale"), QStringLiteral("m"), QStringLiteral("moinsfoc"),
-                                     QStringLiteral("plusfoc"), left, captionWidth[i], RowTop(1));
-        ValueRow place = NewValueRow(Frame2, eye ? QStringLiteral("Position cristallin") : QStringLiteral("Position:"),
-                                     QStringLiteral("position"), QStringLiteral("m"), QStringLiteral("moinspos"),
-                                     QStringLiteral("pluspos"), left, captionWidth[i], RowTop(2));
+        ValueRow focal =
+            NewValueRow(Frame2, eye ? QStringLiteral("Focale cristallin") : QStringLiteral("Focale:"),
+                        QStringLiteral("tfocale"), QStringLiteral("m"), QStringLiteral("moinsfoc"),
+                        QStringLiteral("plusfoc"), left, captionWidth[i], RowTop(1));
+        ValueRow place =
+            NewValueRow(Frame2, eye ? QStringLiteral("Position cristallin") : QStringLiteral("Position:"),
+                        QStringLiteral("position"), QStringLiteral("m"), QStringLiteral("moinspos"),
+                        QStringLiteral("pluspos"), left, captionWidth[i], RowTop(2));
         ValueRow radius = NewValueRow(Frame2, QStringLiteral("Rayon:"), QStringLiteral("Rayonlentille"),
-                                      QStringLiteral("m"), QStringLiteral("moinsrayonl"), QStringLiteral("plusrayonl"),
-                                      left, captionWidth[i], RowTop(3));
+                                      QStringLiteral("m"), QStringLiteral("moinsrayonl"),
+                                      QStringLiteral("plusrayonl"), left, captionWidth[i], RowTop(3));
         tfocale[i] = focal.field;
         moinsfoc[i] = focal.minus;
         plusfoc[i] = focal.plus;
@@ -272,10 +289,10 @@ void Bancoptique1::buildElementFrame()
             Rayonlentille[i]->setVisible(false);
             moinsrayonl[i]->setVisible(false);
             plusrayonl[i]->setVisible(false);
-            ValueRow retina = NewValueRow(Frame2, QStringLiteral("Distance cristallin-rétine"),
-                                          QStringLiteral("crisrét"), QStringLiteral("m"),
-                                          QStringLiteral("moinscrisrét"), QStringLiteral("pluscrisrét"), left,
-                                          captionWidth[i], RowTop(3));
+            ValueRow retina =
+                NewValueRow(Frame2, QStringLiteral("Distance cristallin-rétine"), QStringLiteral("crisrét"),
+                            QStringLiteral("m"), QStringLiteral("moinscrisrét"),
+                            QStringLiteral("pluscrisrét"), left, captionWidth[i], RowTop(3));
             crisret = retina.field;
             moinscrisret = retina.minus;
             pluscrisret = retina.plus;
@@ -286,17 +303,19 @@ void Bancoptique1::buildElementFrame()
 
     // The object: finite (AB) or at infinity.
     const int objectLeft = 632;
-    Check10 = NewCheck(Frame2, QStringLiteral("Check10"), QStringLiteral("Objet AB"), objectLeft, RowTop(0), 80);
+    Check10 =
+        NewCheck(Frame2, QStringLiteral("Check10"), QStringLiteral("Objet AB"), objectLeft, RowTop(0), 80);
     Check17 = NewCheck(Frame2, QStringLiteral("Check17"), QStringLiteral("Objet à l'infini"), objectLeft + 82,
                        RowTop(0), 110);
-    ValueRow size = NewValueRow(Frame2, QStringLiteral("Taille:"), QStringLiteral("tailleobjet"), QStringLiteral("m"),
-                                QStringLiteral("moinstaille"), QStringLiteral("plustaille"), objectLeft, 62, RowTop(1));
-    ValueRow place = NewValueRow(Frame2, QStringLiteral("Position:"), QStringLiteral("positionobjet"),
-                                 QStringLiteral("m"), QStringLiteral("moinsposAB"), QStringLiteral("plusposAB"),
-                                 objectLeft, 62, RowTop(2));
-    ValueRow slope = NewValueRow(Frame2, QStringLiteral("Inclinaison:"), QStringLiteral("tétaText"),
-                                 QStringLiteral("rad"), QStringLiteral("Command1"), QStringLiteral("Command2"),
-                                 objectLeft, 62, RowTop(3));
+    ValueRow size =
+        NewValueRow(Frame2, QStringLiteral("Taille:"), QStringLiteral("tailleobjet"), QStringLiteral("m"),
+                    QStringLiteral("moinstaille"), QStringLiteral("plustaille"), objectLeft, 62, RowTop(1));
+    ValueRow place =
+        NewValueRow(Frame2, QStringLiteral("Position:"), QStringLiteral("positionobjet"), QStringLiteral("m"),
+                    QStringLiteral("moinsposAB"), QStringLiteral("plusposAB"), objectLeft, 62, RowTop(2));
+    ValueRow slope =
+        NewValueRow(Frame2, QStringLiteral("Inclinaison:"), QStringLiteral("tétaText"), QStringLiteral("rad"),
+                    QStringLiteral("Command1"), QStringLiteral("Command2"), objectLeft, 62, RowTop(3));
     tailleobjet = size.field;
     moinstaille = size.minus;
     plustaille = size.plus;
@@ -312,10 +331,11 @@ void Bancoptique1::buildElementFrame()
 
     // The screen, and the button that reads every field.
     const int screenLeft = 836;
-    Check24 = NewCheck(Frame2, QStringLiteral("Check24"), QStringLiteral("Placer un écran "), screenLeft, RowTop(0), 130);
+    Check24 = NewCheck(Frame2, QStringLiteral("Check24"), QStringLiteral("Placer un écran "), screenLeft,
+                       RowTop(0), 130);
     ValueRow screen = NewValueRow(Frame2, QStringLiteral("Position:"), QStringLiteral("ecrantext"),
-                                  QStringLiteral("m"), QStringLiteral("moinsposécran"), QStringLiteral("plusposécran"),
-                                  screenLeft, 50, RowTop(1));
+                                  QStringLiteral("m"), QStringLiteral("moinsposécran"),
+                                  QStringLiteral("plusposécran"), screenLeft, 50, RowTop(1));
     ecrantext = screen.field;
     moinsposecran = screen.minus;
     plusposecran = screen.plus;
@@ -329,27 +349,31 @@ void Bancoptique1::buildElementFrame()
 
 void Bancoptique1::buildRayFrame()
 {
-    Frame3 = NewFrame(Client(), QStringLiteral("Frame3"), QStringLiteral("Tracé des rayons"), layout::kLightFrame,
-                      240, layout::kLowerFramesTop, 430, layout::kLowerFramesHeight);
+    Frame3 = NewFrame(Client(), QStringLiteral("Frame3"), QStringLiteral("Tracé des rayons"),
+                      layout::kLightFrame, 240, layout::kLowerFramesTop, 430, layout::kLowerFramesHeight);
     const int step = 22;
     // In the order the rays are drawn.
     Check4 = NewCheck(Frame3, QStringLiteral("Check4"), QStringLiteral("Issu de B et parallèle à l'axe"), 8,
                       layout::kFirstRow, 260);
-    Check2 = NewCheck(Frame3, QStringLiteral("Check2"), QStringLiteral("Issu de B et passant par le centre optique"),
-                      8, layout::kFirstRow + step, 260);
-    Check3 = NewCheck(Frame3, QStringLiteral("Check3"), QStringLiteral("Issu de B et passant par le foyer objet"), 8,
-                      layout::kFirstRow + 2 * step, 260);
-    Check5 = NewCheck(Frame3, QStringLiteral("Check5"), QStringLiteral("Issus de B et s'appuyant sur la lentille "),
-                      8, layout::kFirstRow + 3 * step, 260);
-    Check1 = NewCheck(Frame3, QStringLiteral("Check1"), QStringLiteral("Issus de A et s'appuyant sur la lentille"), 8,
-                      layout::kFirstRow + 4 * step, 260);
+    Check2 = NewCheck(Frame3, QStringLiteral("Check2"),
+                      QStringLiteral("Issu de B et passant par le centre optique"), 8,
+                      layout::kFirstRow + step, 260);
+    Check3 =
+        NewCheck(Frame3, QStringLiteral("Check3"), QStringLiteral("Issu de B et passant par le foyer objet"),
+                 8, layout::kFirstRow + 2 * step, 260);
+    Check5 = NewCheck(Frame3, QStringLiteral("Check5"),
+                      QStringLiteral("Issus de B et s'appuyant sur la lentille "), 8,
+                      layout::kFirstRow + 3 * step, 260);
+    Check1 =
+        NewCheck(Frame3, QStringLiteral("Check1"), QStringLiteral("Issus de A et s'appuyant sur la lentille"),
+                 8, layout::kFirstRow + 4 * step, 260);
     Check18 = NewCheck(Frame3, QStringLiteral("Check18"), QStringLiteral("Objet virtuel"), 8,
                        layout::kFirstRow + 5 * step + 8, 200);
     Check14 = NewCheck(Frame3, QStringLiteral("Check14"), QStringLiteral("Images virtuelles"), 8,
                        layout::kFirstRow + 6 * step + 8, 200);
 
-    Check6 = NewCheck(Frame3, QStringLiteral("Check6"), QStringLiteral("Tout sélectionner"), 280, layout::kFirstRow,
-                      140);
+    Check6 = NewCheck(Frame3, QStringLiteral("Check6"), QStringLiteral("Tout sélectionner"), 280,
+                      layout::kFirstRow, 140);
     Retour = NewOrangeButton(Frame3, QStringLiteral("Retour"), QStringLiteral("< Retour"));
     Retour->setGeometry(280, 80, 140, 34);
     Suivant = NewOrangeButton(Frame3, QStringLiteral("Suivant"), QStringLiteral("Suivant >"));
@@ -361,7 +385,8 @@ void Bancoptique1::buildPointFrame()
     Frame4 = NewFrame(Client(), QStringLiteral("Frame4"), QStringLiteral("Points particuliers et images"),
                       layout::kLightFrame, 674, layout::kLowerFramesTop, 336, layout::kLowerFramesHeight);
     const int step = 22;
-    Check8 = NewCheck(Frame4, QStringLiteral("Check8"), QStringLiteral("Afficher A et B"), 8, layout::kFirstRow, 150);
+    Check8 = NewCheck(Frame4, QStringLiteral("Check8"), QStringLiteral("Afficher A et B"), 8,
+                      layout::kFirstRow, 150);
     Check11 = NewCheck(Frame4, QStringLiteral("Check11"), QStringLiteral("Afficher les centres optiques"), 8,
                        layout::kFirstRow + step, 170);
     Check12 = NewCheck(Frame4, QStringLiteral("Check12"), QStringLiteral("Afficher les foyers objets"), 8,
@@ -375,7 +400,8 @@ void Bancoptique1::buildPointFrame()
     for (ui::CheckBox *box : {Check11, Check12, Check13})
         box->SetValue(1);
 
-    const QString rows[3] = {QStringLiteral("Afficher les images de A:"), QStringLiteral("Afficher les images de B:"),
+    const QString rows[3] = {QStringLiteral("Afficher les images de A:"),
+                             QStringLiteral("Afficher les images de B:"),
                              QStringLiteral("Afficher les images de C:")};
     const QString names[3] = {QStringLiteral("Check20"), QStringLiteral("Check9"), QStringLiteral("Check21")};
     ui::ControlArray<ui::CheckBox> *arrays[3] = {&Check20, &Check9, &Check21};
@@ -403,13 +429,16 @@ void Bancoptique1::buildMenus()
     AddQuitMenu(fichier);
 
     QMenu *options = ui::AddMenu(menuBar(), QStringLiteral("Options"), QStringLiteral("Options"));
-    tracauto = ui::AddMenuItem(options, QStringLiteral("Tracé automatique des rayons"), QStringLiteral("tracauto"), true);
+    tracauto = ui::AddMenuItem(options, QStringLiteral("Tracé automatique des rayons"),
+                               QStringLiteral("tracauto"), true);
     Fairedemarrer = ui::AddMenuItem(options, QStringLiteral("Faire démarrer les rayons de A et B"),
                                     QStringLiteral("Fairedémarrer"), true);
     affich = ui::AddMenuItem(options, QStringLiteral("Afficher le sens de propagation sur les rayons"),
                              QStringLiteral("affich"), true);
-    coul = ui::AddMenuItem(options, QStringLiteral("Couleur unique pour les rayons"), QStringLiteral("coul"), true);
-    ABCcentre = ui::AddMenuItem(options, QStringLiteral("Objet ABC centré sur l'axe"), QStringLiteral("ABCcentre"), true);
+    coul = ui::AddMenuItem(options, QStringLiteral("Couleur unique pour les rayons"), QStringLiteral("coul"),
+                           true);
+    ABCcentre = ui::AddMenuItem(options, QStringLiteral("Objet ABC centré sur l'axe"),
+                                QStringLiteral("ABCcentre"), true);
     tracauto->setChecked(true);
     Fairedemarrer->setChecked(true);
     affich->setChecked(true);

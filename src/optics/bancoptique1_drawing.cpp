@@ -15,12 +15,24 @@ namespace optics {
 namespace {
 constexpr ui::Color kBlack = ui::colors::Black;
 
-double Sign(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
+double Sign(double v)
+{
+    return v > 0 ? 1 : v < 0 ? -1 : 0;
+}
 
-bool Ticked(const ui::CheckBox *box) { return box->Value() == 1; }
+bool Ticked(const ui::CheckBox *box)
+{
+    return box->Value() == 1;
+}
 
-QString Rounded(double value, int decimals) { return ui::NumberToText(ui::RoundHalfEven(value, decimals)); }
-QString Rounded(float value, int decimals) { return ui::NumberToText(ui::RoundHalfEven(value, decimals)); }
+QString Rounded(double value, int decimals)
+{
+    return ui::NumberToText(ui::RoundHalfEven(value, decimals));
+}
+QString Rounded(float value, int decimals)
+{
+    return ui::NumberToText(ui::RoundHalfEven(value, decimals));
+}
 } // namespace
 
 RayChoices Bancoptique1::Choices() const
@@ -46,7 +58,8 @@ void Bancoptique1::RefreshBench()
         return;
     ReadBoxes();
     // The flags that follow the boxes, then the marks of the options that follow the flags.
-    bench_.raysPresent = Ticked(Check1) || Ticked(Check2) || Ticked(Check3) || Ticked(Check4) || Ticked(Check5);
+    bench_.raysPresent =
+        Ticked(Check1) || Ticked(Check2) || Ticked(Check3) || Ticked(Check4) || Ticked(Check5);
     bench_.objectPresent = Ticked(Check10) || Ticked(Check17);
     tracauto->setChecked(bench_.autoTrace == 1);
     Fairedemarrer->setChecked(bench_.raysFromObject == 1);
@@ -84,7 +97,8 @@ void Bancoptique1::HideBenchLabels()
     for (int i = 0; i < kGraduationCount; ++i)
         gradulabel[i]->setVisible(false);
     for (int i = 1; i <= kSlotCount; ++i)
-        for (ui::Label *label : {Olabel[i], Flabel[i], Fplabel[i], Aimagelabel[i], Bimagelabel[i], Cimagelabel[i]})
+        for (ui::Label *label :
+             {Olabel[i], Flabel[i], Fplabel[i], Aimagelabel[i], Bimagelabel[i], Cimagelabel[i]})
             label->setVisible(false);
     for (ui::Label *label : {Alabel, Blabel, Clabel, retinelabel, cristallinLabel})
         label->setVisible(false);
@@ -95,8 +109,8 @@ bool Bancoptique1::PlaceLetter(ui::Label *label, double left, double top, bool s
     // A letter whose place is not a number, or lies far beyond the drawing, would be invisible and
     // its coordinates could overflow: it is hidden instead.
     const double reach = layout::kLetterReach;
-    if (!(std::isfinite(left) && std::isfinite(top) && left >= -reach && left <= bench_.SW + reach && top >= -reach &&
-          top <= bench_.SH + reach)) {
+    if (!(std::isfinite(left) && std::isfinite(top) && left >= -reach && left <= bench_.SW + reach &&
+          top >= -reach && top <= bench_.SH + reach)) {
         label->setVisible(false);
         return false;
     }
@@ -186,7 +200,10 @@ void Bancoptique1::PlaceMarksAndLabels()
         PlaceLetter(Blabel, left, d > 0 ? yB - Blabel->Height() : d < 0 ? yB + 3 : SH / 2 - Blabel->Height());
         Dot(X, yB);
         if (bench_.centredObject == 1) {
-            PlaceLetter(Clabel, left, d > 0 ? yC + 3 : d < 0 ? yC - Clabel->Height() : SH / 2 - Clabel->Height());
+            PlaceLetter(Clabel, left,
+                        d > 0   ? yC + 3
+                        : d < 0 ? yC - Clabel->Height()
+                                : SH / 2 - Clabel->Height());
             Dot(X, yC);
         }
     }
@@ -224,7 +241,8 @@ void Bancoptique1::PlaceImageLetters(bool show)
     const ImageChain &c = bench_.chain;
     Tableau->DrawWidth = 3;
     for (int i = 1; i <= kSlotCount; ++i) {
-        if (bench_.raysPresent != 1 || bench_.objectPresent != 1 || i > c.n || !(std::fabs(c.imagePosition[i]) < kInfinity))
+        if (bench_.raysPresent != 1 || bench_.objectPresent != 1 || i > c.n ||
+            !(std::fabs(c.imagePosition[i]) < kInfinity))
             continue;
         const double X = bench_.Px(c.imagePosition[i]);
         const double s = c.imageSize[i];

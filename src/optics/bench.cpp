@@ -91,7 +91,8 @@ void ComputeImageChain(BenchState &state)
         c.sortedFocal[c.n] = e.focalLength;
         // A negative radius is the same lens; the drawing and the rays use its size, held in
         // single precision (a size beyond its range is held at its largest value).
-        c.sortedRadius[c.n] = static_cast<float>(std::min(std::fabs(e.radius), double(std::numeric_limits<float>::max())));
+        c.sortedRadius[c.n] =
+            static_cast<float>(std::min(std::fabs(e.radius), double(std::numeric_limits<float>::max())));
     }
     for (int pass = 1; pass < c.n; ++pass) {
         for (int i = 1; i < c.n; ++i) {

@@ -17,15 +17,15 @@ constexpr Colour Rgb(int r, int g, int b)
     return static_cast<Colour>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
 
-constexpr double kInfinity = 1000;        // m: far object, image of a point in a focal plane
-constexpr double kScreenHeight = 0.4;     // m, drawn height of the screen
-constexpr double kRetinaHeight = 0.2;     // m, drawn height of the retina
-constexpr int kGraduationCount = 20;      // intervals of the graduated axis
-constexpr double kBarbLength = 10;        // px, barbs of a propagation arrow
-constexpr int kRetinaGrey = 150;          // the retina is RGB(150,150,150)
-constexpr double kDefaultRadius = 0.1;    // m, a quarter of the initial vertical extent
+constexpr double kInfinity = 1000;            // m: far object, image of a point in a focal plane
+constexpr double kScreenHeight = 0.4;         // m, drawn height of the screen
+constexpr double kRetinaHeight = 0.2;         // m, drawn height of the retina
+constexpr int kGraduationCount = 20;          // intervals of the graduated axis
+constexpr double kBarbLength = 10;            // px, barbs of a propagation arrow
+constexpr int kRetinaGrey = 150;              // the retina is RGB(150,150,150)
+constexpr double kDefaultRadius = 0.1;        // m, a quarter of the initial vertical extent
 constexpr float kLoadRetinaDistance = 0.125f; // m, set when the window loads, kept by "Nouveau"
-constexpr int kSlotCount = 3;             // lens 1, lens 2, the eye's crystalline lens
+constexpr int kSlotCount = 3;                 // lens 1, lens 2, the eye's crystalline lens
 constexpr int kEyeSlot = 3;
 
 // One optional element: a thin lens, or the crystalline lens of the eye (slot 3).
@@ -57,7 +57,7 @@ struct BenchState {
     double SH = 0;
 
     std::array<BenchElement, kSlotCount + 1> element{}; // slots 1..3; [0] unused
-    float retinaDistance = kLoadRetinaDistance;          // m, crystalline lens to retina
+    float retinaDistance = kLoadRetinaDistance;         // m, crystalline lens to retina
 
     double objectPosition = 0;      // m, abscissa of A
     double objectSize = 0;          // m, signed height of B (C is at -objectSize)
@@ -76,12 +76,12 @@ struct BenchState {
     double ky = 0;             // px per m, vertical
     double step = 0;           // m, added or removed by the "+" and "-" buttons
 
-    int raysPresent = 0;    // at least one ray family ticked
-    int autoTrace = 1;      // rays traced through every element; 0: step by step
-    int stepCount = 0;      // elements beyond which rays are drawn
-    int raysFromObject = 1; // rays start at the object when it lies before the first element
-    int showArrows = 1;     // propagation arrows on the rays
-    int singleColour = 0;   // every ray red
+    int raysPresent = 0;                // at least one ray family ticked
+    int autoTrace = 1;                  // rays traced through every element; 0: step by step
+    int stepCount = 0;                  // elements beyond which rays are drawn
+    int raysFromObject = 1;             // rays start at the object when it lies before the first element
+    int showArrows = 1;                 // propagation arrows on the rays
+    int singleColour = 0;               // every ray red
     std::array<Colour, 6> rayColours{}; // [1..5]
 
     ImageChain chain; // derived, recomputed by ComputeImageChain

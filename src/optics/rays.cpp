@@ -33,15 +33,24 @@ const std::array<RayRule, 12> kRayTable = {{
 RayRows RaysOf(RayFamily family)
 {
     switch (family) {
-    case RayFamily::ParallelB: return {0, 1, 4};
-    case RayFamily::CentreB: return {1, 1, 2};
-    case RayFamily::FocusB: return {2, 1, 3};
-    case RayFamily::RimsB: return {3, 2, 5};
-    case RayFamily::RimsA: return {5, 2, 1};
-    case RayFamily::ParallelC: return {7, 1, 4};
-    case RayFamily::CentreC: return {8, 1, 2};
-    case RayFamily::FocusC: return {9, 1, 3};
-    case RayFamily::RimsC: return {10, 2, 5};
+    case RayFamily::ParallelB:
+        return {0, 1, 4};
+    case RayFamily::CentreB:
+        return {1, 1, 2};
+    case RayFamily::FocusB:
+        return {2, 1, 3};
+    case RayFamily::RimsB:
+        return {3, 2, 5};
+    case RayFamily::RimsA:
+        return {5, 2, 1};
+    case RayFamily::ParallelC:
+        return {7, 1, 4};
+    case RayFamily::CentreC:
+        return {8, 1, 2};
+    case RayFamily::FocusC:
+        return {9, 1, 3};
+    case RayFamily::RimsC:
+        return {10, 2, 5};
     }
     return {};
 }
@@ -59,7 +68,10 @@ bool FamilyDrawn(const BenchState &state, const RayChoices &choices, RayFamily f
 
 namespace {
 
-bool Finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
+bool Finite(double a, double b)
+{
+    return std::isfinite(a) && std::isfinite(b);
+}
 
 // Traces rays on one bench into a list of segments.
 class Tracer {
@@ -100,20 +112,35 @@ void Tracer::Trace(const RayRule &rule)
     // The first line: its slope, then the point it passes through.
     double slope = 0;
     switch (rule.slope) {
-    case S::Horizontal: slope = 0; break;
-    case S::ToCentre: slope = yP / (xA - g1 + eps); break;
-    case S::ToFocus: slope = yP / (xA - (g1 - f1) + eps); break;
-    case S::ToUpperRim: slope = (yP - R1) / (xA - g1 + eps); break;
-    case S::ToLowerRim: slope = (yP + R1) / (xA - g1 + eps); break;
+    case S::Horizontal:
+        slope = 0;
+        break;
+    case S::ToCentre:
+        slope = yP / (xA - g1 + eps);
+        break;
+    case S::ToFocus:
+        slope = yP / (xA - (g1 - f1) + eps);
+        break;
+    case S::ToUpperRim:
+        slope = (yP - R1) / (xA - g1 + eps);
+        break;
+    case S::ToLowerRim:
+        slope = (yP + R1) / (xA - g1 + eps);
+        break;
     }
     double intercept = 0;
     auto heightAtFirst = [&](H h) {
         switch (h) {
-        case H::OfPoint: return yP;
-        case H::Zero: return 0.0;
-        case H::LineAtFirst: return intercept + slope * g1;
-        case H::UpperRim: return R1;
-        case H::LowerRim: return -R1;
+        case H::OfPoint:
+            return yP;
+        case H::Zero:
+            return 0.0;
+        case H::LineAtFirst:
+            return intercept + slope * g1;
+        case H::UpperRim:
+            return R1;
+        case H::LowerRim:
+            return -R1;
         }
         return 0.0;
     };
@@ -164,7 +191,8 @@ void Tracer::Trace(const RayRule &rule)
     const int last = std::min(s_.stepCount, reach - 1);
     for (int i = 1; i <= last; ++i) {
         const double g = c_.sortedPosition[i];
-        RaySegment segment = Segment(g, h[i], c_.sortedPosition[i + 1], h[i + 1], RaySegment::Kind::Propagation);
+        RaySegment segment =
+            Segment(g, h[i], c_.sortedPosition[i + 1], h[i + 1], RaySegment::Kind::Propagation);
         DrawRaySegment(segment);
         // Back from the element, dotted, to the virtual image it forms: the ray's own line, which
         // passes through the image point whenever the ray comes from the object point.
@@ -172,7 +200,8 @@ void Tracer::Trace(const RayRule &rule)
         const double R = c_.sortedRadius[i];
         const bool meets = rule.strictExtension ? std::fabs(h[i]) < R : std::fabs(h[i]) <= R;
         if (choices_.virtualImages && w < g && meets) {
-            RaySegment back = Segment(g, h[i], w, interceptAfter[i] + slopeAfter[i] * w, RaySegment::Kind::Extension);
+            RaySegment back =
+                Segment(g, h[i], w, interceptAfter[i] + slopeAfter[i] * w, RaySegment::Kind::Extension);
             DrawRaySegment(back);
         }
     }
@@ -231,7 +260,8 @@ void Tracer::AddArrow(const RaySegment &g)
 
 } // namespace
 
-void TraceRayFamily(const BenchState &state, const RayChoices &choices, RayFamily family, std::vector<RaySegment> &out)
+void TraceRayFamily(const BenchState &state, const RayChoices &choices, RayFamily family,
+                    std::vector<RaySegment> &out)
 {
     if (!FamilyDrawn(state, choices, family))
         return;

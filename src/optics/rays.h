@@ -21,27 +21,27 @@ struct RayChoices {
 
 // One ray of the construction, as data.
 struct RayRule {
-    enum class Point { A, B, C };                                      // where it comes from
+    enum class Point { A, B, C };                                               // where it comes from
     enum class Slope { Horizontal, ToCentre, ToFocus, ToUpperRim, ToLowerRim }; // of its first line
-    enum class Through { ObjectPoint, Aim };                            // the first line's fixed point
+    enum class Through { ObjectPoint, Aim };                              // the first line's fixed point
     enum class Height { OfPoint, Zero, LineAtFirst, UpperRim, LowerRim }; // at the first element
 
     Point from;
     Slope slope;
     Through through;
-    Height firstHeight; // its height at the first element, h1
-    Height aim;         // where its first segment ends on the first element
-    int colour;         // index into rayColours
-    double epsilon;     // added to the horizontal distance of its first slope
+    Height firstHeight;   // its height at the first element, h1
+    Height aim;           // where its first segment ends on the first element
+    int colour;           // index into rayColours
+    double epsilon;       // added to the horizontal distance of its first slope
     bool strictExtension; // extension to a virtual image drawn when |h| < R (else |h| <= R)
 };
 
 // The families, in the order the drawing traces them; each is one ticked box's rays from one point.
 enum class RayFamily { ParallelB, CentreB, FocusB, RimsB, RimsA, ParallelC, CentreC, FocusC, RimsC };
-constexpr std::array<RayFamily, 5> kFamiliesOfB = {RayFamily::ParallelB, RayFamily::CentreB, RayFamily::FocusB,
-                                                   RayFamily::RimsB, RayFamily::RimsA};
-constexpr std::array<RayFamily, 4> kFamiliesOfC = {RayFamily::ParallelC, RayFamily::CentreC, RayFamily::FocusC,
-                                                   RayFamily::RimsC};
+constexpr std::array<RayFamily, 5> kFamiliesOfB = {RayFamily::ParallelB, RayFamily::CentreB,
+                                                   RayFamily::FocusB, RayFamily::RimsB, RayFamily::RimsA};
+constexpr std::array<RayFamily, 4> kFamiliesOfC = {RayFamily::ParallelC, RayFamily::CentreC,
+                                                   RayFamily::FocusC, RayFamily::RimsC};
 
 // The twelve rays; RaysOf gives the rows of one family (one or two).
 extern const std::array<RayRule, 12> kRayTable;

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -27,7 +28,10 @@ constexpr ui::Color kMagenta = ui::RGB(255, 0, 255);
 constexpr ui::Color kYellow = ui::RGB(255, 255, 0);
 constexpr ui::Color kRayColours[] = {kRed, kGreen, kBlue, kCyan, kMagenta};
 
-int PixelX(double X) { return static_cast<int>(std::lround(500 * (X + 1))); }
+int PixelX(double X)
+{
+    return static_cast<int>(std::lround(500 * (X + 1)));
+}
 
 class BenchWindow : public ::testing::Test {
 protected:
@@ -86,9 +90,14 @@ TEST_F(BenchWindow, LoadsBlankWithItsControls)
     EXPECT_EQ(VisibleLetters(), 0);
 
     const std::pair<QObject *, const char *> names[] = {
-        {w.retinelabel, "rétinelabel"}, {w.ecranlabel, "écranlabel"},         {w.crisret, "crisrét"},
-        {w.tetaText, "tétaText"},       {w.moinsposecran, "moinsposécran"},   {w.Fairedemarrer, "Fairedémarrer"},
-        {w.Olabel[2], "Olabel"},        {w.Checklentille[3], "Checklentille"},
+        {w.retinelabel, "rétinelabel"},
+        {w.ecranlabel, "écranlabel"},
+        {w.crisret, "crisrét"},
+        {w.tetaText, "tétaText"},
+        {w.moinsposecran, "moinsposécran"},
+        {w.Fairedemarrer, "Fairedémarrer"},
+        {w.Olabel[2], "Olabel"},
+        {w.Checklentille[3], "Checklentille"},
     };
     for (auto [object, name] : names)
         EXPECT_EQ(object->objectName(), QString::fromUtf8(name));
@@ -161,8 +170,8 @@ TEST_F(BenchWindow, AxisGraduationsAndDirection)
 {
     w.Check19->click();
     EXPECT_TRUE(w.Senslabel->isVisible());
-    EXPECT_EQ(w.Tableau->PixelAt(10, 172), kBlack);  // the axis
-    EXPECT_EQ(w.Tableau->PixelAt(50, 169), kBlack);  // a tick at SW / 20, from 41 SH / 80 to 39 SH / 80
+    EXPECT_EQ(w.Tableau->PixelAt(10, 172), kBlack); // the axis
+    EXPECT_EQ(w.Tableau->PixelAt(50, 169), kBlack); // a tick at SW / 20, from 41 SH / 80 to 39 SH / 80
     EXPECT_EQ(w.Tableau->PixelAt(50, 176), kBlack);
     EXPECT_EQ(w.Tableau->PixelAt(50, 178), kWhite);
     EXPECT_GT(Count(kYellow), 0);
@@ -412,7 +421,7 @@ TEST_F(BenchWindow, DragStepMovesLettersAndFieldsWithoutShowingOrHiding)
     EXPECT_TRUE(w.Bimagelabel[1]->isVisible());
     EXPECT_GT(w.Bimagelabel[1]->Left(), before + 10); // the image moves away from the lens
     EXPECT_FALSE(w.Bimagelabel[2]->isVisible());      // its box is unticked: never shown by a drag
-    EXPECT_TRUE(Near(PixelX(-0.41237), 129, kBlack));   // the dot at B
+    EXPECT_TRUE(Near(PixelX(-0.41237), 129, kBlack)); // the dot at B
     w.RefreshBench();
     EXPECT_EQ(w.positionobjet->Text(), "-.4124");
 }
@@ -436,7 +445,7 @@ TEST_F(BenchWindow, AbsurdValuesDrawWithoutLettersFarAway)
     EXPECT_FALSE(w.Fplabel[1]->isVisible());
     EXPECT_TRUE(w.Olabel[1]->isVisible());
     EXPECT_FALSE(w.Blabel->isVisible());
-    EXPECT_EQ(w.Tableau->PixelAt(250, 10), kBlack); // the huge object's arrow still crosses the drawing
+    EXPECT_EQ(w.Tableau->PixelAt(250, 10), kBlack);  // the huge object's arrow still crosses the drawing
     EXPECT_EQ(w.Tableau->PixelAt(500, 100), kBlack); // a negative radius draws the same lens
     // A focal length of 0: a bare segment, no heads.
     EXPECT_EQ(w.Tableau->PixelAt(745, 92), kWhite);
@@ -445,9 +454,10 @@ TEST_F(BenchWindow, AbsurdValuesDrawWithoutLettersFarAway)
     s.xMin = s.xMax = 3; // no width: the scale in use is kept
     w.RefreshBench();
     EXPECT_EQ(w.Bench().kx, 500);
-    for (QObject *child : w.Tableau->children())
+    for (QObject *child : w.Tableau->children()) {
         if (auto *label = qobject_cast<ui::Label *>(child); label && label->isVisible())
             EXPECT_LT(std::abs(label->x()), 3000) << label->objectName().toStdString();
+    }
 }
 
 } // namespace

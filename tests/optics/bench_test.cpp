@@ -25,7 +25,10 @@ BenchState DefaultBench()
     return s;
 }
 
-std::string Shown(double v, int decimals) { return num::NumberToText(num::RoundHalfEven(v, decimals)); }
+std::string Shown(double v, int decimals)
+{
+    return num::NumberToText(num::RoundHalfEven(v, decimals));
+}
 
 TEST(BenchDefaults, ResetGivesTheDefaultBench)
 {
@@ -78,7 +81,7 @@ TEST(BenchScales, ConversionsBetweenMetresAndPixels)
     EXPECT_EQ(s.Px(0), 500);
     EXPECT_EQ(s.Px(1), 1000);
     EXPECT_EQ(s.Py(0), 172);
-    EXPECT_EQ(s.Py(0.1), 86);  // a radius of 0.1 m spans half the height
+    EXPECT_EQ(s.Py(0.1), 86); // a radius of 0.1 m spans half the height
     EXPECT_EQ(s.Py(-0.2), 344);
     EXPECT_EQ(s.BenchX(500), 0); // the centre of the drawing reads exactly 0, 0
     EXPECT_EQ(s.BenchY(172), 0);
@@ -157,7 +160,10 @@ struct ChainCase {
     std::vector<double> sortedFocals; // slot order of equal abscissas
 };
 
-void PrintTo(const ChainCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ChainCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 // A value the case does not check.
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
@@ -165,39 +171,71 @@ constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 const ChainCase kChains[] = {
     {"two lenses at the defaults",
      {{0, 0.2, 0.1, true}, {0.5, 0.2, 0.1, true}, {0.75, 0.125, 0.1, false}},
-     -0.5, 0.05,
-     {1.0 / 3, -0.5}, {-1.0 / 30, -0.2}, {false, true}, {0.2, 0.2}},
+     -0.5,
+     0.05,
+     {1.0 / 3, -0.5},
+     {-1.0 / 30, -0.2},
+     {false, true},
+     {0.2, 0.2}},
     {"object at the object focal point",
      {{0, 0.2, 0.1, true}, {}, {}},
-     -0.2, 0.05,
-     {1000}, {0.05 * (0.2 - 1000) / 0.2}, {false}, {0.2}},
+     -0.2,
+     0.05,
+     {1000},
+     {0.05 * (0.2 - 1000) / 0.2},
+     {false},
+     {0.2}},
     {"object at infinity: the image focal plane",
      {{0, 0.2, 0.1, true}, {}, {}},
-     -1000, 100,
-     {0.2 * 1000 / 999.8}, {-100 * 0.2 / 999.8}, {false}, {0.2}},
+     -1000,
+     100,
+     {0.2 * 1000 / 999.8},
+     {-100 * 0.2 / 999.8},
+     {false},
+     {0.2}},
     {"object on the element is its own image",
      {{-0.5, 0.2, 0.1, true}, {}, {}},
-     -0.5, 0.05,
-     {-0.5}, {0.05}, {false}, {0.2}},
+     -0.5,
+     0.05,
+     {-0.5},
+     {0.05},
+     {false},
+     {0.2}},
     {"equal abscissas keep slot order, the eye sorted first",
      {{0.3, 0.1, 0.1, true}, {0.3, 0.4, 0.1, true}, {-0.2, 0.125, 0.1, true}},
-     -0.5, 0.05,
-     {-0.2 + -0.3 * 0.125 / (-0.3 + 0.125), kNone, kNone}, {}, {false, false, false}, {0.125, 0.1, 0.4}},
+     -0.5,
+     0.05,
+     {-0.2 + -0.3 * 0.125 / (-0.3 + 0.125), kNone, kNone},
+     {},
+     {false, false, false},
+     {0.125, 0.1, 0.4}},
     {"diverging lens gives a virtual upright image",
      {{0, -0.2, 0.1, true}, {}, {}},
-     -0.5, 0.05,
-     {-0.5 * -0.2 / (-0.5 - 0.2)}, {0.05 * (-0.5 * -0.2 / (-0.5 - 0.2)) / -0.5}, {true}, {-0.2}},
+     -0.5,
+     0.05,
+     {-0.5 * -0.2 / (-0.5 - 0.2)},
+     {0.05 * (-0.5 * -0.2 / (-0.5 - 0.2)) / -0.5},
+     {true},
+     {-0.2}},
     // Mended: 0.5 - 0.6 is not exactly -0.1, yet -0.1 - 0.5 + 0.6 is exactly 0. The image goes to
     // "infinity" instead of becoming infinite, and the next element still forms a finite image.
     {"object at F by its denominator only",
      {{0.5, 0.6, 0.1, true}, {2, 0.5, 0.1, true}, {}},
-     -0.1, 0.05,
-     {1000, 2 + (998.0 * 0.5) / (998.0 + 0.5)}, {0.05 * (0.6 - 1000) / 0.6, kNone}, {false, false}, {0.6, 0.5}},
+     -0.1,
+     0.05,
+     {1000, 2 + (998.0 * 0.5) / (998.0 + 0.5)},
+     {0.05 * (0.6 - 1000) / 0.6, kNone},
+     {false, false},
+     {0.6, 0.5}},
     // Mended: a focal length of 0 (what "0,2" reads) gives an image on the element, of size 0.
     {"focal length 0",
      {{0, 0, 0.1, true}, {0.5, 0.2, 0.1, true}, {}},
-     -0.5, 0.05,
-     {0, 0.5 - 0.5 * 0.2 / (-0.5 + 0.2)}, {0, 0}, {false, false}, {0, 0.2}},
+     -0.5,
+     0.05,
+     {0, 0.5 - 0.5 * 0.2 / (-0.5 + 0.2)},
+     {0, 0},
+     {false, false},
+     {0, 0.2}},
     {"no element", {{}, {}, {}}, -0.5, 0.05, {}, {}, {}, {}},
 };
 
@@ -208,7 +246,8 @@ TEST_P(ImageChainTable, ImagesThroughTheSortedElements)
     const ChainCase &k = GetParam();
     BenchState s = DefaultBench();
     for (int i = 1; i <= 3; ++i)
-        s.element[i] = {k.slots[i - 1].abscissa, k.slots[i - 1].focal, k.slots[i - 1].radius, k.slots[i - 1].active};
+        s.element[i] = {k.slots[i - 1].abscissa, k.slots[i - 1].focal, k.slots[i - 1].radius,
+                        k.slots[i - 1].active};
     s.objectPosition = k.objectPosition;
     s.objectSize = k.objectSize;
     ComputeImageChain(s);
@@ -233,13 +272,12 @@ TEST_P(ImageChainTable, ImagesThroughTheSortedElements)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Benches, ImageChainTable, ::testing::ValuesIn(kChains),
-                         [](const auto &info) {
-                             std::string name;
-                             for (const char *p = info.param.name; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Benches, ImageChainTable, ::testing::ValuesIn(kChains), [](const auto &info) {
+    std::string name;
+    for (const char *p = info.param.name; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+});
 
 TEST(ImageChain, TheWorkedNumbersAsTheFieldsShowThem)
 {
@@ -277,7 +315,7 @@ TEST(ImageChain, StepCountStaysWithinTheElements)
     s.element[2].active = true;
     s.stepCount = 2;
     ComputeImageChain(s);
-    EXPECT_EQ(s.stepCount, 2); // step-by-step: kept
+    EXPECT_EQ(s.stepCount, 2);   // step-by-step: kept
     s.element[2].active = false; // an element unticked after "Suivant >"
     ComputeImageChain(s);
     EXPECT_EQ(s.stepCount, 1);

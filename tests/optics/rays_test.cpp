@@ -56,7 +56,8 @@ protected:
     static std::vector<RaySegment> OfKind(const std::vector<RaySegment> &all, Kind kind)
     {
         std::vector<RaySegment> out;
-        std::copy_if(all.begin(), all.end(), std::back_inserter(out), [kind](const RaySegment &g) { return g.kind == kind; });
+        std::copy_if(all.begin(), all.end(), std::back_inserter(out),
+                     [kind](const RaySegment &g) { return g.kind == kind; });
         return out;
     }
 
@@ -96,8 +97,8 @@ TEST_F(Rays, FamiliesOnTheDefaultBench)
     ExpectSegments(OfKind(Trace(RayFamily::FocusB), Kind::Propagation),
                    {{250, 129, 500, 200.67}, {500, 200.67, 750, 200.67}, {750, 200.67, 1000, 129}});
 
-    // From A to the rims: both cross the axis at A1 (1/3) then lens 2 at -/+ 0.0333 ... and meet
-    // again at A2 when extended; their first segments end on the rims.
+    // From A to the rims: the first segments end on the rims (y 86 and 258), then both rays
+    // cross the axis at A1 (1/3).
     choices.box[1] = true;
     const auto fromA = OfKind(Trace(RayFamily::RimsA), Kind::Propagation);
     ASSERT_EQ(fromA.size(), 6u);
@@ -181,7 +182,8 @@ TEST_F(Rays, AScreenBeforeTheObjectStopsNothing)
     s.screenPosition = -0.8;
     const auto all = OfKind(TraceAll(), Kind::Propagation);
     ASSERT_FALSE(all.empty());
-    EXPECT_EQ(std::max_element(all.begin(), all.end(), [](auto &a, auto &b) { return a.x2 < b.x2; })->x2, 1000);
+    EXPECT_EQ(std::max_element(all.begin(), all.end(), [](auto &a, auto &b) { return a.x2 < b.x2; })->x2,
+              1000);
 }
 
 TEST_F(Rays, StepByStepDrawsOneMoreElementPerStep)
@@ -273,7 +275,8 @@ TEST_F(Rays, ARayBesideALensIsTurnedWhereItMeetsTheNext)
     choices.box[4] = true;
     const auto all = OfKind(Trace(RayFamily::ParallelB), Kind::Propagation);
     ASSERT_EQ(all.size(), 3u);
-    ExpectSegments(all, {{250, s.Py(0.08), 500, s.Py(0.08)}, {500, s.Py(0.08), 750, s.Py(0.08)},
+    ExpectSegments(all, {{250, s.Py(0.08), 500, s.Py(0.08)},
+                         {500, s.Py(0.08), 750, s.Py(0.08)},
                          {750, s.Py(0.08), 1000, s.Py(0.08 - 0.4 * 0.5)}});
     const RaySegment &last = all[2];
     EXPECT_NEAR(last.y1 + (last.y2 - last.y1) * (850 - last.x1) / (last.x2 - last.x1), 172, 1e-6);
@@ -290,7 +293,8 @@ TEST_F(Rays, AnObjectOnTheLensIsTurnedByTheLens)
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].x1, 0);
     const RaySegment &after = all[1];
-    EXPECT_NEAR(after.y1 + (after.y2 - after.y1) * (s.Px(-0.3) - after.x1) / (after.x2 - after.x1), 172, 1e-6);
+    EXPECT_NEAR(after.y1 + (after.y2 - after.y1) * (s.Px(-0.3) - after.x1) / (after.x2 - after.x1), 172,
+                1e-6);
 }
 
 TEST_F(Rays, AFocalLengthOfZeroEndsTheRaysThatMeetIt)
@@ -345,7 +349,8 @@ TEST_F(Rays, HostileBenchesGiveOnlyFiniteSegmentsWithinReach)
                 s.objectPosition = p;
                 s.objectSize = f;
                 for (const RaySegment &g : TraceAll()) {
-                    ASSERT_TRUE(std::isfinite(g.x1) && std::isfinite(g.y1) && std::isfinite(g.x2) && std::isfinite(g.y2));
+                    ASSERT_TRUE(std::isfinite(g.x1) && std::isfinite(g.y1) && std::isfinite(g.x2) &&
+                                std::isfinite(g.y2));
                     if (g.kind != Kind::Barb) {
                         ASSERT_LE(std::fabs(g.x2), 1000 * s.kx);
                         ASSERT_LE(std::fabs(g.y2), 1000 * s.ky);
