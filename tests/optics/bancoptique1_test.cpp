@@ -455,8 +455,9 @@ TEST_F(BenchWindow, AbsurdValuesDrawWithoutLettersFarAway)
     w.RefreshBench();
     EXPECT_EQ(w.Bench().kx, 500);
     for (QObject *child : w.Tableau->children()) {
-        if (auto *label = qobject_cast<ui::Label *>(child); label && label->isVisible())
+        if (auto *label = qobject_cast<ui::Label *>(child); label && label->isVisible()) {
             EXPECT_LT(std::abs(label->x()), 3000) << label->objectName().toStdString();
+        }
     }
 }
 
