@@ -52,6 +52,7 @@ void Inertie1::RAZ_Click()
 {
     espace->Cls();
     labelchrono->SetCaption(QStringLiteral("0"));
+    PlaceUnits();
     Timer2->SetEnabled(false);
     game_->Reset();
     PlaceBall();
@@ -154,12 +155,18 @@ void Inertie1::Timer1_Timer()
         Timer2->SetEnabled(false);
     // The fifth mark shows the exact time of the game, not the chronometer's last update.
     if (events.finished)
-        labelchrono->SetCaption(ui::NumberToLocalText(game_->FinalTime()));
+        ShowChrono(game_->FinalTime());
 }
 
-void Inertie1::Timer2_Timer()
+void Inertie1::Timer2_Timer() { ShowChrono(game_->Finished() ? game_->FinalTime() : game_->RunningChrono()); }
+
+void Inertie1::ShowChrono(double seconds)
 {
-    labelchrono->SetCaption(ui::NumberToLocalText(game_->Finished() ? game_->FinalTime() : game_->RunningChrono()));
+    const QString text = ui::NumberToLocalText(seconds);
+    if (text == labelchrono->Caption())
+        return;
+    labelchrono->SetCaption(text);
+    PlaceUnits();
 }
 
 void Inertie1::PlaceBall()
@@ -191,8 +198,13 @@ void Inertie1::PlaceLines()
 
 void Inertie1::ShowReadouts()
 {
-    Labelvitesse2->SetCaption(ui::NumberToLocalText(game_->SpeedReadout()));
-    Labelforce2->SetCaption(ui::NumberToLocalText(game_->PullReadout()));
+    const QString speed = ui::NumberToLocalText(game_->SpeedReadout());
+    const QString pull = ui::NumberToLocalText(game_->PullReadout());
+    if (speed == Labelvitesse2->Caption() && pull == Labelforce2->Caption())
+        return;
+    Labelvitesse2->SetCaption(speed);
+    Labelforce2->SetCaption(pull);
+    PlaceUnits();
 }
 
 } // namespace inertia

@@ -93,6 +93,8 @@ private:
     void PlaceBall();
     void PlaceLines();
     void ShowReadouts();
+    void ShowChrono(double seconds);
+    void PlaceUnits();
 
     std::unique_ptr<Game> game_;
     bool showTrail_ = true;

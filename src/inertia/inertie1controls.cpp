@@ -3,6 +3,7 @@
 // chronometer and the two check boxes in a strip below it.
 #include "inertia/inertie1.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "ui/controls.h"
@@ -39,17 +40,6 @@ ui::Label *AutoLabel(QWidget *parent, const char *name, const char *caption, dou
     auto *label = new ui::Label(parent, Text(name), Text(caption));
     label->SetFontSpec(points, bold);
     label->SetAutoSize(true);
-    return label;
-}
-
-// A label of fixed size whose text keeps to its right edge (a number that grows grows leftwards).
-ui::Label *NumberLabel(QWidget *parent, const char *name, const char *caption, double points, int left, int top,
-                       int width, int height)
-{
-    auto *label = new ui::Label(parent, Text(name), Text(caption));
-    label->SetFontSpec(points, true);
-    label->SetAlignment(ui::Label::RightJustify);
-    label->Move(left, top, width, height);
     return label;
 }
 
@@ -128,10 +118,9 @@ void Inertie1::buildPullZone(int left, int top)
     const int row = y + 6 + zoneSize + 8;
     Labelforce1 = AutoLabel(Client(), "Labelforce1", "F = ", 12, true);
     Labelforce1->Move(left + 40, row);
-    Labelforce2 = NumberLabel(Client(), "Labelforce2", " 0", 12, left + 40 + Labelforce1->Width(), row, 34,
-                              Labelforce1->Height());
+    Labelforce2 = AutoLabel(Client(), "Labelforce2", " 0", 12, true);
+    Labelforce2->Move(left + 40 + Labelforce1->Width(), row);
     Labelforce3 = AutoLabel(Client(), "Labelforce3", " N", 12, true);
-    Labelforce3->Move(Labelforce2->Left() + Labelforce2->Width(), row);
 }
 
 void Inertie1::buildLegend(int left, int top)
@@ -182,10 +171,9 @@ void Inertie1::buildReadouts(int left, int top)
 {
     Labelvitesse1 = AutoLabel(Client(), "Labelvitesse1", "V = ", 20.25, true);
     Labelvitesse1->Move(left, top + 4);
-    Labelvitesse2 = NumberLabel(Client(), "Labelvitesse2", " 0", 20.25, left + Labelvitesse1->Width(), top + 4,
-                                120, Labelvitesse1->Height());
+    Labelvitesse2 = AutoLabel(Client(), "Labelvitesse2", " 0", 20.25, true);
+    Labelvitesse2->Move(left + Labelvitesse1->Width(), top + 4);
     Labelvitesse3 = AutoLabel(Client(), "Labelvitesse3", "m/s", 20.25, true);
-    Labelvitesse3->Move(Labelvitesse2->Left() + Labelvitesse2->Width() + 6, top + 4);
 
     // The chronometer in its frame, hidden until the marks are shown.
     const int chronoLeft = left + 300;
@@ -194,11 +182,12 @@ void Inertie1::buildReadouts(int left, int top)
     Shape3->SetBorderWidth(2);
     Label4 = AutoLabel(Client(), "Label4", "Chrono:", 18, true);
     Label4->Move(chronoLeft + 10, top + 6);
-    labelchrono = NumberLabel(Client(), "labelchrono", " 0", 18, chronoLeft + 14 + Label4->Width(), top + 6, 96,
-                              Label4->Height());
+    labelchrono = AutoLabel(Client(), "labelchrono", " 0", 18, true);
+    labelchrono->Move(chronoLeft + 10 + Label4->Width() + 8, top + 6);
     Label6 = AutoLabel(Client(), "Label6", " s", 18, true);
-    Label6->Move(labelchrono->Left() + labelchrono->Width(), top + 6);
-    Shape3->Move(chronoLeft, top, Label6->Left() + Label6->Width() + 12 - chronoLeft, Label4->Height() + 12);
+    // The frame holds the longest time a game could take to the hundredth, "Chrono: 999,99 s".
+    const int widest = QFontMetrics(labelchrono->font()).horizontalAdvance(QStringLiteral("999,99"));
+    Shape3->Move(chronoLeft, top, 10 + Label4->Width() + 8 + widest + Label6->Width() + 12, Label4->Height() + 12);
     for (QWidget *w : {static_cast<QWidget *>(Label4), static_cast<QWidget *>(labelchrono),
                        static_cast<QWidget *>(Label6)})
         w->setVisible(false);
@@ -223,8 +212,22 @@ void Inertie1::buildControls()
     buildCommands(columnLeft, 304);
     buildReadouts(margin + 8, stripTop);
 
+    PlaceUnits();
+
     Timer1 = new ui::Timer(this, QStringLiteral("Timer1"), tickInterval, true);
     Timer2 = new ui::Timer(this, QStringLiteral("Timer2"), 100, false);
+}
+
+} // namespace inertia
+
+namespace inertia {
+
+// Each unit follows its number, whatever the number's width.
+void Inertie1::PlaceUnits()
+{
+    Labelforce3->Move(Labelforce2->Left() + Labelforce2->Width(), Labelforce2->Top());
+    Labelvitesse3->Move(Labelvitesse2->Left() + Labelvitesse2->Width() + 8, Labelvitesse2->Top());
+    Label6->Move(labelchrono->Left() + labelchrono->Width(), labelchrono->Top());
 }
 
 } // namespace inertia
