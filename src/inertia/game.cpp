@@ -66,6 +66,10 @@ void Game::SetMass(int kg)
     minY_ = half;
     maxX_ = tableWidthPx / pixelsPerMetre - half;
     maxY_ = tableHeightPx / pixelsPerMetre - half;
+    // A ball grown against an edge grows inwards: left beyond the new limit, the next tick would
+    // send it to the opposite edge though it crossed none.
+    x_ = std::clamp(x_, minX_, maxX_);
+    y_ = std::clamp(y_, minY_, maxY_);
 }
 
 void Game::Reset()

@@ -68,7 +68,8 @@ public:
     // Kept across games.
     bool reflectEdges = false; // edges reflect the ball, or send it to the opposite edge
 
-    // The mass (held within 1 to 50 kg) sizes the ball and moves the limits at once.
+    // The mass (held within 1 to 50 kg) sizes the ball and moves the limits at once; a ball that
+    // now overlaps an edge is put back against it.
     void SetMass(int kg);
     int Mass() const { return mass_; }
     float Diameter() const { return diameter_; }

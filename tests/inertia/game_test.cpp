@@ -215,6 +215,28 @@ TEST_F(Table, GrowingBallAtAReflectingEdgeComesBackInside)
     EXPECT_GT(game.VX(), 0);
 }
 
+// Without reflection, a ball that has just come in by the left edge and grows heavier goes on from
+// that edge, instead of being sent back to the right one, which it did not cross again.
+TEST_F(Table, GrowingBallAgainstAWrappingEdgeStaysOnIt)
+{
+    game.SetMass(1);
+    Pull(10, 0);
+    Run(9); // 0.51 m/s to the right
+    game.ReleasePull();
+    double before = game.X();
+    while (game.X() >= before) {
+        before = game.X();
+        game.Step();
+    }
+    ASSERT_DOUBLE_EQ(game.X(), game.MinX());
+    const double vx = game.VX();
+    game.SetMass(50); // the left limit moves from 0.031 to 0.115 m
+    EXPECT_DOUBLE_EQ(game.X(), game.MinX());
+    game.Step();
+    EXPECT_NEAR(game.X(), game.MinX() + 0.02 * vx, 1e-12);
+    EXPECT_DOUBLE_EQ(game.VX(), vx);
+}
+
 TEST_F(Table, TrailKeepsTheLastFiftyPositionsBeforeEachMove)
 {
     for (const TrailPoint &p : game.Trail()) {
