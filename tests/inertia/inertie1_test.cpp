@@ -7,6 +7,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "shell/helpwindow.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/label.h"
@@ -455,12 +456,23 @@ TEST_F(InertiaGame, GamePlayedToTheFifthMarkShowsItsTime)
     EXPECT_FALSE(window.Timer1->Enabled()); // still paused
 }
 
-TEST_F(InertiaGame, QuitAsksAndKeepsTheGame)
+TEST_F(InertiaGame, HelpAndQuitKeepTheGame)
 {
     ui::ScriptedDialogs dialogs;
     Press(QPoint(105, 70));
     Tick(10);
     const double x = window.Model().X();
+    const int trail = CountOnTable(kBlack);
+
+    window.HelpAction()->trigger();
+    ASSERT_NE(window.Help(), nullptr);
+    EXPECT_EQ(window.Help()->Which(), shell::Help::aideinertie);
+    EXPECT_TRUE(window.Help()->isVisible());
+    window.Help()->OkButton()->click();
+    EXPECT_FALSE(window.Help()->isVisible());
+    EXPECT_DOUBLE_EQ(window.Model().X(), x);
+    EXPECT_EQ(CountOnTable(kBlack), trail);
+
     dialogs.AnswerMsgBox(ui::ResultNo);
     window.QuitAction()->trigger();
     ASSERT_EQ(dialogs.Log().size(), 1u);
