@@ -263,10 +263,15 @@ void Ondeprogressive1::buildScope()
 
     const int below = Frame3->y() + Frame3->height() + 10;
     Label2 = AutoLabel(Client(), QStringLiteral("Label2"), QStringLiteral("Base de temps:"), left, below + 8);
-    Label7 = AutoLabel(Client(), QStringLiteral("Label7"), QStringLiteral(" "), left + 84, below + 8);
-    Label6 = AutoLabel(Client(), QStringLiteral("Label6"), QStringLiteral("s/div"), left + 110, below + 8);
+    Label7 = AutoLabel(Client(), QStringLiteral("Label7"), QStringLiteral(" "), left, below + 8);
+    Label6 = AutoLabel(Client(), QStringLiteral("Label6"), QStringLiteral("s/div"), left, below + 8);
     for (ui::Label *label : {Label2, Label7, Label6})
         label->SetFontSpec(9.75, true);
+    // The time base stands in a box of its own width between its caption and its unit.
+    Label7->SetAutoSize(false);
+    Label7->SetAlignment(ui::Label::Center);
+    Label7->Move(left + Label2->Width() + 2, below + 8, 30, Label2->Height());
+    Label6->Move(Label7->Left() + Label7->Width() + 2, below + 8);
     Command3 = new ui::CommandButton(Client(), QStringLiteral("Command3"), QStringLiteral("EFFACER"));
     Command3->SetBackColor(buttonColour);
     Command3->SetFontSpec(9.75, true);
