@@ -1,6 +1,7 @@
 #include "waves/ondeprogressive1.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <cmath>
 
 #include "ui/dragdrop.h"
@@ -365,20 +366,44 @@ void Ondeprogressive1::Check5_Click() { CheckClick(Marker::blue); }
 void Ondeprogressive1::marqueroug_Click() { MenuClick(Marker::red); }
 void Ondeprogressive1::marquebleu_Click() { MenuClick(Marker::blue); }
 
-void Ondeprogressive1::Ecran_DragDrop(const ui::DragSourceInfo &source, double X, double)
+void Ondeprogressive1::MoveMarked(Marker m, int index)
 {
-    Marker m;
-    if (source.name == QStringLiteral("Rouge"))
-        m = Marker::red;
-    else if (source.name == QStringLiteral("bleu"))
-        m = Marker::blue;
-    else
-        return;
     LeaveMark(m);
-    // The nearest mark at rest, whatever the wave does, held on the rope.
-    SetMarkedIndex(m, rope_.NearestMark(X));
+    SetMarkedIndex(m, index);
     ColourMark(MarkedIndex(m), point(m).colour);
     PlaceMarked(m);
+}
+
+void Ondeprogressive1::Ecran_DragDrop(const ui::DragSourceInfo &source, double X, double)
+{
+    // The nearest mark at rest, whatever the wave does, held on the rope.
+    if (source.name == QStringLiteral("Rouge"))
+        MoveMarked(Marker::red, rope_.NearestMark(X));
+    else if (source.name == QStringLiteral("bleu"))
+        MoveMarked(Marker::blue, rope_.NearestMark(X));
+}
+
+bool Ondeprogressive1::eventFilter(QObject *watched, QEvent *event)
+{
+    const Marker m = watched == Rouge ? Marker::red : watched == bleu ? Marker::blue : Marker::none;
+    if (m == Marker::none)
+        return shell::SimulationWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Left && key != Qt::Key_Right)
+            return false;
+        MoveMarked(m, MarkedIndex(m) + (key == Qt::Key_Left ? -1 : 1));
+        return true;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        // A thin frame shows which square the arrows move.
+        point(m).square->SetBorder(event->type() == QEvent::FocusIn);
+        return false;
+    default:
+        return false;
+    }
 }
 
 // The readouts, shown while a button is held on a surface.

@@ -134,6 +134,8 @@ public:
 
 protected:
     void Paint() override;
+    // The marked points' squares also move with the keyboard: Left and Right step one mark.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildRope();
@@ -168,6 +170,7 @@ private:
     void CheckClick(Marker m);
     void MenuClick(Marker m);
     void PlotSample(Marker m);
+    void MoveMarked(Marker m, int index);
 
     Rope rope_;
     Oscilloscope scope_;

@@ -121,8 +121,11 @@ void Ondeprogressive1::buildRope()
         (*square)->Move(0, 0, squareWidth, 5);
         (*square)->setCursor(Qt::OpenHandCursor);
         (*square)->setToolTip(Text("Faire glisser le long de la corde"));
+        (*square)->setAccessibleName(colour == redMark ? QStringLiteral("Marque rouge") : QStringLiteral("Marque bleue"));
+        (*square)->setFocusPolicy(Qt::TabFocus);
         (*square)->hide();
         ui::SetDragAutomatic(*square);
+        (*square)->installEventFilter(this);
     }
     ui::AcceptDrops(Ecran);
 

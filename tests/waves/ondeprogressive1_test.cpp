@@ -229,6 +229,14 @@ TEST_F(RopeWindow, SquaresDroppedOnTheRopeStayOnIt)
     EXPECT_EQ(window.Line2[19]->BorderColor(), ui::colors::Black);
     EXPECT_EQ(window.Line2[0]->BorderColor(), redMark);
 
+    // From the keyboard the arrows step one mark, and stop at the ends too.
+    QTest::keyClick(window.Rouge, Qt::Key_Left);
+    EXPECT_EQ(declaration::RedMarkIndex, 0);
+    QTest::keyClick(window.Rouge, Qt::Key_Right);
+    EXPECT_EQ(declaration::RedMarkIndex, 1);
+    EXPECT_EQ(window.Line2[0]->BorderColor(), ui::colors::Black);
+    EXPECT_EQ(window.Line2[1]->BorderColor(), redMark);
+
     // With 100 marks the right edge gives the last of them, not an index past the table.
     AcceptOptions(100, 2);
     DropAt(window.Rouge, 989);
