@@ -354,8 +354,11 @@ TEST_F(RopeWindow, TickUsesTheMarksTheRopeApplied)
 
 TEST_F(RopeWindow, NoHandlerMeetsAZero)
 {
-    // Every scroll bar holds its value inside its range from the load on; pushed past an end it
-    // stays there, and no speed, duration or period becomes 0.
+    // Every scroll bar got its range before its value, with no handler connected: none ran at
+    // load (a scroll's handler would have ticked its shape's box), and each value lies inside its
+    // range. Pushed past an end a bar stays there, and no speed, duration or period becomes 0.
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(window.Check1[k]->Value(), 0) << k;
     for (int k = 1; k <= 4; ++k) {
         for (ui::ScrollBar *bar : {window.HScroll2[k], window.HScroll3[k]}) {
             EXPECT_GE(bar->Value(), std::min(bar->Min(), bar->Max()));
