@@ -124,7 +124,7 @@ void Ondeprogressive3::buildSliders()
 {
     // Two rows of three sliders between the choices and the vibrator 2 group, each with "-" and
     // "+" at its ends and the value it sets beside it where it has one.
-    struct Spec {
+    struct SliderRow {
         ui::Slider **slider;
         const char *name;
         ui::Label **label;
@@ -136,7 +136,7 @@ void Ondeprogressive3::buildSliders()
     };
     ui::Label *marks = nullptr;
     ui::Label *thickness = nullptr;
-    const Spec specs[] = {
+    const SliderRow rows[] = {
         {&Sliderperiode, "Sliderpériode", &Label1, "Label1", "Période des oscillations :", 5, 100, 1, 20, &Textper,
          "Textper"},
         {&Slideramplitude, "Slideramplitude", &Label2, "Label2", "Amplitude des oscillations :", 0, 50, 5, 25,
@@ -151,7 +151,7 @@ void Ondeprogressive3::buildSliders()
     const int top = rowTop + 108;
     Box(Client(), QStringLiteral("Shape5"), 252, top, 513, 124);
     for (int n = 0; n < 6; ++n) {
-        const Spec &s = specs[n];
+        const SliderRow &s = rows[n];
         const int x = 262 + (n % 3) * 168;
         const int y = top + 8 + (n / 3) * 60;
         *s.label = AutoLabel(Client(), QString::fromLatin1(s.labelName), Text(s.caption), x, y);
