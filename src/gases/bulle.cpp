@@ -1,5 +1,7 @@
 #include "gases/bulle.h"
 
+#include <algorithm>
+
 #include "gases/temperaturecontrol.h"
 #include "ui/controls.h"
 #include "ui/label.h"
@@ -73,6 +75,12 @@ void bulle::buildControls()
     ballon->SetVisible(false);
 
     Timer1 = new ui::Timer(this, QStringLiteral("Timer1"), 50, true);
+}
+
+void bulle::Resize()
+{
+    // The rule runs across the whole window, however wide the screen.
+    Line1->Move(0, 12, std::max(Client()->width(), 1024), 12);
 }
 
 void bulle::temperatu_Change()

@@ -1,5 +1,7 @@
 #include "gases/piston.h"
 
+#include <algorithm>
+
 #include "gases/temperaturecontrol.h"
 #include "ui/controls.h"
 #include "ui/label.h"
@@ -49,12 +51,18 @@ void piston::buildControls()
     cadrepiston->Cls();
 
     temperatu = MakeTemperatureScroll(cadrepiston);
-    temperatu->setGeometry(12, 64, 18, 290);
+    temperatu->setGeometry(10, 72, 18, 290);
     temp = MakeTemperatureCaption(cadrepiston);
     temp->SetTransparent();
     temp->Move(120, 120);
 
     Timer1 = new ui::Timer(this, QStringLiteral("Timer1"), 50, true);
+}
+
+void piston::Resize()
+{
+    // The rule runs across the whole window, however wide the screen.
+    Line1->Move(0, 12, std::max(Client()->width(), 1024), 12);
 }
 
 void piston::temperatu_Change()

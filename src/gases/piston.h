@@ -36,6 +36,9 @@ public:
     void temperatu_Change();
     void Timer1_Timer();
 
+protected:
+    void Resize() override;
+
 private:
     void buildControls();
     void DrawMolecules(ui::Color fill, ui::Color outline);
