@@ -77,9 +77,8 @@ void bulle::buildControls()
     Timer1 = new ui::Timer(this, QStringLiteral("Timer1"), 50, true);
 }
 
-void bulle::Resize()
+void bulle::placeRule()
 {
-    // The rule runs across the whole window, however wide the screen.
     Line1->Move(0, 12, std::max(Client()->width(), 1024), 12);
 }
 

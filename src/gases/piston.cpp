@@ -59,9 +59,8 @@ void piston::buildControls()
     Timer1 = new ui::Timer(this, QStringLiteral("Timer1"), 50, true);
 }
 
-void piston::Resize()
+void piston::placeRule()
 {
-    // The rule runs across the whole window, however wide the screen.
     Line1->Move(0, 12, std::max(Client()->width(), 1024), 12);
 }
 

@@ -37,10 +37,13 @@ public:
     void Timer1_Timer();
 
 protected:
-    void Resize() override;
+    // The rule at the top runs across the whole window, however wide the screen.
+    void Paint() override { placeRule(); }
+    void Resize() override { placeRule(); }
 
 private:
     void buildControls();
+    void placeRule();
     void DrawMolecules(ui::Color fill, ui::Color outline);
     void DrawPiston(ui::Color colour);
 
