@@ -16,7 +16,7 @@ endif
 
 # Debian packages: compiler and build tools, Qt 6 with its French translation, the test and
 # benchmark libraries, the fonts the windows use, and Xvfb for screenshots under a virtual display.
-PACKAGES = g++ cmake ninja-build make qt6-base-dev qt6-translations-l10n libgl-dev \
+PACKAGES = g++ cmake ninja-build make qt6-base-dev qt6-translations-l10n libgl-dev libxcb1-dev \
            libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2 \
            xvfb xauth
 

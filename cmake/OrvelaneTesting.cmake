@@ -1,9 +1,10 @@
 # Helpers for the test folders.
 #
-# orvelane_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI] [ENV <VAR=value...>])
+# orvelane_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI] [ENV <VAR=value...>] [SUFFIX <text>])
 #   Builds one GoogleTest executable and registers its cases with CTest. GUI tests get a main that
 #   puts Qt on its offscreen platform with a 1280 x 1024 screen (tests/gui_main.cpp), so that they
-#   run headless and maximised windows have the room they have on a real screen.
+#   run headless and maximised windows have the room they have on a real screen. SUFFIX follows the
+#   name of each case, so that one source can run twice under different environments.
 include(GoogleTest)
 
 set(ORVELANE_OFFSCREEN_CONFIG ${CMAKE_BINARY_DIR}/offscreen-screen.json)
@@ -13,7 +14,7 @@ file(WRITE ${ORVELANE_OFFSCREEN_CONFIG}
   "                 \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1 } ] }\n")
 
 function(orvelane_add_test name)
-  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "GUI" "SUFFIX" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
   if(T_GUI)
@@ -24,6 +25,6 @@ function(orvelane_add_test name)
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_SUFFIX "${T_SUFFIX}"
                        PROPERTIES ENVIRONMENT "${T_ENV}")
 endfunction()

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/application.h"
+#include "ui/leaksuppressions.h"
 
 namespace {
 // The offscreen platform says what it cannot do (raise a window, size hints): nothing the tests
@@ -28,6 +29,7 @@ int main(int argc, char **argv)
         qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
     }
     qInstallMessageHandler(QuietPlatform);
+    ui::PrepareFrenchLocale();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     ui::PrepareApplication(app);

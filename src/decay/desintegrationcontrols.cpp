@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 
 #include "ui/label.h"
+#include "ui/random.h"
 #include "ui/sprites.h"
 #include "ui/surface.h"
 #include "ui/text.h"
@@ -50,6 +51,11 @@ desintegration::desintegration(QWidget *parent)
     connect(Command2, &ui::CommandButton::Click, this, &desintegration::Command2_Click);
     connect(Timer1, &ui::Timer::Tick, this, &desintegration::DecayTick);
     connect(Picture1, &ui::Surface::Paint, this, &desintegration::RepaintScreen);
+
+    // A class must not see the same "random" nuclei on every machine: the generator starts from the
+    // clock, and the opening nuclei are placed with it.
+    num::Reseed();
+    sample_.PlaceNuclei(NucleusCount(sample_.nucleusCount()), fieldOuterWidth - border, fieldOuterHeight - border);
 
     // Load: the fields show the defaults, the plot's margin fits the count, the timer ticks a
     // hundredth of the duration; the nuclei were placed by the sample, drawn with large dots.
@@ -143,6 +149,7 @@ void desintegration::buildInputs(int left, int top)
     bold.setPointSizeF(12);
     bold.setBold(true);
     Text4->setFont(bold);
+    Text4->SetDisplayOnly(); // the count the run shows, not a setting
     Text4->setGeometry(left + fieldColumn - 10, top + 3 * inputRow + 10, 80, 26);
 
     Command2 = new ui::CommandButton(Client(), QStringLiteral("Command2"), QStringLiteral("VALIDATION"));

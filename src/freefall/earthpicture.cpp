@@ -4,6 +4,7 @@
 #include <QRadialGradient>
 #include <cstdint>
 
+#include "freefall/earthpicture.h"
 #include "freefall/satellitechutelibre1.h"
 
 namespace freefall {
@@ -20,10 +21,12 @@ struct SkyRandom {
     }
 };
 
-void DrawStars(QPainter &p, int width, int height)
+} // namespace
+
+void DrawStars(QPainter &p, int width, int height, int count)
 {
     SkyRandom random;
-    for (int i = 0; i < 260; ++i) {
+    for (int i = 0; i < count; ++i) {
         const int x = random.Next(width);
         const int y = random.Next(height);
         const int shade = 120 + random.Next(136);
@@ -38,11 +41,12 @@ void DrawStars(QPainter &p, int width, int height)
     }
 }
 
-void DrawEarth(QPainter &p)
+void DrawEarth(QPainter &p, QPointF centre, double radius)
 {
-    const QPointF centre(earthCentreX, earthCentreY);
-    const double radius = 94;
-    QRadialGradient ocean(centre - QPointF(30, 30), radius * 1.6);
+    // The continents are drawn for a radius of 94 px around (300, 185) and scaled to this disc.
+    const double scale = radius / 94;
+    const auto at = [&](double x, double y) { return centre + QPointF((x - 300) * scale, (y - 185) * scale); };
+    QRadialGradient ocean(centre - QPointF(30, 30) * scale, radius * 1.6);
     ocean.setColorAt(0, QColor(70, 140, 230));
     ocean.setColorAt(1, QColor(10, 40, 120));
     p.setPen(Qt::NoPen);
@@ -56,15 +60,17 @@ void DrawEarth(QPainter &p)
     p.setClipPath(disc);
     p.setBrush(QColor(60, 140, 60));
     const QPolygonF lands[] = {
-        {{240, 120}, {275, 105}, {300, 118}, {290, 150}, {262, 168}, {238, 150}},
-        {{310, 170}, {345, 160}, {372, 185}, {360, 220}, {330, 240}, {315, 210}},
-        {{250, 200}, {275, 195}, {282, 225}, {262, 252}, {244, 232}},
-        {{320, 110}, {350, 112}, {365, 135}, {340, 140}},
+        {at(240, 120), at(275, 105), at(300, 118), at(290, 150), at(262, 168), at(238, 150)},
+        {at(310, 170), at(345, 160), at(372, 185), at(360, 220), at(330, 240), at(315, 210)},
+        {at(250, 200), at(275, 195), at(282, 225), at(262, 252), at(244, 232)},
+        {at(320, 110), at(350, 112), at(365, 135), at(340, 140)},
     };
     for (const QPolygonF &land : lands)
         p.drawPolygon(land);
     p.restore();
 }
+
+namespace {
 
 // The launch tower: a lattice from the ground up to the launch point, 124.84 px above the centre.
 void DrawTower(QPainter &p)
@@ -94,9 +100,9 @@ QImage EarthPicture(int width, int height)
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter p(&image);
-    DrawStars(p, width, height);
+    DrawStars(p, width, height, 260);
     p.setRenderHint(QPainter::Antialiasing, true);
-    DrawEarth(p);
+    DrawEarth(p, QPointF(earthCentreX, earthCentreY), 94);
     DrawTower(p);
     return image;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "freefall/geometry.h"
 #include "ui/numbers.h"
 
 namespace freefall {
@@ -24,8 +25,8 @@ void Orbit::ResetThrow()
     C = v0 * r0;
     E = v0 * v0 * 0.5 - GM / r0;
     p = C * C / GM;
-    // e² = 1 + 2 E C² / GM² = (r0 v0² / GM - 1)² for a horizontal launch: never negative.
-    e = std::sqrt(std::fmax(C * C * 2 * E / (GM * GM) + 1, 0.0));
+    // e² = 1 + 2 E C² / GM² = (r0 v0² / GM - 1)² for a horizontal launch.
+    e = EccentricityOf(C * C * 2 * E / (GM * GM) + 1);
     orbitRadius = r0;
     orbitAngle = piValue / 2;
     UpdatePosition();

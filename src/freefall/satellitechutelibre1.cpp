@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <cmath>
 
+#include "freefall/geometry.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/label.h"
@@ -72,7 +73,7 @@ void satellitechutelibre1::buildControls()
 
     Textvit = new ui::TextBox(Client(), QStringLiteral("Textvit"));
     Textvit->SetCentered();
-    Textvit->setEnabled(false);
+    Textvit->SetDisplayOnly();
     Textvit->setGeometry(left + 50, 220, 110, 24);
 
     Command3 = new ui::CommandButton(Client(), QStringLiteral("Command3"), QStringLiteral("FEU"));
@@ -140,14 +141,10 @@ void satellitechutelibre1::ToggleForceVector()
     Picture1->DrawMode = ui::Surface::Xor;
     Picture1->DrawWidth = 2;
     Picture1->ForeColor = kGreen;
-    Picture1->Line(xs, ys, xe, ye);
-    // Two barbs, each half as long as the vector and 0.5 rad off it; the small addend keeps a
-    // vertical vector finite.
-    const double length = std::hypot(xe - xs, ye - ys);
-    const double alpha = std::atan((ye - ys) / ((xe - xs) + 0.000001));
-    const double s = xe - xs >= 0 ? -1 : 1;
-    Picture1->Line(xe, ye, xe + s * length * std::cos(alpha + 0.5) / 2, ye + s * length * std::sin(alpha + 0.5) / 2);
-    Picture1->Line(xe, ye, xe + s * length * std::cos(alpha - 0.5) / 2, ye + s * length * std::sin(alpha - 0.5) / 2);
+    // Two barbs, each half as long as the vector and 0.5 rad off it.
+    const Arrow arrow = ArrowFigure(xs, ys, xe, ye, 2);
+    for (const Segment &s : {arrow.shaft, arrow.barb1, arrow.barb2})
+        Picture1->Line(s.x1, s.y1, s.x2, s.y2);
     Picture1->ForeColor = kWhite;
     Picture1->DrawWidth = 1;
 }

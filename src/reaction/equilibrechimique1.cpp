@@ -87,9 +87,9 @@ void Equilibrechimique1::Command_Click(int button)
 
 void Equilibrechimique1::EnableSettings(bool enabled)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{effacerbouton, simuboutton, TextAB, TextCD, Textnr,
-                                                       textnsolvant, Command1, Command2, Command3, Command4,
-                                                       Command5, Command6, Command7, Command8, Check1})
+    // The fields only show the settings: they stay readable during a run.
+    for (QWidget *w : std::initializer_list<QWidget *>{effacerbouton, simuboutton, Command1, Command2, Command3,
+                                                       Command4, Command5, Command6, Command7, Command8, Check1})
         w->setEnabled(enabled);
 }
 

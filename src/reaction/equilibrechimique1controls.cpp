@@ -151,7 +151,7 @@ void Equilibrechimique1::buildSettings(int left, int top)
             *steppers[row][side] = button;
         }
         auto *field = new ui::TextBox(Client(), QString::fromLatin1(fieldNames[row]));
-        field->setReadOnly(true); // shows the setting; the buttons change it
+        field->SetDisplayOnly(); // shows the setting; the buttons change it
         field->SetCentered();
         field->setGeometry(left + stepperLeft + 27, y, 46, 22);
         *fields[row] = field;

@@ -29,6 +29,7 @@ struct FrameRow {
     int buttons;            // ui::MsgBoxButtons of the prompt
     int quittingAnswer;     // ui::MsgBoxResult that quits
     Help help;
+    const char *pictureName; // the name suggested when the window's picture is saved
 };
 
 // The row of a window by its name; every simulation window has one.

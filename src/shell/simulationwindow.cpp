@@ -2,13 +2,23 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QPainter>
 
 #include "shell/helpwindow.h"
+#include "ui/accessibility.h"
 #include "ui/application.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
+#include "ui/numbers.h"
+#include "ui/savefile.h"
+#include "ui/surface.h"
 #include "ui/windowmemory.h"
 
 namespace shell {
@@ -41,8 +51,94 @@ QAction *SimulationWindow::AddHelpMenu()
     return helpAction_;
 }
 
+QMenu *SimulationWindow::AddImageMenu()
+{
+    if (imageMenu_)
+        return imageMenu_;
+    imageMenu_ = new QMenu(QStringLiteral("Image"), menuBar());
+    imageMenu_->setObjectName(QStringLiteral("image"));
+    imageMenu_->menuAction()->setObjectName(QStringLiteral("image"));
+    // Between the window's own menus and "?".
+    if (helpAction_)
+        menuBar()->insertMenu(helpAction_, imageMenu_);
+    else
+        menuBar()->addMenu(imageMenu_);
+    copyPicture_ = ui::AddMenuItem(imageMenu_, QStringLiteral("Copier l'image"), QStringLiteral("copierimage"));
+    savePicture_ =
+        ui::AddMenuItem(imageMenu_, QStringLiteral("Enregistrer l'image…"), QStringLiteral("enregistrerimage"));
+    connect(copyPicture_, &QAction::triggered, this, &SimulationWindow::CopyPicture);
+    connect(savePicture_, &QAction::triggered, this, &SimulationWindow::SavePicture);
+    return imageMenu_;
+}
+
+QList<QWidget *> SimulationWindow::PictureWidgets() const
+{
+    QList<QWidget *> widgets;
+    for (ui::Surface *surface : client_->findChildren<ui::Surface *>())
+        if (surface->isVisibleTo(client_))
+            widgets << surface;
+    return widgets;
+}
+
+QImage SimulationWindow::Picture() const
+{
+    // The widgets as the screen shows them (labels and sprites included), at the device resolution,
+    // placed as they stand in the window, on a white ground.
+    const QList<QWidget *> widgets = PictureWidgets();
+    if (widgets.isEmpty())
+        return {};
+    QRect area;
+    for (QWidget *w : widgets)
+        area |= QRect(w->mapTo(client_, QPoint(0, 0)), w->size());
+    const double scale = client_->devicePixelRatioF();
+    QImage picture(num::RoundToInteger(area.width() * scale), num::RoundToInteger(area.height() * scale),
+                   QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    for (QWidget *w : widgets) {
+        const QPoint at = w->mapTo(client_, QPoint(0, 0)) - area.topLeft();
+        QPixmap shot = w->grab();
+        shot.setDevicePixelRatio(1.0);
+        painter.drawPixmap(QPoint(num::RoundToInteger(at.x() * scale), num::RoundToInteger(at.y() * scale)), shot);
+    }
+    return picture;
+}
+
+void SimulationWindow::CopyPicture()
+{
+    const QImage picture = Picture();
+    if (!picture.isNull())
+        QGuiApplication::clipboard()->setImage(picture);
+}
+
+void SimulationWindow::SavePicture()
+{
+    const QImage picture = Picture();
+    if (picture.isNull())
+        return;
+    QString path = ui::CurrentDialogs().SaveFileName(QStringLiteral("Enregistrer l'image"),
+                                                     QStringLiteral("Images PNG (*.png)"),
+                                                     QString::fromUtf8(row_.pictureName));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".png");
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    QString why;
+    if (!ui::SaveAllOrNothing(path, png, &why))
+        ui::MsgBox(QStringLiteral("L'image n'a pas pu être enregistrée dans le fichier ") +
+                       QDir::toNativeSeparators(path) + QStringLiteral(" : ") + why +
+                       QStringLiteral(". Un fichier qui portait déjà ce nom n'a pas été modifié."),
+                   ui::OKOnly, QStringLiteral("Avertissement"));
+}
+
 void SimulationWindow::Open(QWidget *opener)
 {
+    AddImageMenu();
+    ui::NameControlsAfterTheirLabels(this);
     opener_ = opener;
     ui::ShowMaximized(this);
     raise();

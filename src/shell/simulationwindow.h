@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QImage>
+#include <QList>
 #include <QPointer>
 
 #include "shell/frametable.h"
@@ -42,6 +44,15 @@ public:
     // The help command: shows the help window modally; when it hides, the window is repainted.
     void HelpCommand();
 
+    // The "Image" menu: the window's drawing as one picture at the screen's resolution, copied to
+    // the clipboard or saved as PNG. Added before "?" when the window is first opened (or here).
+    QMenu *AddImageMenu();
+    QImage Picture() const;
+    void CopyPicture();
+    void SavePicture();
+    QAction *CopyPictureAction() const { return copyPicture_; }
+    QAction *SavePictureAction() const { return savePicture_; }
+
     QAction *QuitAction() const { return quitAction_; }
     QAction *HelpAction() const { return helpAction_; }
     HelpWindow *Help() const { return help_; }
@@ -55,6 +66,8 @@ protected:
     QAction *AddHelpMenu();
 
     virtual void Paint() {}
+    // The widgets the picture shows, side by side as on screen: every drawing surface by default.
+    virtual QList<QWidget *> PictureWidgets() const;
     virtual void Resize() {}
     // Runs after the window has hidden itself on the quitting answer, before the opener repaints.
     virtual void QuitAccepted() {}
@@ -73,6 +86,9 @@ private:
     QPointer<QWidget> opener_;
     QAction *quitAction_ = nullptr;
     QAction *helpAction_ = nullptr;
+    QMenu *imageMenu_ = nullptr;
+    QAction *copyPicture_ = nullptr;
+    QAction *savePicture_ = nullptr;
     HelpWindow *help_ = nullptr;
 };
 

@@ -124,6 +124,8 @@ void dosageacidebase::PlaceIndicatorBands()
     }
 }
 
+QList<QWidget *> dosageacidebase::PictureWidgets() const { return {courbepH, courbepourcen}; }
+
 void dosageacidebase::Paint()
 {
     DrawPhCurve();
@@ -174,9 +176,15 @@ void dosageacidebase::AcceptInputs()
 
 void dosageacidebase::Calculer_Click()
 {
+    // A rejected pass changes no plot: the curve shown keeps the inputs, scales, derivative and
+    // legend it was drawn with, through every later repaint too.
+    const TitrationInputs shown = inputs_;
     AcceptInputs();
-    if (!inputsAccepted_)
+    if (!inputsAccepted_) {
+        inputs_ = shown;
+        ComputeScales();
         return;
+    }
     curve_ = ComputeTitration(inputs_);
     curveSolute_ = inputs_.solute;
     UpdateExportCommand();

@@ -81,7 +81,8 @@ void dosageacidebase::DrawDerivative()
 void dosageacidebase::DrawPhCurve()
 {
     DrawPhAxes();
-    if (inputsAccepted_ && showDerivative_)
+    // The derivative belongs to the curve shown, which a later rejected pass leaves in place.
+    if (curve_.pointCount() > 0 && showDerivative_)
         DrawDerivative();
 
     // Point of a volume V and a pH: x = L + kx·V, y = H − ky·pH.

@@ -1,20 +1,36 @@
 #include "ui/application.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <clocale>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QWidget>
 #include <QLocale>
 #include <QTranslator>
+#include <QDir>
+#include <QPalette>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "ui/keyboard.h"
 
 namespace ui {
 
+void PrepareFrenchLocale()
+{
+    qputenv("LC_ALL", "fr_FR.UTF-8");
+    qputenv("LANG", "fr_FR.UTF-8");
+    qputenv("LANGUAGE", "fr");
+}
+
 void PrepareApplication(QApplication &app)
 {
+    // The C library keeps reading and writing numbers the C way, whatever the French settings.
+    std::setlocale(LC_NUMERIC, "C");
+    // No display name: Qt would append it to every window title ("Aide — Orvelane"), and the
+    // titles are the windows' captions exactly.
     QApplication::setApplicationName(QStringLiteral("Orvelane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Orvelane"));
     QApplication::setApplicationVersion(QStringLiteral("2004.05"));
     QApplication::setDesktopFileName(QStringLiteral("fr.orvelane.Orvelane"));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
@@ -31,6 +47,23 @@ void PrepareApplication(QApplication &app)
     font.setPointSizeF(8.25);
     font.setStyleHint(QFont::SansSerif);
     QApplication::setFont(font);
+
+    // A disabled caption stays readable on a projector: dark grey rather than the style's light
+    // grey (a contrast of at least 4.5:1 on the window backgrounds).
+    QPalette palette = QApplication::palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(80, 80, 80));
+    QApplication::setPalette(palette);
+
+    // The program keeps no configuration: Qt's own settings (the file dialog's history) go to a
+    // private folder that disappears with the program; the last folder is remembered in memory.
+    static QTemporaryDir settings(QDir::tempPath() + QStringLiteral("/orvelane-XXXXXX"));
+    if (settings.isValid()) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    }
+
+    InstallInputBehaviour(app);
 }
 
 void ShowMaximized(QWidget *window)
@@ -39,27 +72,6 @@ void ShowMaximized(QWidget *window)
     if (screen)
         window->setGeometry(screen->availableGeometry());
     window->showMaximized();
-}
-
-bool GraphicalSessionAvailable()
-{
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return true; // an explicit choice, such as the offscreen platform
-    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
-    if (!wayland.isEmpty()) {
-        const QString socket = wayland.startsWith(u'/') ? wayland
-                                                         : qEnvironmentVariable("XDG_RUNTIME_DIR") + u'/' + wayland;
-        if (QFileInfo::exists(socket))
-            return true;
-    }
-    const QString display = qEnvironmentVariable("DISPLAY");
-    if (display.isEmpty())
-        return false;
-    // A local display ":N" has its socket in /tmp/.X11-unix; a remote one is trusted as given.
-    if (!display.startsWith(u':'))
-        return true;
-    const QString number = display.mid(1).section(u'.', 0, 0);
-    return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + number);
 }
 
 } // namespace ui

@@ -69,6 +69,19 @@ QPoint Canvas::NearestPixel(QPointF pixel)
     return {num::RoundToInteger(pixel.x()), num::RoundToInteger(pixel.y())};
 }
 
+int Canvas::ToDevice(int p, double scale, int thickness)
+{
+    if (scale == 1.0)
+        return p;
+    // The block of design pixel p spans [p, p + 1) times the scale.
+    return num::RoundToInteger((p + 0.5) * scale - thickness / 2.0);
+}
+
+int Canvas::DeviceWidth(int designWidth, double scale)
+{
+    return std::max(num::RoundToInteger(std::max(designWidth, 1) * scale), 1);
+}
+
 QPoint Canvas::PixelOf(double x, double y) const { return NearestPixel(ToPixel(x, y)); }
 
 QPointF Canvas::FromPixel(QPointF pixel) const
@@ -136,10 +149,16 @@ void Canvas::PaintContent(QPainter &painter)
 
 void Canvas::PaintSprites(QPainter &painter) const
 {
+    // Sprites are drawn in device pixels with whole pen widths, so that they stay as sharp as the
+    // surface's own drawing at any scale of the interface.
+    const double scale = devicePixelRatioF();
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.scale(1.0 / scale, 1.0 / scale);
     for (const auto &sprite : sprites_)
         if (sprite->Visible())
-            sprite->Paint(painter);
+            sprite->Paint(painter, scale);
+    painter.restore();
 }
 
 void Canvas::PaintBorder(QPainter &painter) const

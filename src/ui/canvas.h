@@ -38,6 +38,11 @@ public:
     QPointF ToPixel(double x, double y) const;
     QPoint PixelOf(double x, double y) const; // the nearest pixel, ties to even
     static QPoint NearestPixel(QPointF pixel);
+    // On a scaled interface (device pixels per design pixel): the first device pixel of a pen
+    // `thickness` device pixels wide centred on design pixel p, and a design pen width in device
+    // pixels (a whole number, at least 1). Both are the identity at scale 1.
+    static int ToDevice(int p, double scale, int thickness = 1);
+    static int DeviceWidth(int designWidth, double scale);
     QPointF FromPixel(QPointF pixel) const;
     double ToPixelsX(double length) const { return length * unitsToPixelsX(); }
     double ToPixelsY(double length) const { return length * unitsToPixelsY(); }

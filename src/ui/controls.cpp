@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
 #include <cstdlib>
@@ -14,6 +15,8 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent, const QString
     : QScrollBar(orientation, parent)
 {
     setObjectName(name);
+    // Reachable with Tab and moved with the arrow keys and Page Up/Down; the wheel only once focused.
+    setFocusPolicy(Qt::StrongFocus);
     setSingleStep(1);
     setPageStep(1);
     QScrollBar::setRange(0, max_ - min_);
@@ -75,10 +78,14 @@ void CommandButton::SetDefault(bool on)
 void CommandButton::SetBackColor(Color c)
 {
     const QColor q = ToQColor(c);
+    // A style sheet drops the style's focus mark: the focused button gets a thick border in black or
+    // white, whichever stands out on its face, so that the keyboard's place is always visible.
+    const QString mark = q.lightnessF() > 0.35 ? QStringLiteral("#000000") : QStringLiteral("#ffffff");
     setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 2px outset %2; padding: 2px; }"
+                                 "QPushButton:focus { border: 4px solid %3; padding: 0px; }"
                                  "QPushButton:pressed { border-style: inset; }"
-                                 "QPushButton:disabled { color: #808080; }")
-                      .arg(q.name(), q.darker(130).name()));
+                                 "QPushButton:disabled { color: #505050; }")
+                      .arg(q.name(), q.darker(130).name(), mark));
 }
 
 void CommandButton::SetFontSpec(double points, bool bold)
@@ -124,6 +131,28 @@ Frame::Frame(QWidget *parent, const QString &name, const QString &caption) : QGr
 Slider::Slider(Qt::Orientation orientation, QWidget *parent, const QString &name) : QSlider(orientation, parent)
 {
     setObjectName(name);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Slider::keyReleaseEvent(QKeyEvent *event)
+{
+    QSlider::keyReleaseEvent(event);
+    // A value moved with the keyboard is reported as a mouse release would report it.
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (!event->isAutoRepeat())
+            emit MouseUp();
+        break;
+    default:
+        break;
+    }
 }
 
 void Slider::mouseReleaseEvent(QMouseEvent *event)

@@ -120,6 +120,7 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 };
 
 // Menus: a "&" marks the access key. A top-level command is a menu-bar entry that acts when clicked.

@@ -1,7 +1,9 @@
 #include "ui/dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -87,16 +89,33 @@ QString QtDialogs::InputBox(const QString &prompt)
     return dialog.textValue();
 }
 
+namespace {
+// The folder of the last file chosen, for the next file dialog; kept in memory only.
+QString &LastFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QString Remember(const QString &path)
+{
+    if (!path.isEmpty())
+        LastFolder() = QFileInfo(path).absolutePath();
+    return path;
+}
+} // namespace
+
 QString QtDialogs::OpenFileName(const QString &title, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(ActiveWindow(), title, QString(), filter, nullptr,
-                                        QFileDialog::DontUseNativeDialog);
+    return Remember(QFileDialog::getOpenFileName(ActiveWindow(), title, LastFolder(), filter, nullptr,
+                                                 QFileDialog::DontUseNativeDialog));
 }
 
 QString QtDialogs::SaveFileName(const QString &title, const QString &filter, const QString &suggested)
 {
-    return QFileDialog::getSaveFileName(ActiveWindow(), title, suggested, filter, nullptr,
-                                        QFileDialog::DontUseNativeDialog);
+    const QString start = LastFolder().isEmpty() ? suggested : QDir(LastFolder()).filePath(suggested);
+    return Remember(QFileDialog::getSaveFileName(ActiveWindow(), title, start, filter, nullptr,
+                                                 QFileDialog::DontUseNativeDialog));
 }
 
 ScriptedDialogs::ScriptedDialogs() : previous_(installed) { installed = this; }

@@ -1,5 +1,6 @@
 #include "ui/numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -78,6 +79,34 @@ std::string Format(double value, int digits, bool local)
            d.digits.substr(static_cast<std::size_t>(whole));
 }
 
+// The decimal exponent of the first significant digit of a number written as [-]digits[.digits][e[+-]digits]
+// (0.0012 gives -3, 12e5 gives 6), saturated far beyond any double's range.
+long long DecimalExponent(const std::string &kept)
+{
+    const std::size_t e = kept.find('e');
+    const std::string mantissa = kept.substr(0, e);
+    long long exponent = 0;
+    if (e != std::string::npos) {
+        std::size_t j = e + 1;
+        const bool minus = j < kept.size() && kept[j] == '-';
+        if (j < kept.size() && (kept[j] == '-' || kept[j] == '+'))
+            ++j;
+        for (; j < kept.size(); ++j)
+            exponent = std::min<long long>(exponent * 10 + (kept[j] - '0'), 1'000'000'000);
+        if (minus)
+            exponent = -exponent;
+    }
+    std::size_t point = mantissa.find('.');
+    if (point == std::string::npos)
+        point = mantissa.size();
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string::npos)
+        return std::numeric_limits<int>::min(); // zero
+    const long long position = first < point ? static_cast<long long>(point - first) - 1
+                                             : -static_cast<long long>(first - point);
+    return position + exponent;
+}
+
 } // namespace
 
 std::string NumberToText(double value) { return Format(value, 15, false); }
@@ -139,10 +168,10 @@ double TextToNumber(std::string_view text)
     const auto result = std::from_chars(kept.data(), kept.data() + kept.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         // from_chars leaves value untouched on overflow and underflow: tell them apart by the
-        // exponent's sign.
-        const bool tiny = kept.find("e-") != std::string::npos;
+        // decimal magnitude of what was read ("0.000...1" without exponent is tiny, "1000...0e-1"
+        // is huge).
         const bool negative = kept.front() == '-';
-        const double magnitude = tiny ? 0.0 : std::numeric_limits<double>::max();
+        const double magnitude = DecimalExponent(kept) < 0 ? 0.0 : std::numeric_limits<double>::max();
         return negative ? -magnitude : magnitude;
     }
     return value;

@@ -37,8 +37,25 @@ void SeedRandom(std::uint64_t seed)
         state = 0x9E3779B97F4A7C15ULL;
 }
 
+namespace {
+bool fixedReseed = false;
+std::uint64_t fixedReseedSeed = 0;
+} // namespace
+
+void FixReseedSeed(std::uint64_t seed)
+{
+    fixedReseed = true;
+    fixedReseedSeed = seed;
+}
+
+void ClearReseedSeed() { fixedReseed = false; }
+
 void Reseed()
 {
+    if (fixedReseed) {
+        SeedRandom(fixedReseedSeed);
+        return;
+    }
     const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     SeedRandom(static_cast<std::uint64_t>(now));
 }

@@ -14,6 +14,11 @@ void Reseed();
 // Puts the generator in a known state; tests use it to replay a run.
 void SeedRandom(std::uint64_t seed);
 
+// While set, Reseed takes this seed instead of the clock: tests fix what a window draws when it
+// reseeds at load. Cleared by ClearReseedSeed.
+void FixReseedSeed(std::uint64_t seed);
+void ClearReseedSeed();
+
 // Seconds elapsed since midnight on the system clock, with fractions.
 float SecondsSinceMidnight();
 

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRectF>
 #include <vector>
 
 #include "ui/color.h"
@@ -19,6 +20,16 @@ enum class Mode { Copy, Xor };
 // round dot of `width` pixels along the whole segment. A segment of zero length draws nothing.
 // `dotted` applies only to a pen of width 1.
 void LinePixels(QPoint a, QPoint b, int width, bool dotted, std::vector<QPoint> &out);
+
+// A pen of width 1 seen at a device scale: the same pixels as LinePixels with width 1 (stopping
+// short of the last), each step widened to `thickness` pixels across the line's minor direction (a
+// thickness of 1 is exactly LinePixels' width 1), so that the line has one uniform width along its
+// length. `dashPeriod` 0 is solid; otherwise the first half of each period of steps is drawn.
+void ThinLinePixels(QPoint a, QPoint b, int thickness, int dashPeriod, std::vector<QPoint> &out);
+
+// Cuts segment ab to the part inside `area` (Liang-Barsky); false when nothing of it is inside or
+// an end is not finite.
+bool ClipSegment(QPointF &a, QPointF &b, const QRectF &area);
 
 // A round dot of `width` pixels across, centred on p (one pixel for width 1).
 void DotPixels(QPoint p, int width, std::vector<QPoint> &out);

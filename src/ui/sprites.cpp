@@ -6,6 +6,8 @@
 
 #include "ui/canvas.h"
 #include "ui/diagnostics.h"
+#include "ui/numbers.h"
+#include "ui/raster.h"
 
 namespace ui {
 
@@ -81,10 +83,20 @@ void LineSprite::SetBorderWidth(int pixels)
     changed(before);
 }
 
-void LineSprite::Paint(QPainter &painter) const
+void LineSprite::Paint(QPainter &painter, double scale) const
 {
-    painter.setPen(QPen(ToQColor(color_), width_, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(host_->PixelOf(x1_, y1_), host_->PixelOf(x2_, y2_));
+    QPointF a = host_->ToPixel(x1_, y1_);
+    QPointF b = host_->ToPixel(x2_, y2_);
+    // A line sent far off (an unbounded velocity) is cut to the canvas and its margin first, so
+    // that no coordinate overflows; a non-finite one is not drawn.
+    const QRectF reach(-64, -64, host_->width() + 128, host_->height() + 128);
+    if (!raster::ClipSegment(a, b, reach))
+        return;
+    const QPoint p1 = Canvas::NearestPixel(a);
+    const QPoint p2 = Canvas::NearestPixel(b);
+    painter.setPen(QPen(ToQColor(color_), Canvas::DeviceWidth(width_, scale), Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPoint(Canvas::ToDevice(p1.x(), scale), Canvas::ToDevice(p1.y(), scale)),
+                     QPoint(Canvas::ToDevice(p2.x(), scale), Canvas::ToDevice(p2.y(), scale)));
 }
 
 void ShapeSprite::Move(double left, double top, double width, double height)
@@ -127,22 +139,30 @@ void ShapeSprite::SetBorderWidth(int pixels)
     changed(before);
 }
 
-void ShapeSprite::Paint(QPainter &painter) const
+void ShapeSprite::Paint(QPainter &painter, double scale) const
 {
-    const QPoint topLeft = host_->PixelOf(left_, top_);
-    const int w = static_cast<int>(std::lround(host_->ToPixelsX(width_)));
-    const int h = static_cast<int>(std::lround(host_->ToPixelsY(height_)));
-    if (w <= 0 || h <= 0)
+    const QPointF corner = host_->ToPixel(left_, top_);
+    const double w = host_->ToPixelsX(width_);
+    const double h = host_->ToPixelsY(height_);
+    if (!std::isfinite(corner.x()) || !std::isfinite(corner.y()) || !std::isfinite(w) || !std::isfinite(h) ||
+        std::fabs(corner.x()) > 1e6 || std::fabs(corner.y()) > 1e6 || w > 1e6 || h > 1e6)
         return;
-    QRect box(topLeft, QSize(w, h));
+    // Whole blocks of device pixels: the shape's design box times the scale.
+    const QPoint topLeft = Canvas::NearestPixel(corner);
+    const int dw = num::RoundToInteger(std::round(w) * scale);
+    const int dh = num::RoundToInteger(std::round(h) * scale);
+    if (dw <= 0 || dh <= 0)
+        return;
+    QRect box(num::RoundToInteger(topLeft.x() * scale), num::RoundToInteger(topLeft.y() * scale), dw, dh);
     if (kind_ == Circle) { // a circle of the smaller side, centred in the box
-        const int d = std::min(w, h);
-        box = QRect(topLeft.x() + (w - d) / 2, topLeft.y() + (h - d) / 2, d, d);
+        const int d = std::min(dw, dh);
+        box = QRect(box.x() + (dw - d) / 2, box.y() + (dh - d) / 2, d, d);
     }
-    if (borderWidth_ > 0) {
-        painter.setPen(QPen(ToQColor(borderColor_), borderWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        const int inset = borderWidth_ / 2;
-        box.adjust(inset, inset, -inset - (borderWidth_ % 2), -inset - (borderWidth_ % 2));
+    const int border = borderWidth_ > 0 ? Canvas::DeviceWidth(borderWidth_, scale) : 0;
+    if (border > 0) {
+        painter.setPen(QPen(ToQColor(borderColor_), border, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        const int inset = border / 2;
+        box.adjust(inset, inset, -inset - (border % 2), -inset - (border % 2));
     } else {
         painter.setPen(Qt::NoPen);
         box.adjust(0, 0, -1, -1);
@@ -150,7 +170,7 @@ void ShapeSprite::Paint(QPainter &painter) const
     painter.setBrush(opaque_ ? QBrush(ToQColor(backColor_)) : Qt::NoBrush);
     if (kind_ == Circle)
         painter.drawEllipse(box);
-    else if (borderWidth_ > 0)
+    else if (border > 0)
         painter.drawRect(box);
     else
         painter.fillRect(box.adjusted(0, 0, 1, 1), painter.brush());

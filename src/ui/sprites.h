@@ -20,7 +20,8 @@ public:
     const QString &Name() const { return name_; }
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
-    virtual void Paint(QPainter &painter) const = 0;
+    // Paints in device pixels (the painter's unit), `scale` device pixels per design pixel.
+    virtual void Paint(QPainter &painter, double scale) const = 0;
 
 protected:
     // Asks the host to repaint where the sprite was (`before`) and where it is now, nothing else:
@@ -48,7 +49,7 @@ public:
     Color BorderColor() const { return color_; }
     void SetBorderWidth(int pixels);
     int BorderWidth() const { return width_; }
-    void Paint(QPainter &painter) const override;
+    void Paint(QPainter &painter, double scale) const override;
 
 protected:
     QRect Bounds() const override;
@@ -78,7 +79,7 @@ public:
     bool Opaque() const { return opaque_; }
     void SetBorderColor(Color c);
     void SetBorderWidth(int pixels); // 0: no border
-    void Paint(QPainter &painter) const override;
+    void Paint(QPainter &painter, double scale) const override;
 
 protected:
     QRect Bounds() const override;

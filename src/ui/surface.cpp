@@ -5,15 +5,38 @@
 #include <cmath>
 
 #include "ui/diagnostics.h"
+#include "ui/numbers.h"
 
 namespace ui {
 
 Surface::Surface(QWidget *parent, int outerWidth, int outerHeight, bool border) : Canvas(parent, border)
 {
     const int inner = border ? 2 * kSunkenBorder : 0;
-    image_ = QImage(std::max(outerWidth - inner, 1), std::max(outerHeight - inner, 1), QImage::Format_RGB32);
+    innerWidth_ = std::max(outerWidth - inner, 1);
+    innerHeight_ = std::max(outerHeight - inner, 1);
+    // The factor the interface is scaled by (QT_SCALE_FACTOR), known before the window is shown.
+    scale_ = std::clamp(devicePixelRatioF(), 1.0, 8.0);
+    image_ = QImage(std::max(num::RoundToInteger(innerWidth_ * scale_), 1),
+                    std::max(num::RoundToInteger(innerHeight_ * scale_), 1), QImage::Format_RGB32);
+    image_.setDevicePixelRatio(scale_);
     setFixedSize(outerWidth, outerHeight);
     background(image_);
+}
+
+int Surface::device(int designPixel, int thickness) const { return ToDevice(designPixel, scale_, thickness); }
+
+QPoint Surface::device(QPoint designPixel, int thickness) const
+{
+    return {device(designPixel.x(), thickness), device(designPixel.y(), thickness)};
+}
+
+int Surface::deviceWidth(int designWidth) const { return DeviceWidth(designWidth, scale_); }
+
+Color Surface::PixelAt(int px, int py) const
+{
+    const int x = std::clamp(device(px), 0, image_.width() - 1);
+    const int y = std::clamp(device(py), 0, image_.height() - 1);
+    return FromRgb32(image_.pixel(x, y));
 }
 
 void Surface::background(QImage &target) const
@@ -21,6 +44,8 @@ void Surface::background(QImage &target) const
     target.fill(ToRgb32(BackColor()));
     if (!picture_.isNull()) {
         QPainter painter(&target);
+        painter.resetTransform();
+        painter.scale(1.0 / target.devicePixelRatio(), 1.0 / target.devicePixelRatio());
         painter.drawImage(0, 0, picture_);
     }
 }
@@ -28,6 +53,11 @@ void Surface::background(QImage &target) const
 void Surface::SetPicture(const QImage &image)
 {
     picture_ = image.convertToFormat(QImage::Format_RGB32);
+    if (scale_ != 1.0 && !picture_.isNull())
+        picture_ = picture_.scaled(num::RoundToInteger(picture_.width() * scale_),
+                                   num::RoundToInteger(picture_.height() * scale_), Qt::IgnoreAspectRatio,
+                                   Qt::SmoothTransformation);
+    picture_.setDevicePixelRatio(1.0); // drawn pixel for pixel into the device image
 }
 
 void Surface::Cls()
@@ -46,33 +76,6 @@ constexpr double kReach = 64;
 
 bool Inside(QPointF p, const QRectF &area) { return area.contains(p); }
 
-// Liang-Barsky: the part of segment ab inside `area`; false when none.
-bool Clip(QPointF &a, QPointF &b, const QRectF &area)
-{
-    double t0 = 0, t1 = 1;
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() - area.left(), area.right() - a.x(), a.y() - area.top(), area.bottom() - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    const QPointF start = a;
-    a = start + t0 * QPointF(dx, dy);
-    b = start + t1 * QPointF(dx, dy);
-    return true;
-}
-
 bool Finite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 } // namespace
 
@@ -84,11 +87,22 @@ void Surface::Line(double x1, double y1, double x2, double y2, Color color)
     if (!Finite(a) || !Finite(b))
         return;
     const QRectF reach(-kReach, -kReach, InnerWidth() + 2 * kReach, InnerHeight() + 2 * kReach);
-    if ((!Inside(a, reach) || !Inside(b, reach)) && !Clip(a, b, reach))
+    if ((!Inside(a, reach) || !Inside(b, reach)) && !raster::ClipSegment(a, b, reach))
         return;
+    const QPoint from = NearestPixel(a);
+    const QPoint to = NearestPixel(b);
+    if (from == to)
+        return; // a pen drawn nowhere leaves nothing
     pixels_.clear();
     const int width = std::max(DrawWidth, 1);
-    raster::LinePixels(NearestPixel(a), NearestPixel(b), width, DrawStyle != Solid && width == 1, pixels_);
+    if (width == 1) {
+        // Dotted: two design pixels on, two off, at the device scale.
+        const int thickness = deviceWidth(1);
+        const int period = DrawStyle != Solid ? std::max(2 * num::RoundToInteger(2 * scale_), 4) : 0;
+        raster::ThinLinePixels(device(from, thickness), device(to, thickness), thickness, period, pixels_);
+    } else {
+        raster::LinePixels(device(from), device(to), deviceWidth(width), false, pixels_);
+    }
     raster::Apply(image_, pixels_, color, mode());
     update();
 }
@@ -104,7 +118,15 @@ void Surface::PSet(double x, double y, Color color)
         return;
     pixels_.clear();
     const QPoint at = NearestPixel(p);
-    raster::DotPixels(at, std::max(DrawWidth, 1), pixels_);
+    if (DrawWidth <= 1) { // a square block of device pixels
+        const int side = deviceWidth(1);
+        const QPoint corner = device(at, side);
+        for (int j = 0; j < side; ++j)
+            for (int i = 0; i < side; ++i)
+                pixels_.emplace_back(corner.x() + i, corner.y() + j);
+    } else {
+        raster::DotPixels(device(at), deviceWidth(DrawWidth), pixels_);
+    }
     raster::Apply(image_, pixels_, color, mode());
     const int reach = std::max(DrawWidth, 1) + 1; // the dot alone is repainted
     update(QRect(at.x() - reach + BorderWidth(), at.y() - reach + BorderWidth(), 2 * reach + 1, 2 * reach + 1));
@@ -121,7 +143,8 @@ void Surface::Circle(double x, double y, double r)
                                                                   InnerWidth() + 2 * (radius + kReach),
                                                                   InnerHeight() + 2 * (radius + kReach))))
         return;
-    raster::CirclePixels(NearestPixel(c), radius, std::max(DrawWidth, 1), image_.rect(), pixels_, inside_);
+    raster::CirclePixels(device(NearestPixel(c)), radius * scale_, deviceWidth(DrawWidth), image_.rect(), pixels_,
+                         inside_);
     raster::Apply(image_, pixels_, ForeColor, mode());
     if (FillStyle == FillSolid)
         raster::Apply(image_, inside_, FillColor, mode());
@@ -131,7 +154,13 @@ void Surface::Circle(double x, double y, double r)
 void Surface::FillRect(double x1, double y1, double x2, double y2, Color color)
 {
     diagnostics::CheckFinite("Surface::FillRect", {x1, y1, x2, y2});
-    raster::FillRect(image_, PixelOf(x1, y1), PixelOf(x2, y2), color, mode());
+    const QPoint a = PixelOf(x1, y1);
+    const QPoint b = PixelOf(x2, y2);
+    // Whole blocks of device pixels, so that neighbouring rectangles tile without gap or overlap.
+    auto first = [this](int p) { return num::RoundToInteger(p * scale_); };
+    auto last = [this](int p) { return num::RoundToInteger((p + 1) * scale_) - 1; };
+    raster::FillRect(image_, QPoint(first(std::min(a.x(), b.x())), first(std::min(a.y(), b.y()))),
+                     QPoint(last(std::max(a.x(), b.x())), last(std::max(a.y(), b.y()))), color, mode());
     update();
 }
 
@@ -146,8 +175,10 @@ void Surface::Refresh()
 
 void Surface::PaintContent(QPainter &painter)
 {
+    // The image's device pixel ratio is the scale: drawn at its natural size it lands pixel for
+    // pixel on the screen.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRect(0, 0, image_.width(), image_.height()), image_);
+    painter.drawImage(QPointF(0, 0), image_);
 }
 
 } // namespace ui

@@ -1,7 +1,10 @@
-// A drawing surface. Its drawing lives in a backing image of its inner size in design pixels
-// (QImage::Format_RGB32), drawn pixel by pixel without antialiasing, so that every figure is exact
-// and an exclusive-or figure drawn twice restores what was under it. When Qt scales the whole
-// interface the image is shown scaled and keeps its design size.
+// A drawing surface. Its geometry (sizes, scales, mouse positions) is in design pixels, and its
+// drawing lives in a backing image (QImage::Format_RGB32) at the device resolution: the design size
+// times the interface's scale factor (1 on a 1024 x 768 screen, about 1.4 on a projector). Every
+// figure is rasterised pixel by pixel in device pixels, without antialiasing: a design pixel maps
+// to a block of device pixels, a pen of width 1 becomes a whole number of device pixels across
+// (never alternating), dots stay square and circles round, and an exclusive-or figure drawn twice
+// restores every device pixel beneath it. At factor 1 device pixels are design pixels.
 #pragma once
 
 #include <QImage>
@@ -32,8 +35,10 @@ public:
     // True: the surface keeps its drawing through Refresh. False: Refresh erases it.
     bool AutoRedraw = false;
 
-    int InnerWidth() const override { return image_.width(); }
-    int InnerHeight() const override { return image_.height(); }
+    int InnerWidth() const override { return innerWidth_; }
+    int InnerHeight() const override { return innerHeight_; }
+    // Device pixels per design pixel.
+    double DeviceScale() const { return scale_; }
 
     // SetBackColor (from Canvas) takes effect at the next Cls.
     void SetPicture(const QImage &image); // background picture, kept by Cls
@@ -55,8 +60,10 @@ public:
     // then asks its owner to redraw (Paint).
     void Refresh();
 
+    // The drawing at the device resolution (the design size at factor 1).
     const QImage &Image() const { return image_; }
-    Color PixelAt(int px, int py) const { return FromRgb32(image_.pixel(px, py)); }
+    // The colour of design pixel (px, py): the first device pixel of its block.
+    Color PixelAt(int px, int py) const;
 
 signals:
     void Paint();
@@ -67,8 +74,14 @@ protected:
 private:
     raster::Mode mode() const { return DrawMode == Xor ? raster::Mode::Xor : raster::Mode::Copy; }
     void background(QImage &target) const;
+    int device(int designPixel, int thickness = 1) const; // first device pixel of a pen `thickness` wide
+    QPoint device(QPoint designPixel, int thickness = 1) const;
+    int deviceWidth(int designWidth) const;
 
-    QImage image_;
+    int innerWidth_ = 1;  // design pixels
+    int innerHeight_ = 1;
+    double scale_ = 1.0;  // device pixels per design pixel
+    QImage image_;        // device pixels
     QImage picture_;
     std::vector<QPoint> pixels_; // scratch, reused by every figure
     std::vector<QPoint> inside_;

@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QFontMetrics>
 #include <QMenuBar>
+#include <QTest>
 
 #include "shell/helpwindow.h"
 #include "ui/dialogs.h"
@@ -13,8 +15,10 @@
 #include "ui/timer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace decay;
 
@@ -309,3 +313,70 @@ TEST_F(DecayWindow, ValidationDuringARunRestartsOrStopsIt)
 }
 
 } // namespace
+
+TEST_F(DecayWindow, DrivenByEnterAlone)
+{
+    // A pupil types a count and presses Enter: "VALIDATION" takes it; Enter again starts the run
+    // ("démarrer" is the default button once the inputs are valid).
+    w.Open(nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.Text3->setFocus();
+    w.Text3->selectAll();
+    QTest::keyClicks(w.Text3, QStringLiteral("500"));
+    QTest::keyClick(w.Text3, Qt::Key_Return);
+    EXPECT_EQ(w.Model().nucleusCount(), 500);
+    EXPECT_TRUE(w.Model().inputsValid());
+    EXPECT_FALSE(w.Timer1->Enabled());
+    QTest::keyClick(w.Text3, Qt::Key_Return);
+    EXPECT_TRUE(w.Timer1->Enabled());
+    w.Timer1->SetEnabled(false);
+}
+
+TEST(DecayLoad, ReseedsFromTheClockSoEachLaunchDiffers)
+{
+    // Two openings place their nuclei differently; a test fixes what the reseed gives.
+    auto positions = [] {
+        desintegration window;
+        std::vector<float> xs;
+        for (int i = 0; i < window.Model().placedCount(); ++i)
+            xs.push_back(window.Model().nucleusX(i));
+        return xs;
+    };
+    const auto first = positions();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_NE(positions(), first);
+    num::FixReseedSeed(7);
+    const auto fixed = positions();
+    EXPECT_EQ(positions(), fixed);
+    num::ClearReseedSeed();
+}
+
+TEST_F(DecayWindow, GraduationsNeverRunIntoEachOther)
+{
+    // The text of a label as it stands on the plot.
+    auto text = [](const ui::Label *label) {
+        const QFontMetrics m = label->fontMetrics();
+        const QRect g = label->geometry();
+        const int w = std::min(m.horizontalAdvance(label->text()), g.width());
+        return QRect(g.left() + (label->alignment() & Qt::AlignHCenter ? (g.width() - w) / 2 : 0), g.top(), w,
+                     g.height());
+    };
+    const struct {
+        const char *duration, *count;
+        int atLeastShown;
+    } cases[] = {{"10", "10", 10}, {"100000000", "10", 3}, {"12345.678", "99999", 3}, {"10", "99999", 10}};
+    for (const auto &c : cases) {
+        Validate(c.duration, "2", c.count);
+        for (auto *labels : {&w.etiquettex, &w.etiquettey}) {
+            std::vector<QRect> shown;
+            for (const auto &[i, label] : *labels)
+                if (label->isVisibleTo(&w))
+                    shown.push_back(text(label));
+            EXPECT_GE(static_cast<int>(shown.size()), c.atLeastShown) << c.duration << " " << c.count;
+            for (std::size_t i = 0; i < shown.size(); ++i)
+                for (std::size_t j = i + 1; j < shown.size(); ++j)
+                    EXPECT_FALSE(shown[i].intersects(shown[j])) << c.duration << " " << c.count << " " << i << "," << j;
+        }
+        EXPECT_TRUE(w.etiquettex[0]->isVisibleTo(&w));
+    }
+}

@@ -178,10 +178,12 @@ TEST_F(ReactionWindow, ReplayMovesGaugesDotsAndCurves)
     EXPECT_TRUE(w.Timer->Enabled());
     EXPECT_TRUE(w.pausebouton->isEnabled());
     EXPECT_TRUE(w.arreterbouton->isEnabled());
-    for (QWidget *off :
-         std::initializer_list<QWidget *>{w.simuboutton, w.effacerbouton, w.Command1, w.Command7, w.TextAB,
-                                          w.Check1, w.niveauScrollo[kindA]})
+    for (QWidget *off : std::initializer_list<QWidget *>{w.simuboutton, w.effacerbouton, w.Command1, w.Command7,
+                                                          w.Check1, w.niveauScrollo[kindA]})
         EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
+    // The settings stay readable: shown, not typed, in the normal text colour.
+    EXPECT_TRUE(w.TextAB->isEnabled());
+    EXPECT_TRUE(w.TextAB->DisplayOnly());
 
     // The box of dots is redrawn every 8 ticks: C (green) shows only from the 8th.
     const ui::Color green = kindColours[kindC];

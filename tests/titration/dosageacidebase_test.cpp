@@ -148,7 +148,7 @@ TEST_F(TitrationWindow, LoadsWithItsControlsCaptionsAndSelections)
     for (QAction *action : w.menuBar()->actions())
         menu << action->text();
     EXPECT_EQ(menu, QStringList({QStringLiteral("Quitter"), QStringLiteral("Exporter la courbe…"),
-                                 QStringLiteral("?")}));
+                                 QStringLiteral("Image"), QStringLiteral("?")}));
 
     ASSERT_EQ(w.buretteCombo->ListCount(), titration::kCatalogueSize);
     ASSERT_EQ(w.becherCombo->ListCount(), titration::kCatalogueSize);
@@ -252,6 +252,9 @@ TEST_F(TitrationWindow, RejectedFieldsKeepTheirValuesAndThePreviousCurve)
     EXPECT_EQ(w.Inputs().Vw, 0);
     EXPECT_EQ(w.Curve().pointCount(), 771);
     EXPECT_EQ(w.courbepH->Image(), before); // nothing redrawn
+    // nor later: a repaint shows the same curve, scale and derivative
+    w.Repaint();
+    EXPECT_EQ(w.courbepH->Image(), before);
 }
 
 TEST_F(TitrationWindow, DrawsTheComputedCurveInRed)
@@ -504,15 +507,18 @@ TEST_F(TitrationWindow, PointsFarOffThePlotsAreLeftOut)
     ASSERT_GT(w.Curve().pointCount(), 0);
     EXPECT_GT(CountColour(w.courbepourcen, kSpecies[2]), 0);
 
-    // A burette of a billionth of a millilitre, with another field rejected: the curve kept runs
-    // billions of pixels to the right.
+    // A burette of a billionth of a millilitre, with another field rejected: the pass is refused
+    // and the plot keeps the scale of the curve it shows, through later repaints too.
+    const int red = CountColour(w.courbepH, kRed);
+    ASSERT_GT(red, 0);
     w.burettevol->setText(QStringLiteral("1E-9"));
     w.bechervol->setText(QStringLiteral("0"));
     w.Calculer->click();
     ASSERT_FALSE(w.InputsAccepted());
     w.Check3->click();
-    EXPECT_EQ(w.etiquettex[10]->Caption(), ui::NumberToText(1E-9));
-    EXPECT_EQ(CountColour(w.courbepH, kRed), 0); // every point lies right of the plot
+    w.Repaint();
+    EXPECT_EQ(w.etiquettex[10]->Caption(), " 25");
+    EXPECT_EQ(CountColour(w.courbepH, kRed), red);
 }
 
 TEST_F(TitrationWindow, ExportsTheCurveAsATable)
@@ -598,3 +604,18 @@ TEST_F(TitrationWindow, FailedExportWarnsAndKeepsThePreviousFile)
 }
 
 } // namespace
+
+TEST_F(TitrationWindow, PictureForAWorksheetHoldsTheTwoPlots)
+{
+    Compute(kHydrochloric);
+    QRect area;
+    for (QWidget *plot : {static_cast<QWidget *>(w.courbepH), static_cast<QWidget *>(w.courbepourcen)})
+        area |= QRect(plot->mapTo(w.Client(), QPoint(0, 0)), plot->size());
+    const QImage picture = w.Picture();
+    EXPECT_EQ(picture.size(), area.size()); // not the apparatus beside them
+    // pH 7 at 10 mL, where the pH plot shows it (behind its 2-pixel border).
+    const QPoint redPoint = w.courbepH->mapTo(w.Client(), QPoint(0, 0)) - area.topLeft() + QPoint(2, 2) +
+                            QPoint(num::RoundToInteger(w.LeftMargin() + w.PhPixelsPerMl() * 10),
+                                   num::RoundToInteger(w.PhPlotHeight() - w.PhPixelsPerPh() * 7));
+    EXPECT_EQ(picture.pixel(redPoint) & 0xFFFFFF, 0xFF0000u);
+}

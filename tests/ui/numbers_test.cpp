@@ -3,6 +3,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
 
 using namespace num;
 
@@ -97,10 +98,28 @@ TEST(TextToNumber, ReadsTheLongestNumberPrefix)
         EXPECT_DOUBLE_EQ(TextToNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
-TEST(TextToNumber, HugeValuesStayFinite)
+TEST(TextToNumber, OutOfRangeValuesGoByTheirMagnitude)
 {
-    EXPECT_EQ(TextToNumber("1E999"), std::numeric_limits<double>::max());
-    EXPECT_EQ(TextToNumber("-1E999"), -std::numeric_limits<double>::max());
+    // Beyond a double's range a value reads as the largest finite double of its sign when it is
+    // huge, and as 0 when it is tiny, however it is written.
+    const double big = std::numeric_limits<double>::max();
+    const std::string tinyWithoutExponent = "0." + std::string(400, '0') + "1";
+    const std::string hugeWithNegativeExponent = "1" + std::string(400, '0') + "e-1";
+    const struct {
+        std::string text;
+        double value;
+    } cases[] = {
+        {"1E999", big},           {"-1E999", -big},        {"1e400", big},     {"-1e400", -big},
+        {"1e-400", 0.0},          {"-1e-400", -0.0},       {"1D400", big},     {"1e99999999999999999999", big},
+        {tinyWithoutExponent, 0.0}, {"-" + tinyWithoutExponent, -0.0},
+        {hugeWithNegativeExponent, big}, {"-" + hugeWithNegativeExponent, -big},
+        {"0.00000" + std::string(400, '0') + "5e+10", 0.0},
+    };
+    for (const auto &c : cases) {
+        const double v = TextToNumber(c.text);
+        EXPECT_EQ(v, c.value) << c.text.substr(0, 40);
+        EXPECT_EQ(std::signbit(v), std::signbit(c.value)) << c.text.substr(0, 40);
+    }
 }
 
 TEST(TextToNumber, ReadsBackWhatNumberToTextWrites)

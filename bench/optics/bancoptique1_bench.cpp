@@ -1,0 +1,67 @@
+// The optical bench window with everything drawn: both lenses and the eye, the centred object, all
+// twelve rays with extensions and arrows, image arrows, screen, axis, graduations and every letter.
+// The whole refresh runs on every change, the drag redraw on every movement of the pointer.
+#include <QAction>
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include "optics/bancoptique1.h"
+#include "ui/dialogs.h"
+
+namespace {
+
+void EverythingOn(optics::Bancoptique1 &w)
+{
+    for (int i = 1; i <= optics::kSlotCount; ++i)
+        w.Checklentille[i]->SetValue(1);
+    w.Check10->SetValue(1);
+    w.Check6->SetValue(1);  // every ray family, virtual object and images
+    w.Check16->SetValue(1); // every letter and the image arrows
+    w.Check19->SetValue(1);
+    w.Check7->SetValue(1);
+    w.Check24->SetValue(1);
+    w.MutableBench().screenPosition = 0.95;
+    w.ABCcentre->trigger();
+}
+
+} // namespace
+
+static void RefreshBenchFull(benchmark::State &state)
+{
+    ui::ScriptedDialogs dialogs;
+    optics::Bancoptique1 w;
+    EverythingOn(w);
+    for (auto _ : state)
+        w.RefreshBench();
+}
+BENCHMARK(RefreshBenchFull)->Unit(benchmark::kMicrosecond);
+
+// The same on a shown window, with Qt's painting of the surface and of the letters that follows.
+static void RefreshBenchAndPaint(benchmark::State &state)
+{
+    ui::ScriptedDialogs dialogs;
+    optics::Bancoptique1 w;
+    w.Open(nullptr);
+    EverythingOn(w);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        w.RefreshBench();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(RefreshBenchAndPaint)->Unit(benchmark::kMicrosecond);
+
+static void RedrawWhileDraggingFull(benchmark::State &state)
+{
+    ui::ScriptedDialogs dialogs;
+    optics::Bancoptique1 w;
+    EverythingOn(w);
+    double x = -0.6;
+    for (auto _ : state) {
+        // The object moves a little at each step, as under the pointer.
+        x = x < -0.4 ? x + 0.001 : -0.6;
+        w.MutableBench().objectPosition = x;
+        w.RedrawWhileDragging();
+    }
+}
+BENCHMARK(RedrawWhileDraggingFull)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,84 @@
+// The satellite windows' tick handlers (model, erase and drawing of the body, its arrows and trace,
+// the readouts) against their 10 ms interval, and their full repaints.
+#include <benchmark/benchmark.h>
+
+#include "satellites/gravitation2.h"
+#include "satellites/gravitation3.h"
+#include "ui/controls.h"
+#include "ui/dialogs.h"
+
+using namespace satellites;
+
+namespace {
+
+// A launch that never ends: a near circle 1000 km up, or the geostationary orbit.
+void NearCircle(Gravitation3 &window)
+{
+    ui::ScriptedDialogs dialogs;
+    dialogs.AnswerInput(QStringLiteral("7.35"));
+    window.choixvitesse->click();
+    window.Repaint();
+    window.Action->click();
+}
+
+void Geostationary(Gravitation2 &window, bool arrows)
+{
+    ui::ScriptedDialogs dialogs;
+    dialogs.AnswerInput(QStringLiteral("42300"));
+    window.choixrayon->click();
+    dialogs.AnswerInput(QStringLiteral("3.075"));
+    window.choixvitesse->click();
+    window.Repaint();
+    if (arrows) {
+        window.Check3->click();
+        window.Check2->click();
+    }
+    window.Action->click();
+}
+
+} // namespace
+
+static void BM_NearTick(benchmark::State &state)
+{
+    Gravitation3 window;
+    NearCircle(window);
+    for (auto _ : state)
+        window.Timer1_Timer();
+}
+BENCHMARK(BM_NearTick);
+
+static void BM_FarTick(benchmark::State &state)
+{
+    Gravitation2 window;
+    Geostationary(window, false);
+    for (auto _ : state)
+        window.Timer1_Timer();
+}
+BENCHMARK(BM_FarTick);
+
+static void BM_FarTickWithArrows(benchmark::State &state)
+{
+    Gravitation2 window;
+    Geostationary(window, true);
+    for (auto _ : state)
+        window.Timer1_Timer();
+}
+BENCHMARK(BM_FarTickWithArrows);
+
+static void BM_NearRepaint(benchmark::State &state)
+{
+    Gravitation3 window;
+    NearCircle(window);
+    for (auto _ : state)
+        window.Repaint();
+}
+BENCHMARK(BM_NearRepaint);
+
+static void BM_FarRepaint(benchmark::State &state)
+{
+    Gravitation2 window;
+    Geostationary(window, true);
+    for (auto _ : state)
+        window.Repaint();
+}
+BENCHMARK(BM_FarRepaint);

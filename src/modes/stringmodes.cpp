@@ -1,0 +1,111 @@
+#include "modes/stringmodes.h"
+
+#include <cmath>
+
+#include "ui/numbers.h"
+
+namespace modes {
+
+StringModes::StringModes(double modeWidth, double modeHeight, double scopeWidth, double scopeHeight)
+    : scopeHeight_(scopeHeight)
+{
+    pixelsPerMetre = modeWidth / stringLength;
+    modeScale = modeHeight / 2;
+    sumScale = modeScale / 2;
+    scopeDivision = scopeWidth / scopeDivisions;
+    scopeCentre = scopeHeight / 2;
+    // At load the oscilloscope shows one unit over half its height, while its scroll bar stands at
+    // the top; the bar's own scale (0.9 at the top) takes over once it moves.
+    scopeScale = scopeHeight / 2;
+}
+
+float StringModes::AmplitudeOfScroll(int value, int max)
+{
+    return static_cast<float>(max - value) / static_cast<float>(max);
+}
+
+double StringModes::TimeBaseOfScroll(int value, int max)
+{
+    return num::RoundHalfEven(timeBaseMax * value / max, 2);
+}
+
+int StringModes::ScrollOfTimeBase(int max) const
+{
+    return num::RoundToInteger(max * timeBase / timeBaseMax);
+}
+
+void StringModes::SetVerticalScaleFromScroll(int value, int max)
+{
+    scopeScale = (scopeHeight_ / 2) * (max - value) / max;
+}
+
+bool StringModes::SetMarkIntervals(double intervals)
+{
+    // The comparisons are false for NaN, which is therefore refused with the rest.
+    if (!(intervals >= minMarkIntervals && intervals <= maxMarkIntervals))
+        return false;
+    markIntervals = intervals;
+    return true;
+}
+
+int StringModes::PointCount() const
+{
+    return static_cast<int>(num::Floor(markIntervals)) + 1;
+}
+
+double StringModes::Displacement(int n, double x, double t) const
+{
+    return modeAmplitude[n] * std::sin(n * piValue * x / stringLength) *
+           std::cos(n * 2 * piValue * t / fundamentalPeriod);
+}
+
+double StringModes::Displacement(int n, double x) const { return Displacement(n, x, animationTime); }
+
+double StringModes::ScopeDisplacement(double ts) const
+{
+    if (cursorScreen >= 1 && cursorScreen <= modeCount)
+        return Displacement(cursorScreen, cursorPosition, ts);
+    if (cursorScreen != sumScreen)
+        return 0;
+    double sum = 0;
+    for (int k = 1; k <= modeCount; ++k)
+        sum += Displacement(k, cursorPosition, ts);
+    return sum;
+}
+
+void StringModes::PlaceCursor(int screen, double x)
+{
+    cursorScreen = screen;
+    if (screen != 0)
+        cursorPosition = x / pixelsPerMetre;
+}
+
+void StringModes::RestartSweep()
+{
+    sweepPosition = 0;
+    previousSweepPosition = 0;
+    previousScopeValue = static_cast<float>(ScopeDisplacement(0));
+}
+
+ScopeStep StringModes::AdvanceScope()
+{
+    ScopeStep step;
+    previousSweepPosition = sweepPosition;
+    sweepPosition += timeStep / timeBase;
+    if (sweepPosition > scopeDivisions) {
+        RestartSweep();
+        step.restarted = true;
+    }
+    // The scope's own time starts again at every sweep, so each sweep shows the same curve.
+    const double ts = timeBase * sweepPosition;
+    previousScopeValue = scopeValue;
+    scopeValue = static_cast<float>(ScopeDisplacement(ts));
+    step.firstSample = sweepPosition == timeStep / timeBase;
+    step.fromX = scopeDivision * previousSweepPosition;
+    step.fromY = scopeCentre + scopeScale * previousScopeValue;
+    step.toX = scopeDivision * sweepPosition;
+    step.toY = scopeCentre + scopeScale * scopeValue;
+    return step;
+}
+
+} // namespace modes

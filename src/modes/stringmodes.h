@@ -1,0 +1,104 @@
+// The first five eigenmodes of a string fixed at both ends, their sum, and the oscilloscope that
+// follows one point of the string. Plain C++: lengths in metres, times in seconds, drawing positions
+// in the pixels of the screens they are given.
+//
+// Mode n at abscissa x and time t: y_n(x, t) = a_n sin(n pi x / L) cos(n 2 pi t / T0), with pi taken
+// as 3.1415 throughout, so that the ends of the string stay within a ten-thousandth of rest.
+#pragma once
+
+#include <array>
+
+namespace modes {
+
+constexpr double stringLength = 1;                        // m, L
+constexpr double waveSpeed = 1;                           // m/s, c
+constexpr double fundamentalPeriod = 2 * stringLength / waveSpeed; // s, T0
+constexpr double timeStep = fundamentalPeriod / 100;      // simulated s per 20-ms tick
+constexpr double piValue = 3.1415;
+constexpr double timeBaseMax = 2;                         // s per division at the scroll bar's right end
+constexpr int modeCount = 5;
+constexpr int sumScreen = modeCount + 1;                  // screen 6 shows the sum of the modes
+constexpr double spectrumFullHeight = 129;                // px, the bar of an amplitude of 1
+constexpr double scopeDivisions = 10;                     // horizontal divisions of the oscilloscope
+constexpr double minMarkIntervals = 20;
+constexpr double maxMarkIntervals = 100;
+
+// One step of the oscilloscope: the trace goes from `from` to `to` (pixels on its screen); a dot
+// at `to` only when this is the first sample of a sweep. `restarted`: the screen must be cleared
+// first, the sweep having passed its last division.
+struct ScopeStep {
+    bool restarted = false;
+    bool firstSample = false;
+    double fromX = 0, fromY = 0; // px
+    double toX = 0, toY = 0;     // px
+};
+
+class StringModes {
+public:
+    // `modeWidth` x `modeHeight`: the inner size of the fundamental's screen, which sets the scales
+    // of all six; `scopeWidth` x `scopeHeight`: the oscilloscope's.
+    StringModes(double modeWidth, double modeHeight, double scopeWidth, double scopeHeight);
+
+    // Amplitudes a_1 to a_5 (index 0 unused), single precision as the scroll bars give them.
+    std::array<float, modeCount + 1> modeAmplitude{0, 0.5f, 0, 0, 0, 0};
+    double markIntervals = 80;      // M: each screen draws the points i = 0 to M
+    double animationTime = 0;       // s, t
+    double timeBase = 1;            // s per division
+    double sweepPosition = 0;       // divisions, u: 0 to 10
+    double previousSweepPosition = 0;
+    float scopeValue = 0;           // displacement at the current sample
+    float previousScopeValue = 0;
+    int cursorScreen = 1;           // 1 to 5 a mode, 6 the sum, 0 no cursor
+    double cursorPosition = 0;      // m, x_c
+    double scopeScale = 0;          // px per unit of displacement on the oscilloscope
+
+    // Scales, from the screens' sizes.
+    double pixelsPerMetre = 0;
+    double modeScale = 0;           // px per unit of amplitude on screens 1 to 5
+    double sumScale = 0;            // px per unit on screen 6
+    double scopeDivision = 0;       // px per division
+    double scopeCentre = 0;         // px, the oscilloscope's centre line
+
+    // a_n from an amplitude scroll bar: (Max - Value) / Max, 1 at the top.
+    static float AmplitudeOfScroll(int value, int max);
+    // The time base of a position of its scroll bar, to the hundredth: 0.2 to 2 s per division.
+    static double TimeBaseOfScroll(int value, int max);
+    // The scroll bar position of the current time base.
+    int ScrollOfTimeBase(int max) const;
+    // The oscilloscope's vertical scale from its scroll bar (Min 1 at the top): (Hs/2)(Max - Value)/Max.
+    void SetVerticalScaleFromScroll(int value, int max);
+
+    // Accepts a number of intervals from 20 to 100 (whole or not); anything else, NaN and the
+    // infinities included, leaves the current one and returns false.
+    bool SetMarkIntervals(double intervals);
+    // The points i = 0 to floor(M) and their abscissae i L / M.
+    int PointCount() const;
+    double PointAbscissa(int i) const { return i * stringLength / markIntervals; }
+
+    // y_n(x, t) at the animation's time, and the drawing position of mode n's point on its screen,
+    // whose inner height is `screenHeight` (a positive displacement is drawn below the centre line).
+    double Displacement(int n, double x) const;
+    double Displacement(int n, double x, double t) const;
+    double ModeY(double y, double screenHeight) const { return screenHeight / 2 + modeScale * y; }
+    double SumY(double sum, double screenHeight) const { return screenHeight / 2 + sumScale * sum; }
+
+    void AdvanceAnimation() { animationTime += timeStep; }
+
+    // The displacement of the followed point at scope time ts: the chosen mode's, the sum's on
+    // screen 6, 0 without a cursor.
+    double ScopeDisplacement(double ts) const;
+    // Moves the cursor to the abscissa `x` (px) of screen `screen` (1 to 6), or removes it (0).
+    void PlaceCursor(int screen, double x);
+    // Puts the sweep back at its left edge; the window clears the oscilloscope with it.
+    void RestartSweep();
+    // One oscilloscope sample: the sweep advances by timeStep / timeBase divisions.
+    ScopeStep AdvanceScope();
+
+    // The spectrum bar of mode n: its height (px) and its top above a base line.
+    double SpectrumHeight(int n) const { return spectrumFullHeight * modeAmplitude[n]; }
+
+private:
+    double scopeHeight_;
+};
+
+} // namespace modes

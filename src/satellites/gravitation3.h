@@ -1,0 +1,24 @@
+// Satellites near the Earth: a body launched 1000 km above the ground with a typed speed, its
+// trace, the readouts of its distance and speed, the chronometer and the gravitation switch.
+#pragma once
+
+#include "satellites/satellitewindow.h"
+
+namespace satellites {
+
+class Gravitation3 : public SatelliteWindow {
+    Q_OBJECT
+public:
+    explicit Gravitation3(QWidget *parent = nullptr);
+
+    // "Effacer": the drawing cleared, the body back at the launch point.
+    void Effac_Click() override { Paint(); }
+
+protected:
+    // A repaint loses the drawing and puts the body back at the launch point.
+    void Paint() override;
+    // The trace point goes under the body at its new place and shows white once the body moves on.
+    void StepDrawn() override;
+};
+
+} // namespace satellites

@@ -1,0 +1,178 @@
+#include "satellites/orbit.h"
+
+#include <cmath>
+
+#include "ui/numbers.h"
+
+namespace satellites {
+
+Scene Scene::Of(int scaleWidth, int scaleHeight, double earthRadiiAcross)
+{
+    Scene s;
+    s.centreX = static_cast<float>(scaleWidth) / 2;
+    s.centreY = static_cast<float>(scaleHeight) / 2;
+    s.pixelsPerMetre = scaleWidth / (earthRadiiAcross * earthRadius);
+    s.bodyRadius = static_cast<float>(scaleWidth) / 100;
+    return s;
+}
+
+Orbit::Orbit(double step, double radiusKm) : timeStep(step), launchRadiusKm(radiusKm) { ResetOrbit(); }
+
+void Orbit::ResetOrbit()
+{
+    const double r0 = 1000 * launchRadiusKm; // m
+    const double v0 = 1000 * launchSpeedKms; // m/s
+    // C = r0 v0, p = C² / GM, E = v0² / 2 - GM / r0, e² = 1 + 2 E (C / GM)². Faster than the circular
+    // speed sqrt(GM / r0), the launch point is the perigee, otherwise the apogee.
+    C = 1000000 * launchRadiusKm * launchSpeedKms;
+    p = C * C / GM;
+    E = v0 * v0 / 2 - GM / r0;
+    e = freefall::EccentricityOf(1 + 2 * E * (C / GM) * (C / GM));
+    orbitPhase = r0 * v0 * v0 > GM ? piValue / 2 : 3 * piValue / 2;
+    restoreLaunchPoint();
+    X = previousX = 0;
+    Y = previousY = r0;
+    radialRate = 0;
+    angularSpeed = v0 / r0;
+    satelliteSpeed = std::fabs(launchSpeedKms);
+    earthRotation = piValue / 2;
+}
+
+void Orbit::restoreLaunchPoint()
+{
+    orbitRadius = 1000 * launchRadiusKm;
+    orbitAngle = piValue / 2;
+}
+
+double Orbit::ConicRadius(double theta) const
+{
+    return p / (1 + e * std::cos(theta - orbitPhase) + conicAddend);
+}
+
+Orbit::Step Orbit::Advance()
+{
+    if (orbitRadius < earthRadius) {
+        // The next launch starts again from the launch point with the same elements; the body
+        // stays where it was.
+        restoreLaunchPoint();
+        return Step::Landed;
+    }
+    // The law of areas over one step, with the r of the previous step (clockwise on the screen for
+    // v0 > 0), then the conic's equation.
+    const double theta = orbitAngle - timeStep * C / (orbitRadius * orbitRadius);
+    const double r = ConicRadius(theta);
+    if (!(r > 0) || !std::isfinite(r) || !std::isfinite(theta)) {
+        // Past the asymptote of an open orbit the equation gives a negative distance, the point
+        // opposite the body: the motion ends here, as at an impact.
+        restoreLaunchPoint();
+        return Step::Escaped;
+    }
+    orbitAngle = theta;
+    orbitRadius = r;
+    updateSpeeds();
+    previousX = X;
+    previousY = Y;
+    X = r * std::cos(theta);
+    Y = r * std::sin(theta);
+    return Step::Moved;
+}
+
+void Orbit::updateSpeeds()
+{
+    // dtheta/dt = C / r²; dr/dt from the conic, with the opposite sign.
+    const double r = orbitRadius;
+    const double phi = orbitAngle - orbitPhase;
+    const double denominator = 1 + e * std::cos(phi) + conicAddend;
+    angularSpeed = C / (r * r);
+    radialRate = angularSpeed * e * p * std::sin(phi) / (denominator * denominator);
+    satelliteSpeed = std::sqrt((angularSpeed * r) * (angularSpeed * r) + radialRate * radialRate) / 1000;
+}
+
+void Orbit::SetGravitation(bool on)
+{
+    gravity = on ? gravityOn : gravity / gravityOffDivisor;
+    GM = earthMass * gravity;
+}
+
+int Orbit::ForceFactor() const { return num::RoundToInteger(10 * gravity / gravityOn); }
+
+namespace {
+std::string Km(double km) { return num::NumberToText(km) + " km"; }
+std::string Kms(double kms) { return num::NumberToText(kms) + " km/s"; }
+} // namespace
+
+std::string Orbit::SpeedCaption() const { return "V=" + Kms(num::Floor(1000 * launchSpeedKms) / 1000); }
+std::string Orbit::RadiusCaption() const { return "R=" + Km(num::Floor(launchRadiusKm)); }
+std::string Orbit::LaunchDistance() const { return Km(num::Floor(launchRadiusKm)); }
+std::string Orbit::LaunchSpeed() const { return Kms(num::Floor(100 * launchSpeedKms) / 100); }
+std::string Orbit::Distance() const { return Km(num::Floor(orbitRadius / 1000)); }
+std::string Orbit::Speed() const { return Kms(num::Floor(1000 * satelliteSpeed) / 1000); }
+std::string Orbit::ImpactDistance() { return Km(earthRadius / 1000); }
+
+std::optional<Arrow> Orbit::ForceArrow(const Scene &s, int forceFactor) const
+{
+    const double xt = ScreenX(s), yt = ScreenY(s);
+    const double d = std::hypot(s.centreX - xt, s.centreY - yt);
+    if (!(d > 0) || !std::isfinite(d))
+        return std::nullopt;
+    // f = factor (R / r)²: the arrow is f d long, ten pixel radii of the Earth at the ground.
+    const double ratio = s.pixelsPerMetre * earthRadius / d;
+    const double f = forceFactor * ratio * ratio;
+    const Arrow arrow = freefall::ArrowFigure(xt, yt, xt + f * (s.centreX - xt), yt + f * (s.centreY - yt), 3);
+    if (!freefall::IsFinite(arrow))
+        return std::nullopt;
+    return arrow;
+}
+
+std::optional<Arrow> Orbit::SpeedArrow(const Scene &s) const
+{
+    const double xt = ScreenX(s), yt = ScreenY(s);
+    const double d = std::hypot(s.centreX - xt, s.centreY - yt);
+    if (!(d > 0) || !std::isfinite(d))
+        return std::nullopt;
+    // (u, w) points to the centre on the screen (y downwards); the radial part of the velocity is
+    // -radialRate along it, the transverse part r dtheta/dt across it.
+    const double u = (s.centreX - xt) / d;
+    const double w = (s.centreY - yt) / d;
+    const double transverse = angularSpeed * orbitRadius;
+    const double xh = xt + speedVectorScale * u * radialRate + speedVectorScale * w * transverse;
+    const double yh = yt + speedVectorScale * w * radialRate - speedVectorScale * u * transverse;
+    const Arrow arrow = freefall::ArrowFigure(xt, yt, xh, yh, 3);
+    if (!freefall::IsFinite(arrow))
+        return std::nullopt;
+    return arrow;
+}
+
+Segment Orbit::Mark(const Scene &s) const
+{
+    const double length = earthRadius * s.pixelsPerMetre;
+    return {s.centreX, s.centreY, s.centreX + std::cos(earthRotation) * length,
+            s.centreY - std::sin(earthRotation) * length};
+}
+
+std::string Chronometer::Text() const { return num::NumberToLocalText(elapsedTime); }
+
+std::optional<double> AcceptSpeed(std::string_view answer)
+{
+    if (answer.empty())
+        return std::nullopt;
+    // A typed 0 becomes 0.0009 km/s; a typed -0.0009 would be 0, and the prompt's 40 km/s bounds the
+    // size of negative speeds too.
+    const double v = num::TextToNumber(answer) + speedAddend;
+    if (!(std::fabs(v) >= speedAddend && std::fabs(v) < maxSpeedKms))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<double> AcceptRadius(std::string_view answer)
+{
+    const double r = num::TextToNumber(answer);
+    if (!(r > earthRadius / 1000 && r < maxRadiusKm))
+        return std::nullopt;
+    return r;
+}
+
+int FasterInterval(int interval) { return interval > 15 ? interval - 10 : interval; }
+int SlowerInterval(int interval) { return interval <= maxTimerInterval - 10 ? interval + 10 : interval; }
+
+} // namespace satellites

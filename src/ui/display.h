@@ -1,0 +1,30 @@
+// The screen the program opens on, probed before Qt starts: whether a display answers at all (Qt
+// would abort with an English message otherwise), and how large its available area is, from which
+// the program's scale factor on a projector is chosen.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace ui {
+
+struct DisplayProbe {
+    bool usable = false;
+    int availableWidth = 0; // device pixels; 0 when unknown
+    int availableHeight = 0;
+};
+
+// Connects to the display named by the environment (an explicit QT_QPA_PLATFORM, such as the
+// offscreen one, is trusted as usable, with no size).
+DisplayProbe ProbeDisplay();
+
+// The factor that fills the available area with the 1024 x 768 design: the smaller of the two
+// ratios, never below 1. `override` (ORVELANE_SCALE) wins when it reads as a number from 0.5 to 8.
+double ChooseScaleFactor(int availableWidth, int availableHeight, const std::optional<std::string> &override);
+
+// Sets Qt's environment so that the whole interface is scaled by the factor chosen for this screen,
+// and by nothing else (no second factor from the desktop's own settings). Call before the
+// QApplication is created.
+void PrepareScaling(const DisplayProbe &display);
+
+} // namespace ui

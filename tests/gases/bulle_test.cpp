@@ -1,0 +1,158 @@
+#include "gases/bulle.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "ui/controls.h"
+#include "ui/dialogs.h"
+#include "ui/label.h"
+#include "ui/sprites.h"
+#include "ui/surface.h"
+#include "ui/timer.h"
+
+using namespace gases;
+
+namespace {
+
+constexpr ui::Color kRed = ui::RGB(255, 0, 0);
+constexpr ui::Color kBlack = ui::RGB(0, 0, 0);
+constexpr ui::Color kWhite = ui::RGB(255, 255, 255);
+
+struct BathWindow : ::testing::Test {
+    ui::ScriptedDialogs dialogs;
+    bulle w{nullptr, SeededRandom(11)};
+
+    ui::Color PixelOfMolecule(int i) const
+    {
+        const QPoint p = w.cadre->PixelOf(w.Model().molX[i], w.Model().molY[i]);
+        return w.cadre->PixelAt(p.x(), p.y());
+    }
+};
+
+TEST_F(BathWindow, LoadShowsTheBathAtFiftyDegrees)
+{
+    EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Un gaz dans un bain thermostaté"));
+    EXPECT_EQ(w.temp->Caption(), QString::fromUtf8("T=  50 °C."));
+    EXPECT_TRUE(w.temp->font().bold());
+    EXPECT_TRUE(w.temp->font().italic());
+    EXPECT_EQ(w.temp->font().pointSizeF(), 24);
+    EXPECT_EQ(w.temperatu->objectName(), QString::fromUtf8("températu"));
+    EXPECT_EQ(w.temperatu->Min(), 100);
+    EXPECT_EQ(w.temperatu->Max(), 1);
+    EXPECT_EQ(w.temperatu->Value(), 50);
+    EXPECT_EQ(w.temperatu->pageStep(), 10);
+    EXPECT_EQ(w.Label1->Caption(), "+");
+    EXPECT_EQ(w.Label2->Caption(), "-");
+    EXPECT_EQ(w.MERCURE->X1(), 8580);
+    EXPECT_EQ(w.MERCURE->Y1(), 4830);
+    EXPECT_EQ(w.MERCURE->X2(), 8580);
+    EXPECT_EQ(w.MERCURE->Y2(), 2782.5);
+    EXPECT_EQ(w.MERCURE->BorderColor(), kRed);
+    EXPECT_EQ(w.MERCURE->BorderWidth(), 3);
+    EXPECT_FALSE(w.ballon->Visible());
+    EXPECT_TRUE(w.Timer1->Enabled());
+    EXPECT_EQ(w.Timer1->Interval(), 50);
+    EXPECT_EQ(w.cadre->ScaleWidth(), 731 * 15);
+    EXPECT_EQ(w.cadre->ScaleHeight(), 425 * 15);
+    EXPECT_NEAR(w.Model().vmax(), 2421.32, 0.005);
+    // The picture: the bath, the white flask and its black outline 172 pixels from its centre.
+    EXPECT_EQ(w.cadre->PixelAt(20, 400), ui::RGB(128, 128, 255));
+    EXPECT_EQ(w.cadre->PixelAt(354, 202), kWhite);
+    EXPECT_EQ(w.cadre->PixelAt(354, 202 - 172), kBlack);
+    EXPECT_EQ(w.cadre->PixelAt(354 + 172, 202), kBlack);
+
+    // The frame: "Quitter" alone, OK and Cancel; the animation goes on while the window is hidden.
+    const QList<QAction *> menus = w.menuBar()->actions();
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus[0]->text(), "Quitter");
+    w.Open(nullptr);
+    dialogs.AnswerMsgBox(ui::ResultCancel);
+    menus[0]->trigger();
+    EXPECT_TRUE(w.isVisible());
+    dialogs.AnswerMsgBox(ui::ResultOK);
+    menus[0]->trigger();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(w.Timer1->Enabled());
+    EXPECT_EQ(dialogs.Log()[0].text, QString::fromUtf8("Voulez-vous quitter << Un gaz dans un bain thermostaté >> ?"));
+    EXPECT_EQ(dialogs.Log()[0].buttons, ui::OKCancel);
+}
+
+// From the first move of the scroll bar on, the caption is spaced the other way; the column
+// follows, reaching 585 at the top.
+TEST_F(BathWindow, ScrollingWritesTheOtherCaptionAndMovesTheColumn)
+{
+    const struct {
+        QAbstractSlider::SliderAction action;
+        const char *caption;
+        double top;
+        double vmax;
+    } cases[] = {
+        {QAbstractSlider::SliderToMinimum, "T = 100°C.", 585, 3300},
+        {QAbstractSlider::SliderPageStepAdd, "T = 90°C.", 585 + 439.5, 300 + std::sqrt(0.9) * 3000},
+        {QAbstractSlider::SliderToMaximum, "T = 1°C.", 585 + 4395 * 0.99, 600},
+        {QAbstractSlider::SliderSingleStepSub, "T = 2°C.", 585 + 4395 * 0.98, 300 + std::sqrt(0.02) * 3000},
+    };
+    for (const auto &c : cases) {
+        w.temperatu->triggerAction(c.action);
+        EXPECT_EQ(w.temp->Caption(), QString::fromUtf8(c.caption));
+        EXPECT_NEAR(w.MERCURE->Y2(), c.top, 1e-9) << c.caption;
+        EXPECT_NEAR(w.Model().vmax(), c.vmax, 1e-9) << c.caption;
+    }
+    // Back at 50, the caption keeps the scroll's spacing.
+    w.temperatu->SetValue(50);
+    EXPECT_EQ(w.temp->Caption(), QString::fromUtf8("T = 50°C."));
+}
+
+// Each tick leaves every molecule as a disc at its new centre, never a mark outside the flask,
+// and the flask's outline whole: after a long hot run every pixel beyond the outline is the
+// picture's, and the outline's pixels are black.
+TEST_F(BathWindow, TicksDrawTheMoleculesInsideAnUnbrokenFlask)
+{
+    w.temperatu->SetValue(100);
+    for (int tick = 0; tick < 400; ++tick) {
+        w.Timer1_Timer();
+        if (tick % 50 == 0) {
+            // Red, or black where another molecule's outline crosses it: they pass through one another.
+            for (int i = 0; i <= Flask::nommol; ++i)
+                ASSERT_TRUE(PixelOfMolecule(i) == kRed || PixelOfMolecule(i) == kBlack) << tick << " molecule " << i;
+        }
+    }
+    const QImage &image = w.cadre->Image();
+    const QImage &picture = w.cadre->Picture();
+    const QPointF centre = w.cadre->ToPixel(Flask::xc, Flask::yc);
+    const double outline = (Flask::rayon + Flask::rc) / 15;
+    int outlinePixels = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const double r = std::hypot(x - std::round(centre.x()), y - std::round(centre.y()));
+            if (r >= outline + 1.5)
+                ASSERT_EQ(image.pixel(x, y), picture.pixel(x, y)) << x << "," << y;
+            else if (r >= outline - 1.5 + 1e-9 && r < outline + 1.5) {
+                ++outlinePixels;
+                ASSERT_EQ(ui::FromRgb32(image.pixel(x, y)), kBlack) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(outlinePixels, 3000);
+}
+
+// A molecule's old place is painted white when it moves on (unless another molecule now covers it).
+TEST_F(BathWindow, MovingMoleculesLeaveNoTrace)
+{
+    w.Timer1_Timer();
+    const Flask before = w.Model();
+    w.Timer1_Timer();
+    for (int i = 0; i <= Flask::nommol; ++i) {
+        bool covered = false;
+        for (int j = 0; j <= Flask::nommol; ++j)
+            covered = covered || std::hypot(w.Model().molX[j] - before.molX[i], w.Model().molY[j] - before.molY[i]) < 150;
+        if (covered)
+            continue;
+        const QPoint p = w.cadre->PixelOf(before.molX[i], before.molY[i]);
+        EXPECT_EQ(w.cadre->PixelAt(p.x(), p.y()), kWhite) << i;
+    }
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+#include "gases/piston.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "ui/controls.h"
+#include "ui/dialogs.h"
+#include "ui/label.h"
+#include "ui/surface.h"
+#include "ui/timer.h"
+
+using namespace gases;
+
+namespace {
+
+constexpr ui::Color kRed = ui::RGB(255, 0, 0);
+constexpr ui::Color kBlack = ui::RGB(0, 0, 0);
+constexpr ui::Color kWhite = ui::RGB(255, 255, 255);
+
+struct PistonWindow : ::testing::Test {
+    ui::ScriptedDialogs dialogs;
+    piston w{nullptr, SeededRandom(17)};
+
+    ui::Color Pixel(double x, double y) const
+    {
+        const QPoint p = w.cadrepiston->PixelOf(x, y);
+        return w.cadrepiston->PixelAt(p.x(), p.y());
+    }
+};
+
+TEST_F(PistonWindow, LoadShowsTheCylinderAtFiftyDegrees)
+{
+    EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Piston soumis à une pression constante"));
+    EXPECT_EQ(w.temp->Caption(), QString::fromUtf8("T=  50 °C."));
+    EXPECT_TRUE(w.temp->font().bold());
+    EXPECT_TRUE(w.temp->font().italic());
+    EXPECT_EQ(w.temp->font().pointSizeF(), 24);
+    EXPECT_EQ(w.temperatu->objectName(), QString::fromUtf8("températu"));
+    EXPECT_EQ(w.temperatu->Min(), 100);
+    EXPECT_EQ(w.temperatu->Max(), 1);
+    EXPECT_EQ(w.temperatu->Value(), 50);
+    EXPECT_EQ(w.temperatu->pageStep(), 10);
+    EXPECT_TRUE(w.Timer1->Enabled());
+    EXPECT_EQ(w.Timer1->Interval(), 50);
+    EXPECT_EQ(w.cadrepiston->ScaleWidth(), 12900);
+    EXPECT_EQ(w.cadrepiston->PixelAt(400, 200), kWhite);
+    EXPECT_EQ(w.Model().xo(), 1290);
+    EXPECT_EQ(w.Model().xp, 6000);
+    EXPECT_NEAR(w.Model().vmax(), 2017.77, 0.005);
+
+    const QList<QAction *> menus = w.menuBar()->actions();
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus[0]->text(), "Quitter");
+    w.Open(nullptr);
+    dialogs.AnswerMsgBox(ui::ResultCancel);
+    menus[0]->trigger();
+    EXPECT_TRUE(w.isVisible());
+    dialogs.AnswerMsgBox(ui::ResultOK);
+    menus[0]->trigger();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(w.Timer1->Enabled());
+    EXPECT_EQ(dialogs.Log()[0].text,
+              QString::fromUtf8("Voulez-vous quitter << Interprétation microscopique de la pression d'un gaz >> ?"));
+    EXPECT_EQ(dialogs.Log()[0].buttons, ui::OKCancel);
+}
+
+TEST_F(PistonWindow, ScrollingWritesTheOtherCaption)
+{
+    const struct {
+        QAbstractSlider::SliderAction action;
+        const char *caption;
+        double vmax;
+    } cases[] = {
+        {QAbstractSlider::SliderToMinimum, "T = 100°C.", 2750},
+        {QAbstractSlider::SliderToMaximum, "T = 1°C.", 500},
+        {QAbstractSlider::SliderPageStepSub, "T = 11°C.", 250 + std::sqrt(0.11) * 2500},
+    };
+    for (const auto &c : cases) {
+        w.temperatu->triggerAction(c.action);
+        EXPECT_EQ(w.temp->Caption(), QString::fromUtf8(c.caption));
+        EXPECT_NEAR(w.Model().vmax(), c.vmax, 1e-9) << c.caption;
+    }
+}
+
+// A tick draws the walls, the piston and every molecule at its place; nothing is drawn above or
+// below the cylinder, and no molecule is ever seen beyond the piston, even as it rushes in when the
+// gas is cooled from 100 °C to 1 °C.
+TEST_F(PistonWindow, TicksDrawTheCylinderAndKeepTheMoleculesInside)
+{
+    w.temperatu->SetValue(100);
+    for (int tick = 0; tick < 1600; ++tick) {
+        if (tick == 800)
+            w.temperatu->SetValue(1);
+        w.Timer1_Timer();
+        if (tick % 80 != 0)
+            continue;
+        const Cylinder &c = w.Model();
+        ASSERT_EQ(Pixel(3000, Cylinder::yo), kBlack) << tick;
+        ASSERT_EQ(Pixel(3000, Cylinder::yp), kBlack) << tick;
+        ASSERT_EQ(Pixel(c.xo(), 3000), kBlack) << tick;
+        ASSERT_EQ(Pixel(c.xp, 3000), kBlack) << tick;
+        for (int i = 0; i <= Cylinder::nommol; ++i) {
+            // Red, or black where another molecule's outline crosses it.
+            const ui::Color centre = Pixel(c.DrawnX(i), c.molY[i]);
+            ASSERT_TRUE(centre == kRed || centre == kBlack) << tick << " molecule " << i;
+        }
+        // Right of the piston's stroke, inside the walls, and above and below the walls: white.
+        const QPoint piston = w.cadrepiston->PixelOf(c.xp, 3000);
+        const QPoint top = w.cadrepiston->PixelOf(0, Cylinder::yo);
+        const QPoint bottom = w.cadrepiston->PixelOf(0, Cylinder::yp);
+        const QPoint end = w.cadrepiston->PixelOf(c.wallEnd(), 0);
+        for (int y = 0; y < w.cadrepiston->InnerHeight(); ++y) {
+            for (int x = 0; x < w.cadrepiston->InnerWidth(); ++x) {
+                const bool beyondPiston = x > piston.x() + 4 && x <= end.x() && y > top.y() + 1 && y < bottom.y() - 1;
+                const bool outsideWalls = y < top.y() - 1 || y > bottom.y() + 1;
+                if ((beyondPiston || outsideWalls) && w.cadrepiston->PixelAt(x, y) != kWhite) {
+                    FAIL() << tick << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+    EXPECT_LT(w.Model().xp, 2500);
+}
+
+} // namespace
