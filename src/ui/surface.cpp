@@ -143,8 +143,12 @@ void Surface::Circle(double x, double y, double r)
                                                                   InnerWidth() + 2 * (radius + kReach),
                                                                   InnerHeight() + 2 * (radius + kReach))))
         return;
-    raster::CirclePixels(device(NearestPixel(c)), radius * scale_, deviceWidth(DrawWidth), image_.rect(), pixels_,
-                         inside_);
+    if (FillStyle == FillSolid)
+        raster::CirclePixels(device(NearestPixel(c)), radius * scale_, deviceWidth(DrawWidth), image_.rect(),
+                             pixels_, inside_);
+    else
+        raster::CirclePixels(device(NearestPixel(c)), radius * scale_, deviceWidth(DrawWidth), image_.rect(),
+                             pixels_);
     raster::Apply(image_, pixels_, ForeColor, mode());
     if (FillStyle == FillSolid)
         raster::Apply(image_, inside_, FillColor, mode());
