@@ -108,6 +108,36 @@ BENCHMARK(FirstTickOfFullField)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond)
 static void ShownFirstTickWithRepaint(benchmark::State &state) { FirstTick(state, true); }
 BENCHMARK(ShownFirstTickWithRepaint)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond)->Iterations(60);
 
+// The ticks that follow, in the shown window with their repaint: the run goes on tick after tick
+// (a new one is validated, off the clock, when it ends).
+static void ShownSteadyTickWithRepaint(benchmark::State &state)
+{
+    const Setting &s = settings[state.range(0)];
+    ui::ScriptedDialogs dialogs;
+    num::SeedRandom(3);
+    decay::desintegration w;
+    ui::ShowMaximized(&w);
+    FreshFullRun(w, s);
+    RepaintWhatChanged();
+    double cpu = 0;
+    for (auto _ : state) {
+        if (!w.Model().running()) {
+            state.PauseTiming();
+            FreshFullRun(w, s);
+            RepaintWhatChanged();
+            state.ResumeTiming();
+        }
+        const double start = CpuSeconds();
+        w.DecayTick();
+        RepaintWhatChanged();
+        cpu += CpuSeconds() - start;
+    }
+    state.SetLabel(s.name);
+    const double interval = w.Timer1->Interval() / 1000.0;
+    state.counters["percent_of_interval"] = 100 * cpu / static_cast<double>(state.iterations()) / interval;
+}
+BENCHMARK(ShownSteadyTickWithRepaint)->Arg(0)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
+
 // The whole screen drawn again (axes, graduations and 100000 dots), as a validation and a repaint
 // draw it.
 static void RedrawOfFullField(benchmark::State &state)

@@ -57,6 +57,25 @@ void desintegration::Command1_Click()
     ShowRunState();
 }
 
+// The nuclei given by `nucleus`(0..n-1) (an index, or -1 to skip), as dots of one colour on the
+// field, drawn many at once in batches of a fixed size so that the scratch list stays small.
+template <typename Nucleus> void desintegration::DrawNuclei(std::size_t n, Nucleus nucleus, ui::Color colour)
+{
+    constexpr std::size_t batch = 4096;
+    dots_.clear();
+    for (std::size_t k = 0; k < n; ++k) {
+        const int i = nucleus(k);
+        if (i < 0)
+            continue;
+        dots_.emplace_back(sample_.nucleusX(i), sample_.nucleusY(i));
+        if (dots_.size() == batch) {
+            Picture1->PSets(dots_, colour);
+            dots_.clear();
+        }
+    }
+    Picture1->PSets(dots_, colour);
+}
+
 void desintegration::DecayTick()
 {
     const TickResult tick = sample_.Tick(decayed_);
@@ -64,10 +83,7 @@ void desintegration::DecayTick()
         return;
     PlotPoint(tick.pointTime, tick.pointCount);
     // Only the nuclei that decayed change: a green dot over each red one.
-    dots_.clear();
-    for (const int i : decayed_)
-        dots_.emplace_back(sample_.nucleusX(i), sample_.nucleusY(i));
-    Picture1->PSets(dots_, stableColour);
+    DrawNuclei(decayed_.size(), [this](std::size_t k) { return decayed_[k]; }, stableColour);
     Text4->SetText(ui::NumberToText(sample_.remainingCount()));
     if (tick.runEnded) {
         ShowRunState();
@@ -100,13 +116,11 @@ void desintegration::DrawDecayScreen()
     // Every nucleus in the colour of its state, so that a repaint during or after a run shows it:
     // the radioactive ones, then the stable ones over them, as the run lays each decay over them.
     Picture1->Cls();
-    for (const bool alive : {true, false}) {
-        dots_.clear();
-        for (int i = 0; i < sample_.placedCount(); ++i)
-            if (sample_.nucleusAlive(i) == alive)
-                dots_.emplace_back(sample_.nucleusX(i), sample_.nucleusY(i));
-        Picture1->PSets(dots_, alive ? radioactiveColour : stableColour);
-    }
+    const auto placed = static_cast<std::size_t>(sample_.placedCount());
+    for (const bool alive : {true, false})
+        DrawNuclei(
+            placed, [this, alive](std::size_t i) { return sample_.nucleusAlive(int(i)) == alive ? int(i) : -1; },
+            alive ? radioactiveColour : stableColour);
     Picture1->ForeColor = stableColour;
 }
 

@@ -80,6 +80,7 @@ private:
     // DrawDecayScreen, then the curve drawn since the last validation: the picture of the run as it is.
     void RepaintScreen();
     void PlotPoint(double t, double n);
+    template <typename Nucleus> void DrawNuclei(std::size_t n, Nucleus nucleus, ui::Color colour);
 
     Sample sample_;
     double L_ = 0;               // px
@@ -88,7 +89,7 @@ private:
     double ky_ = 0;              // px per nucleus
     double plottedDuration_ = 0; // s: the duration of the last accepted inputs, on the time axis
     std::vector<int> decayed_;   // nuclei that decayed at the last tick
-    std::vector<QPointF> dots_;  // scratch: the positions of the nuclei drawn in one colour
+    std::vector<QPointF> dots_;  // scratch: a batch of nuclei drawn in one colour
     // Points of the curve drawn since the last validation (s, nuclei), for a faithful repaint.
     std::vector<std::pair<double, double>> curve_;
 };

@@ -3,6 +3,7 @@
 #include "ui/surface.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "ui/diagnostics.h"
@@ -65,8 +66,10 @@ void Surface::PSets(const std::vector<QPointF> &points, Color color)
     // Only the dots are repainted: each one's square when they are few, else the box around them
     // (in design pixels, as the widget counts).
     constexpr std::size_t fewDots = 32;
+    const bool few = points.size() <= fewDots;
     const int margin = width + 1;
-    QRect drawn;
+    int drawnLeft = INT_MAX, drawnTop = INT_MAX, drawnRight = INT_MIN, drawnBottom = INT_MIN;
+    const bool unscaled = scale_ == 1.0;
 
     for (const QPointF &point : points) {
         // As ToPixel and NearestPixel: single precision, then the nearest pixel, ties to even.
@@ -77,13 +80,16 @@ void Surface::PSets(const std::vector<QPointF> &points, Color color)
             continue;
         }
         const QPoint at(Nearest(px), Nearest(py));
-        const QRect dot(at.x() - margin + BorderWidth(), at.y() - margin + BorderWidth(), 2 * margin + 1,
-                        2 * margin + 1);
-        if (points.size() <= fewDots)
-            update(dot);
-        else
-            drawn |= dot;
-        const QPoint anchor = width == 1 ? device(at, side) : device(at);
+        if (few) {
+            update(QRect(at.x() - margin + BorderWidth(), at.y() - margin + BorderWidth(), 2 * margin + 1,
+                         2 * margin + 1));
+        } else {
+            drawnLeft = std::min(drawnLeft, at.x());
+            drawnRight = std::max(drawnRight, at.x());
+            drawnTop = std::min(drawnTop, at.y());
+            drawnBottom = std::max(drawnBottom, at.y());
+        }
+        const QPoint anchor = unscaled ? at : width == 1 ? device(at, side) : device(at);
         const int ax = anchor.x();
         const int ay = anchor.y();
         if (ax + left >= 0 && ay + top >= 0 && ax + right < iw && ay + bottom < ih) {
@@ -105,8 +111,9 @@ void Surface::PSets(const std::vector<QPointF> &points, Color color)
             pixel = copy ? rgb : (pixel ^ bits);
         }
     }
-    if (!drawn.isEmpty())
-        update(drawn);
+    if (drawnLeft <= drawnRight)
+        update(QRect(QPoint(drawnLeft - margin, drawnTop - margin) + QPoint(BorderWidth(), BorderWidth()),
+                     QPoint(drawnRight + margin, drawnBottom + margin) + QPoint(BorderWidth(), BorderWidth())));
 }
 
 } // namespace ui
