@@ -1,6 +1,7 @@
 #include "ui/canvas.h"
 
 #include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -67,6 +68,17 @@ TEST(SpriteRepaint, AMovedSpriteRepaintsItsOldAndNewPlacesOnly)
     EXPECT_EQ(shown.pixel(360, 60), qRgb(0, 0, 0));
     EXPECT_NE(shown.pixel(350, 70), qRgb(0, 0, 0)) << "the old line is erased";
     EXPECT_NE(shown.pixel(110, 200), qRgb(255, 0, 0));
+
+    // What the window system holds after these partial repaints is what a full repaint draws: no
+    // trace of a sprite is left where it was.
+    gauge->SetVisible(true);
+    for (const double top : {150.0, 220.0, 100.0, 190.0}) {
+        gauge->Move(100, top, 20, 250 - top);
+        line->Move(300, top / 2, 420, 100 - top / 4);
+        Deliver();
+    }
+    const QImage onScreen = form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(onScreen, form.Grab());
 
     // A sprite sent to a non-finite place repaints the whole canvas rather than nothing.
     spy.painted = {};
