@@ -1,6 +1,8 @@
 #include "ui/surface.h"
 
 #include <QPointF>
+#include <QScreen>
+#include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -47,6 +49,38 @@ TEST(SurfaceDots, ManyDotsCoverWhatAsManyPSetsCover)
                 EXPECT_EQ(bulk.Image(), single.Image())
                     << "scale mode " << scaleMode << ", width " << width << ", mode " << mode;
             }
+        }
+    }
+}
+
+TEST(SurfaceDots, TheScreenShowsEveryDotAfterPartialRepaints)
+{
+    // A few dots repaint their own squares, many the box around them, PSet its dot: what the
+    // window system holds afterwards is what a full repaint draws.
+    Surface surface(nullptr, 304, 204);
+    surface.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&surface));
+    if (surface.devicePixelRatioF() != 1.0)
+        GTEST_SKIP() << "the screen grab is compared pixel for pixel at scale 1 only";
+    const auto deliver = [] {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
+    deliver();
+    std::mt19937 random(9);
+    std::uniform_real_distribution<double> x(-5, 305), y(-5, 205);
+    for (const int count : {3, 30, 33, 400}) {
+        for (const int width : {1, 3, 9}) {
+            surface.DrawWidth = width;
+            std::vector<QPointF> points;
+            for (int i = 0; i < count; ++i)
+                points.emplace_back(x(random), y(random));
+            surface.PSets(points, RGB(255 - 20 * width, 8 * count % 256, 100));
+            surface.PSet(x(random), y(random), RGB(0, 0, 255));
+            deliver();
+            const QImage onScreen =
+                surface.screen()->grabWindow(surface.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(onScreen, surface.Grab()) << count << " dots of width " << width;
         }
     }
 }
