@@ -1,6 +1,9 @@
 #include "eventlog.h"
 
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <thread>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
@@ -73,11 +76,12 @@ void EventLog::Print(int fd, const char *why) const
     Write(fd, "\n==== seed ");
     WriteNumber(fd, seed_);
     Write(fd, ", ");
-    WriteNumber(fd, static_cast<unsigned long long>(events_));
+    const long events = events_.load();
+    WriteNumber(fd, static_cast<unsigned long long>(events));
     Write(fd, " events sent; replay with: make stress SEED=");
     WriteNumber(fd, seed_);
     Write(fd, " EVENTS=");
-    WriteNumber(fd, static_cast<unsigned long long>(events_));
+    WriteNumber(fd, static_cast<unsigned long long>(events));
     Write(fd, "\n==== the last events, the one that failed last:\n");
     const long first = lines_written_ > kept ? lines_written_ - kept : 0;
     for (long i = first; i < lines_written_; ++i) {
@@ -112,6 +116,29 @@ void InstallCrashReport()
     for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL})
         std::signal(signal, OnSignal);
 #endif
+}
+
+} // namespace stress
+
+namespace stress {
+
+void StartWatchdog(int seconds)
+{
+    std::thread([seconds] {
+        long last = -1;
+        int still = 0;
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            const long now = Log().Events();
+            still = now == last ? still + 1 : 0;
+            last = now;
+            if (still >= seconds) {
+                Log().Print(STDERR_FILENO, "no event could be sent for a long time: a handler does not return");
+                std::signal(SIGABRT, SIG_DFL);
+                std::abort();
+            }
+        }
+    }).detach();
 }
 
 } // namespace stress

@@ -3,6 +3,7 @@
 // replays the run.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -17,11 +18,11 @@ public:
     void Note(long index, const std::string &text);
     // The seed, the number of events and the last ones, safe to call from a signal handler.
     void Print(int fd, const char *why) const;
-    long Events() const { return events_; }
+    long Events() const { return events_.load(); }
 
 private:
     std::uint64_t seed_ = 0;
-    long events_ = 0;
+    std::atomic<long> events_ = 0;
     long lines_written_ = 0;
     char lines_[kept][width] = {};
 };
@@ -31,5 +32,9 @@ EventLog &Log();
 // Prints Log() on a fatal signal, an abort or a sanitizer's report, then lets the process die
 // as it would have.
 void InstallCrashReport();
+
+// Prints Log() and aborts when no event has been sent for `seconds`: a handler that never returns
+// is a fault too.
+void StartWatchdog(int seconds);
 
 } // namespace stress

@@ -64,6 +64,7 @@ TEST(Stress, RandomInputOnEveryWindow)
     std::fflush(stdout);
 
     stress::InstallCrashReport();
+    stress::StartWatchdog(180);
     previousHandler = qInstallMessageHandler(Messages);
     ui::SetEndProgramHook(ProgramEnded); // "Oui" to the home window's prompt: the driver starts again
     QTemporaryDir folder;
