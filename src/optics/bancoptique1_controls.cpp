@@ -1,5 +1,6 @@
 // The controls of the optical bench window, built once when it loads.
 #include <QAction>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -426,7 +427,18 @@ void Bancoptique1::buildMenus()
 {
     QMenu *fichier = ui::AddMenu(menuBar(), QStringLiteral("&Fichier"), QStringLiteral("Fichier"));
     nouveau = ui::AddMenuItem(fichier, QStringLiteral("Nouveau"), QStringLiteral("nouveau"));
+    ouvrir = ui::AddMenuItem(fichier, QStringLiteral("Ouvrir"), QStringLiteral("ouvrir"));
+    enregistrer = ui::AddMenuItem(fichier, QStringLiteral("Enregistrer"), QStringLiteral("enregistrer"));
     AddQuitMenu(fichier);
+
+    QMenu *edition = ui::AddMenu(menuBar(), QStringLiteral("&Edition"), QStringLiteral("Edition"));
+    annuler = ui::AddMenuItem(edition, QStringLiteral("Annuler"), QStringLiteral("annuler"));
+    annuler->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    retablir = ui::AddMenuItem(edition, QStringLiteral("Rétablir"), QStringLiteral("rétablir"));
+    retablir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    // A field that has nothing of its own to undo lets Ctrl+Z and Ctrl+Y reach the bench.
+    for (ui::TextBox *field : Client()->findChildren<ui::TextBox *>())
+        field->installEventFilter(this);
 
     QMenu *options = ui::AddMenu(menuBar(), QStringLiteral("Options"), QStringLiteral("Options"));
     tracauto = ui::AddMenuItem(options, QStringLiteral("Tracé automatique des rayons"),
