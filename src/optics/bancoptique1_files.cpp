@@ -5,16 +5,44 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include "optics/bancoptique1.h"
 #include "ui/dialogs.h"
-#include "ui/savefile.h"
 
 namespace optics {
 
 namespace {
 const QString kFilter = QStringLiteral("*.opt");
 const QString kWarning = QStringLiteral("Avertissement");
+
+// Writes the file all or nothing. Unbuffered, so that a write cut short (a full disk, a size
+// limit) is seen before the commit: a buffered QSaveFile would commit a truncated file over the
+// previous one.
+bool WriteAllOrNothing(const QString &path, const QByteArray &data, QString &why)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (file.write(data) == data.size() && file.commit())
+            return true;
+        file.cancelWriting();
+        why = QStringLiteral("l'écriture a échoué (le disque est peut-être plein)");
+        return false;
+    }
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.exists())
+        why = QStringLiteral("le dossier n'existe pas");
+    else if (!folder.isDir())
+        why = QStringLiteral("le chemin ne mène pas à un dossier");
+    else if (info.isDir())
+        why = QStringLiteral("ce nom est celui d'un dossier");
+    else if (!folder.isWritable() || (info.exists() && !info.isWritable()))
+        why = QStringLiteral("l'accès en écriture est refusé");
+    else
+        why = QStringLiteral("le fichier n'a pas pu être créé");
+    return false;
+}
 } // namespace
 
 std::array<ui::CheckBox *, kBoxRecordCount + 1> Bancoptique1::BoxesInFileOrder() const
@@ -88,10 +116,10 @@ void Bancoptique1::enregistrer_Click()
         return;
     const std::vector<unsigned char> bytes = EncodeDiagram(diagram);
     QString why;
-    if (!ui::SaveAllOrNothing(path,
-                              QByteArray(reinterpret_cast<const char *>(bytes.data()),
-                                         static_cast<qsizetype>(bytes.size())),
-                              &why)) {
+    if (!WriteAllOrNothing(path,
+                           QByteArray(reinterpret_cast<const char *>(bytes.data()),
+                                      static_cast<qsizetype>(bytes.size())),
+                           why)) {
         ui::MsgBox(QStringLiteral("Le schéma n'a pas pu être enregistré dans le fichier ") +
                        QDir::toNativeSeparators(path) + QStringLiteral(" : ") + why +
                        QStringLiteral(". Un fichier qui portait déjà ce nom n'a pas été modifié."),

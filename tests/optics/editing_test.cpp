@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "optics/bancoptique1.h"
@@ -548,11 +550,27 @@ TEST_F(Editing, SavingRefusesWhatItCannotWriteAndKeepsTheOldFile)
     EXPECT_TRUE(dialogs.Log().back().text.contains(QStringLiteral("le dossier n'existe pas")));
     EXPECT_TRUE(dialogs.Log().back().text.endsWith(QStringLiteral("Un fichier qui portait déjà ce nom n'a pas été modifié.")));
     EXPECT_EQ(w.windowTitle(), "Simulation d'un banc d'optique - banc.opt");
-    // A folder in the way of the file: the old file is as it was.
+    // A folder in the way of the file.
     QDir(dir.path()).mkdir(QStringLiteral("dossier.opt"));
     Save(Path("dossier.opt"));
     EXPECT_EQ(MessageCount(), 2);
+
+    // Writing fails halfway (files limited to 4096 bytes, as a full disk would): the file saved
+    // before is left as it was.
+    w.Checklentille[2]->click();
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    Save(Path("banc.opt"));
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(MessageCount(), 3);
     EXPECT_EQ(Bytes(Path("banc.opt")), old);
+    Save(Path("banc.opt"));
+    EXPECT_NE(Bytes(Path("banc.opt")), old);
 }
 
 TEST_F(Editing, UndoAndRedoEveryChange)
