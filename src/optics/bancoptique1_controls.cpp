@@ -98,6 +98,12 @@ ValueRow NewValueRow(QWidget *parent, const QString &caption, const QString &fie
     row.minus = NewSignButton(parent, minusName, QStringLiteral("-"), buttonsLeft, top);
     row.plus =
         NewSignButton(parent, plusName, QStringLiteral("+"), buttonsLeft + layout::kButtonSide + 1, top);
+    // Said with what they change, for a screen reader: "Diminuer Focale", "Augmenter Position".
+    QString what = caption;
+    while (what.endsWith(u':') || what.endsWith(u' '))
+        what.chop(1);
+    row.minus->setAccessibleName(QStringLiteral("Diminuer ") + what);
+    row.plus->setAccessibleName(QStringLiteral("Augmenter ") + what);
     return row;
 }
 
@@ -226,6 +232,8 @@ void Bancoptique1::buildAxisFrame()
     moinsky = NewSignButton(Frame1, QStringLiteral("moinsky"), QStringLiteral("-"), 110, RowTop(4) + 8);
     plusky = NewSignButton(Frame1, QStringLiteral("plusky"), QStringLiteral("+"),
                            110 + layout::kButtonSide + 1, RowTop(4) + 8);
+    moinsky->setAccessibleName(QStringLiteral("Diminuer le zoom vertical"));
+    plusky->setAccessibleName(QStringLiteral("Augmenter le zoom vertical"));
 
     NewLabel(Frame1, QStringLiteral("Précisionlabel"), QStringLiteral("Précision :"), 8, RowTop(5) + 16);
     Comboxpas = new ui::ComboBox(Frame1, QStringLiteral("Comboxpas"));
