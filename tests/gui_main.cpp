@@ -29,6 +29,7 @@ int main(int argc, char **argv)
         qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
     }
     qInstallMessageHandler(QuietPlatform);
+    ui::PrepareFrenchLocale();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     ui::PrepareApplication(app);

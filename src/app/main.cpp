@@ -18,6 +18,7 @@ int main(int argc, char **argv)
         return 1;
     }
     ui::PrepareScaling(display);
+    ui::PrepareFrenchLocale();
     QApplication app(argc, argv);
     ui::PrepareApplication(app);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/orvelane.png")));

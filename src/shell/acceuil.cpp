@@ -1,5 +1,7 @@
 #include "shell/acceuil.h"
 
+#include <QKeyEvent>
+
 #include <QCloseEvent>
 #include <QCursor>
 #include <QMenuBar>
@@ -141,7 +143,13 @@ void Acceuil::buildEntries()
             entry->setCursor(cursor);
         connect(entry, &ui::Label::MouseMove, this, [this, entry] { highlight(entry); });
         connect(entry, &ui::Label::Click, this, [this, window] { OpenWindow(window); });
+        // From the keyboard: Tab and the arrow keys go from entry to entry, Enter or Space opens.
+        entry->setFocusPolicy(Qt::StrongFocus);
+        entry->setAccessibleName(entry->Caption());
+        entry->setAccessibleDescription(QString::fromUtf8(e.level));
+        entry->installEventFilter(this);
         entries_[name] = entry;
+        keyboardOrder_.push_back(entry);
 
         auto *level = new ui::Label(client_, QStringLiteral("Label11"), QString::fromUtf8(e.level));
         level->setProperty("index", e.levelIndex);
@@ -212,6 +220,74 @@ void Acceuil::backgroundMoved(double x, double y)
             return;
     for (auto &[name, entry] : entries_)
         entry->SetForeColor(ui::colors::Black);
+}
+
+bool Acceuil::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *entry = qobject_cast<ui::Label *>(watched);
+    const auto at = std::find(keyboardOrder_.begin(), keyboardOrder_.end(), entry);
+    if (at == keyboardOrder_.end())
+        return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        // The focused entry shows as the pointer shows it, red, and underlined besides.
+        for (ui::Label *other : keyboardOrder_)
+            other->SetForeColor(ui::colors::Black);
+        highlight(entry);
+        QFont font = entry->font();
+        font.setUnderline(true);
+        entry->setFont(font);
+        break;
+    }
+    case QEvent::FocusOut: {
+        QFont font = entry->font();
+        font.setUnderline(false);
+        entry->setFont(font);
+        break;
+    }
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const int index = static_cast<int>(at - keyboardOrder_.begin());
+        const int chemistry = static_cast<int>(std::count_if(HomeEntries().begin(), HomeEntries().end(),
+                                                             [](const HomeEntry &e) { return e.chemistry; }));
+        const bool left = index < chemistry;
+        const int row = left ? index : index - chemistry;
+        const int count = static_cast<int>(keyboardOrder_.size());
+        int target = -1;
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            OpenWindow(QString::fromUtf8(HomeEntries()[static_cast<std::size_t>(index)].window));
+            return true;
+        case Qt::Key_Up:
+            target = index - 1;
+            break;
+        case Qt::Key_Down:
+            target = index + 1;
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            target = left ? chemistry + std::min(row, count - chemistry - 1) : std::min(row, chemistry - 1);
+            break;
+        default:
+            return QMainWindow::eventFilter(watched, event);
+        }
+        // Wrapping round the list, past the entries whose window is not there.
+        for (int step = 0; step < count; ++step) {
+            ui::Label *next = keyboardOrder_[static_cast<std::size_t>((target % count + count) % count)];
+            if (next->isEnabled()) {
+                next->setFocus(Qt::TabFocusReason);
+                break;
+            }
+            target += key->key() == Qt::Key_Up ? -1 : 1;
+        }
+        return true;
+    }
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Acceuil::OpenWindow(const QString &windowName)

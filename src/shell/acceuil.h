@@ -72,6 +72,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildEntries();
@@ -82,6 +83,7 @@ private:
     WindowCatalog catalog_;
     ui::Form *client_;
     std::map<QString, ui::Label *> entries_;
+    std::vector<ui::Label *> keyboardOrder_; // the entries, per column from top to bottom
     std::map<QString, QPointer<SimulationWindow>> windows_;
     Apropos *apropos_ = nullptr;
 };

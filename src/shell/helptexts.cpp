@@ -95,7 +95,7 @@ mouvement rectiligne uniforme.</p>
 qu'à la gravitation terrestre.</p>
 <ul>
 <li>Modifiez la vitesse initiale puis lancez le corps avec le bouton FEU.</li>
-<li>À partir de 6419 m/s, le corps est satellisé : il ne retombe plus sur la Terre.</li>
+<li>À partir de 6360 m/s, le corps est satellisé : il ne retombe plus sur la Terre.</li>
 <li>Le bouton « tracer » dessine le vecteur force à différents instants du mouvement.</li>
 <li>Le bouton de gravitation supprime la gravitation : comparez alors le mouvement obtenu.</li>
 </ul>

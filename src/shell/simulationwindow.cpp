@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include "shell/helpwindow.h"
+#include "ui/accessibility.h"
 #include "ui/application.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
@@ -136,6 +137,7 @@ void SimulationWindow::SavePicture()
 void SimulationWindow::Open(QWidget *opener)
 {
     AddImageMenu();
+    ui::NameControlsAfterTheirLabels(this);
     opener_ = opener;
     ui::ShowMaximized(this);
     raise();

@@ -198,6 +198,7 @@ void dosageacidebase::buildInputs()
     Calculer->SetBackColor(layout::kButtonGrey);
     Calculer->SetFontSpec(9.75, true);
     Calculer->setGeometry(layout::kPanelLeft, 244, layout::kPanelWidth, 30);
+    Calculer->SetDefault(true); // Enter in any field computes
     connect(Calculer, &ui::CommandButton::Click, this, &dosageacidebase::Calculer_Click);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include <QApplication>
+#include <clocale>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QScreen>
@@ -16,8 +17,17 @@
 
 namespace ui {
 
+void PrepareFrenchLocale()
+{
+    qputenv("LC_ALL", "fr_FR.UTF-8");
+    qputenv("LANG", "fr_FR.UTF-8");
+    qputenv("LANGUAGE", "fr");
+}
+
 void PrepareApplication(QApplication &app)
 {
+    // The C library keeps reading and writing numbers the C way, whatever the French settings.
+    std::setlocale(LC_NUMERIC, "C");
     // No display name: Qt would append it to every window title ("Aide — Orvelane"), and the
     // titles are the windows' captions exactly.
     QApplication::setApplicationName(QStringLiteral("Orvelane"));

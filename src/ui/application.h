@@ -7,6 +7,10 @@ class QWidget;
 
 namespace ui {
 
+// The program is French whatever the machine's settings: its system locale (which Qt's file
+// dialog uses for dates and sizes) is French. Call before the QApplication is created.
+void PrepareFrenchLocale();
+
 // Loads Qt's French translation (so every text Qt itself shows is French), names the program for
 // the desktop and sets the default font. Call it after creating the QApplication, before any widget.
 void PrepareApplication(QApplication &app);

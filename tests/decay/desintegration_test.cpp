@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTest>
 
 #include "shell/helpwindow.h"
 #include "ui/dialogs.h"
@@ -13,8 +14,10 @@
 #include "ui/timer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace decay;
 
@@ -309,3 +312,40 @@ TEST_F(DecayWindow, ValidationDuringARunRestartsOrStopsIt)
 }
 
 } // namespace
+
+TEST_F(DecayWindow, DrivenByEnterAlone)
+{
+    // A pupil types a count and presses Enter: "VALIDATION" takes it; Enter again starts the run
+    // ("démarrer" is the default button once the inputs are valid).
+    w.Open(nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.Text3->setFocus();
+    w.Text3->selectAll();
+    QTest::keyClicks(w.Text3, QStringLiteral("500"));
+    QTest::keyClick(w.Text3, Qt::Key_Return);
+    EXPECT_EQ(w.Model().nucleusCount(), 500);
+    EXPECT_TRUE(w.Model().inputsValid());
+    EXPECT_FALSE(w.Timer1->Enabled());
+    QTest::keyClick(w.Text3, Qt::Key_Return);
+    EXPECT_TRUE(w.Timer1->Enabled());
+    w.Timer1->SetEnabled(false);
+}
+
+TEST(DecayLoad, ReseedsFromTheClockSoEachLaunchDiffers)
+{
+    // Two openings place their nuclei differently; a test fixes what the reseed gives.
+    auto positions = [] {
+        desintegration window;
+        std::vector<float> xs;
+        for (int i = 0; i < window.Model().placedCount(); ++i)
+            xs.push_back(window.Model().nucleusX(i));
+        return xs;
+    };
+    const auto first = positions();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_NE(positions(), first);
+    num::FixReseedSeed(7);
+    const auto fixed = positions();
+    EXPECT_EQ(positions(), fixed);
+    num::ClearReseedSeed();
+}

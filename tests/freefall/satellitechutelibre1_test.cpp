@@ -5,6 +5,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "shell/frametable.h"
+#include "shell/helpwindow.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/label.h"
@@ -88,6 +90,15 @@ TEST_F(FreeFall, ThrowsEndAsTheirSpeedsSay)
     // 0.1 m/s drops almost straight down and stops on the 18th tick.
     Fire(5000);
     EXPECT_EQ(RunUntilStop(200), 18);
+}
+
+TEST_F(FreeFall, HelpGivesTheSpeedFromWhichTheWindowSatellises)
+{
+    // The lowest speed of the scroll bar that no longer falls back (OrbitsCloseAroundTheEarth:
+    // 1138 closes, 1139 reaches the Earth) is the figure the help gives.
+    window.ascvit->SetValue(1138);
+    EXPECT_EQ(window.Textvit->Text(), " 6360");
+    EXPECT_TRUE(shell::HelpText(shell::Help::Aidesatellisation).contains(QString::fromUtf8("À partir de 6360 m/s")));
 }
 
 TEST_F(FreeFall, OrbitsCloseAroundTheEarth)

@@ -8,6 +8,7 @@
 #include "shell/apropos.h"
 #include "shell/simulationwindow.h"
 #include "ui/canvas.h"
+#include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/label.h"
 #include "ui/sprites.h"
@@ -198,3 +199,46 @@ TEST(Acceuil, QuitPromptEndsTheProgramOnlyOnYes)
 }
 
 } // namespace
+
+TEST(Acceuil, EntriesAreChosenAndOpenedFromTheKeyboard)
+{
+    created = 0;
+    ui::ScriptedDialogs dialogs;
+    WindowCatalog catalog = Catalog();
+    catalog[QString::fromUtf8("désintégration")] = [](QWidget *parent) -> SimulationWindow * {
+        ++created;
+        return new SimulationWindow(QString::fromUtf8("désintégration"), parent);
+    };
+    Acceuil home(catalog);
+    ui::ShowMaximized(&home);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&home));
+    home.activateWindow();
+    ui::Label *freeFall = home.Entry(QStringLiteral("Label7"));
+    ui::Label *decay = home.Entry(QStringLiteral("Label13"));
+    freeFall->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(freeFall->hasFocus());
+    EXPECT_EQ(freeFall->ForeColor(), ui::RGB(255, 0, 0)); // the focus shows as the pointer's highlight
+    EXPECT_TRUE(freeFall->font().underline());
+    EXPECT_EQ(freeFall->accessibleName(), freeFall->Caption());
+
+    // Down and Up walk the entries, past those whose window is not there, wrapping round.
+    QTest::keyClick(freeFall, Qt::Key_Down);
+    EXPECT_TRUE(decay->hasFocus());
+    EXPECT_FALSE(freeFall->font().underline());
+    EXPECT_EQ(freeFall->ForeColor(), ui::RGB(0, 0, 0));
+    QTest::keyClick(decay, Qt::Key_Down);
+    EXPECT_TRUE(freeFall->hasFocus());
+    QTest::keyClick(freeFall, Qt::Key_Up);
+    EXPECT_TRUE(decay->hasFocus());
+
+    // Enter opens the entry's window, Space as well.
+    QTest::keyClick(decay, Qt::Key_Return);
+    EXPECT_EQ(created, 1);
+    ASSERT_NE(home.Window(QString::fromUtf8("désintégration")), nullptr);
+    EXPECT_TRUE(home.Window(QString::fromUtf8("désintégration"))->isVisible());
+    home.Window(QString::fromUtf8("désintégration"))->hide();
+    freeFall->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(freeFall, Qt::Key_Space);
+    EXPECT_EQ(created, 2);
+    home.Window(QStringLiteral("satellitechutelibre1"))->hide();
+}

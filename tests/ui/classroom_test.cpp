@@ -159,6 +159,9 @@ TEST(Classroom, OnlyAFocusedControlTakesTheWheel)
 TEST(Classroom, FrenchWhateverTheMachineAndNoConfigurationWritten)
 {
     EXPECT_EQ(QLocale().language(), QLocale::French);
+    // The file dialog writes dates and sizes in the system locale's way.
+    EXPECT_EQ(QLocale::system().language(), QLocale::French);
+    EXPECT_EQ(QLocale::system().toString(QDate(2026, 12, 13), QLocale::ShortFormat), "13/12/2026");
     // Qt's own settings (the file dialog's history) never reach the user's configuration folder.
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     EXPECT_FALSE(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName().startsWith(config));

@@ -1,0 +1,67 @@
+// Every simulation window of the catalogue, opened from the home window as a pupil opens it: its
+// title is its caption exactly, its picture can be taken, and every control the keyboard reaches
+// has a name a screen reader can announce.
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenuBar>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include "app/windowcatalog.h"
+#include "shell/frametable.h"
+#include "shell/simulationwindow.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+
+namespace {
+
+QStringList MenuTitles(QMainWindow *window)
+{
+    QStringList titles;
+    for (QAction *a : window->menuBar()->actions())
+        titles << a->text();
+    return titles;
+}
+
+} // namespace
+
+TEST(EveryWindow, OpensWithItsCaptionItsPictureMenuAndNamedControls)
+{
+    ui::ScriptedDialogs dialogs;
+    shell::Acceuil home(app::Windows());
+    ui::ShowMaximized(&home);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&home));
+    EXPECT_EQ(home.windowHandle()->title(), "Orvelane.");
+    for (const auto &[name, factory] : app::Windows()) {
+        SCOPED_TRACE(name.toStdString());
+        home.OpenWindow(name);
+        shell::SimulationWindow *window = home.Window(name);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        // The caption the window shows (the optical bench replaces its own at load), with nothing after it.
+        EXPECT_EQ(window->windowHandle()->title(), window->windowTitle());
+        if (name != QStringLiteral("Bancoptique1"))
+            EXPECT_EQ(window->windowTitle(), QString::fromUtf8(shell::FrameRowOf(name).caption));
+
+        // "Image" stands between the window's own menus and "?".
+        const QStringList menus = MenuTitles(window);
+        const auto image = menus.indexOf(QStringLiteral("Image"));
+        ASSERT_GE(image, 0) << menus.join(u'|').toStdString();
+        if (menus.contains(QStringLiteral("?")))
+            EXPECT_EQ(image + 1, menus.indexOf(QStringLiteral("?")));
+        EXPECT_FALSE(window->Picture().isNull());
+
+        for (QWidget *control : window->findChildren<QWidget *>()) {
+            if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisibleTo(window) || !control->isEnabled())
+                continue;
+            const auto *button = qobject_cast<QAbstractButton *>(control);
+            const QString spoken = !control->accessibleName().isEmpty() ? control->accessibleName()
+                                   : button                               ? button->text()
+                                                                          : QString();
+            EXPECT_FALSE(spoken.trimmed().isEmpty() && !control->objectName().startsWith(QLatin1String("qt_")))
+                << control->metaObject()->className() << " " << control->objectName().toStdString();
+        }
+        window->hide();
+    }
+}
