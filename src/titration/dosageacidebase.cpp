@@ -124,6 +124,8 @@ void dosageacidebase::PlaceIndicatorBands()
     }
 }
 
+QList<QWidget *> dosageacidebase::PictureWidgets() const { return {courbepH, courbepourcen}; }
+
 void dosageacidebase::Paint()
 {
     DrawPhCurve();

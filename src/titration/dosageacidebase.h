@@ -115,6 +115,8 @@ public:
 
 protected:
     void Paint() override;
+    // The picture for a worksheet: the two plots, without the drawn apparatus.
+    QList<QWidget *> PictureWidgets() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -1,36 +1,52 @@
 #include "ui/graduatedaxes.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+
 #include "ui/label.h"
 #include "ui/surface.h"
 
 namespace ui {
 namespace {
 
-QRect Box(const Label *label) { return label->geometry().adjusted(-1, -1, 1, 1); }
+// Where a label's text stands (a label may be wider than its text), with a pixel of room around.
+QRect Box(const Label *label)
+{
+    const QRect g = label->geometry();
+    const QFontMetrics metrics = label->fontMetrics();
+    const int w = std::min(metrics.horizontalAdvance(label->text()), g.width());
+    const int h = std::min(metrics.height(), g.height());
+    const Qt::Alignment a = label->alignment();
+    const int x = a & Qt::AlignRight ? g.right() + 1 - w : a & Qt::AlignHCenter ? g.left() + (g.width() - w) / 2 : g.left();
+    const int y = a & Qt::AlignBottom ? g.bottom() + 1 - h : a & Qt::AlignVCenter ? g.top() + (g.height() - h) / 2 : g.top();
+    return QRect(x, y, w, h).adjusted(-1, -1, 1, 1);
+}
 
 // Large or odd ranges write long graduations that would run into each other: only every second,
-// fourth... label is kept, the first smallest step that leaves the kept ones (and the axis title)
-// clear of each other. The ticks are drawn whatever is kept.
+// fourth... label is kept, the first smallest step that leaves the kept ones clear of each other; a
+// label that would cover the axis title is not drawn. The ticks are drawn whatever is kept.
 void ThinOut(ControlArray<Label> &labels, int count, const Label *title)
 {
-    for (int step = 1; step <= count; step *= 2) {
+    auto kept = [&](int i) {
+        return labels.Contains(i) && !(title && title->isVisible() && Box(labels[i]).intersects(Box(title)));
+    };
+    int step = 1;
+    for (; step * 2 <= count; step *= 2) {
         bool clear = true;
         QRect previous;
         for (int i = 0; i <= count && clear; i += step) {
-            if (!labels.Contains(i))
+            if (!kept(i))
                 continue;
             const QRect box = Box(labels[i]);
-            clear = (previous.isNull() || !box.intersects(previous)) &&
-                    !(title && title->isVisible() && box.intersects(Box(title)));
+            clear = previous.isNull() || !box.intersects(previous);
             previous = box;
         }
-        if (clear || step * 2 > count) {
-            for (int i = 0; i <= count; ++i)
-                if (labels.Contains(i))
-                    labels[i]->setVisible(i % step == 0);
-            return;
-        }
+        if (clear)
+            break;
     }
+    for (int i = 0; i <= count; ++i)
+        if (labels.Contains(i))
+            labels[i]->setVisible(i % step == 0 && kept(i));
 }
 
 } // namespace

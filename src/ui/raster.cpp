@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <utility>
 
 namespace ui::raster {
 namespace {
@@ -27,22 +29,38 @@ const std::vector<QPoint> &DotOffsets(int width)
     return offsets;
 }
 
-void Deduplicate(std::vector<QPoint> &pixels)
+// A round dot as one span of pixels per row: the rows of a disc are unbroken.
+struct DotRow {
+    int dy, left, right;
+};
+
+const std::vector<DotRow> &DotRows(int width)
 {
-    auto key = [](const QPoint &p) {
-        return (static_cast<std::int64_t>(p.y()) << 32) | static_cast<std::uint32_t>(p.x());
-    };
-    std::sort(pixels.begin(), pixels.end(), [&](const QPoint &a, const QPoint &b) { return key(a) < key(b); });
-    pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
+    static std::vector<std::vector<DotRow>> cache(64);
+    width = std::clamp(width, 1, 63);
+    auto &rows = cache[static_cast<std::size_t>(width)];
+    if (rows.empty()) {
+        for (const QPoint &o : DotOffsets(width)) {
+            if (rows.empty() || rows.back().dy != o.y())
+                rows.push_back({o.y(), o.x(), o.x()});
+            rows.back().left = std::min(rows.back().left, o.x());
+            rows.back().right = std::max(rows.back().right, o.x());
+        }
+    }
+    return rows;
 }
 
-} // namespace
-
-void LinePixels(QPoint a, QPoint b, int width, bool dotted, std::vector<QPoint> &out)
+// A wide pen along a segment: the union of its dots along the path, gathered as one span per row
+// (a dot moved by one pixel overlaps the last, so the union of a row stays unbroken), which lists
+// every pixel once, row by row, without sorting.
+void WideLinePixels(QPoint a, QPoint b, int width, std::vector<QPoint> &out)
 {
-    if (a == b)
-        return;
-    const std::size_t first = out.size();
+    const auto &rows = DotRows(width);
+    const int top = std::min(a.y(), b.y()) + rows.front().dy;
+    const int bottom = std::max(a.y(), b.y()) + rows.back().dy;
+    static thread_local std::vector<std::pair<int, int>> spans;
+    spans.assign(static_cast<std::size_t>(bottom - top + 1),
+                 {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()});
     const int dx = std::abs(b.x() - a.x());
     const int dy = -std::abs(b.y() - a.y());
     const int sx = a.x() < b.x() ? 1 : -1;
@@ -50,19 +68,13 @@ void LinePixels(QPoint a, QPoint b, int width, bool dotted, std::vector<QPoint> 
     int error = dx + dy;
     int x = a.x();
     int y = a.y();
-    const bool wide = width > 1;
-    const auto &dot = DotOffsets(width);
-    for (int step = 0;; ++step) {
-        const bool last = x == b.x() && y == b.y();
-        if (last && !wide)
-            break;
-        if (wide) {
-            for (const QPoint &o : dot)
-                out.emplace_back(x + o.x(), y + o.y());
-        } else if (!dotted || step % 4 < 2) { // dots of two pixels, two apart
-            out.emplace_back(x, y);
+    for (;;) {
+        for (const DotRow &r : rows) {
+            auto &span = spans[static_cast<std::size_t>(y + r.dy - top)];
+            span.first = std::min(span.first, x + r.left);
+            span.second = std::max(span.second, x + r.right);
         }
-        if (last)
+        if (x == b.x() && y == b.y())
             break;
         const int e2 = 2 * error;
         if (e2 >= dy) {
@@ -74,11 +86,41 @@ void LinePixels(QPoint a, QPoint b, int width, bool dotted, std::vector<QPoint> 
             y += sy;
         }
     }
-    if (wide) {
-        std::vector<QPoint> mine(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
-        Deduplicate(mine);
-        out.resize(first);
-        out.insert(out.end(), mine.begin(), mine.end());
+    for (std::size_t i = 0; i < spans.size(); ++i)
+        for (int px = spans[i].first; px <= spans[i].second; ++px)
+            out.emplace_back(px, top + static_cast<int>(i));
+}
+
+
+} // namespace
+
+void LinePixels(QPoint a, QPoint b, int width, bool dotted, std::vector<QPoint> &out)
+{
+    if (a == b)
+        return;
+    if (width > 1) {
+        WideLinePixels(a, b, width, out);
+        return;
+    }
+    const int dx = std::abs(b.x() - a.x());
+    const int dy = -std::abs(b.y() - a.y());
+    const int sx = a.x() < b.x() ? 1 : -1;
+    const int sy = a.y() < b.y() ? 1 : -1;
+    int error = dx + dy;
+    int x = a.x();
+    int y = a.y();
+    for (int step = 0; !(x == b.x() && y == b.y()); ++step) {
+        if (!dotted || step % 4 < 2) // dots of two pixels, two apart
+            out.emplace_back(x, y);
+        const int e2 = 2 * error;
+        if (e2 >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            error += dx;
+            y += sy;
+        }
     }
 }
 
@@ -92,7 +134,7 @@ void ThinLinePixels(QPoint a, QPoint b, int thickness, int dashPeriod, std::vect
     const int sy = a.y() < b.y() ? 1 : -1;
     const bool xMajor = dx >= -dy;
     thickness = std::max(thickness, 1);
-    const std::size_t first = out.size();
+    // The major coordinate changes at every step, so the widened steps never share a pixel.
     int error = dx + dy;
     int x = a.x();
     int y = a.y();
@@ -109,12 +151,6 @@ void ThinLinePixels(QPoint a, QPoint b, int thickness, int dashPeriod, std::vect
             error += dx;
             y += sy;
         }
-    }
-    if (thickness > 1) { // every pixel once, so that an exclusive-or line drawn twice restores all
-        std::vector<QPoint> mine(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
-        Deduplicate(mine);
-        out.resize(first);
-        out.insert(out.end(), mine.begin(), mine.end());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QFontMetrics>
 #include <QMenuBar>
 #include <QTest>
 
@@ -348,4 +349,34 @@ TEST(DecayLoad, ReseedsFromTheClockSoEachLaunchDiffers)
     const auto fixed = positions();
     EXPECT_EQ(positions(), fixed);
     num::ClearReseedSeed();
+}
+
+TEST_F(DecayWindow, GraduationsNeverRunIntoEachOther)
+{
+    // The text of a label as it stands on the plot.
+    auto text = [](const ui::Label *label) {
+        const QFontMetrics m = label->fontMetrics();
+        const QRect g = label->geometry();
+        const int w = std::min(m.horizontalAdvance(label->text()), g.width());
+        return QRect(g.left() + (label->alignment() & Qt::AlignHCenter ? (g.width() - w) / 2 : 0), g.top(), w,
+                     g.height());
+    };
+    const struct {
+        const char *duration, *count;
+        int atLeastShown;
+    } cases[] = {{"10", "10", 10}, {"100000000", "10", 3}, {"12345.678", "99999", 3}, {"10", "99999", 10}};
+    for (const auto &c : cases) {
+        Validate(c.duration, "2", c.count);
+        for (auto *labels : {&w.etiquettex, &w.etiquettey}) {
+            std::vector<QRect> shown;
+            for (const auto &[i, label] : *labels)
+                if (label->isVisibleTo(&w))
+                    shown.push_back(text(label));
+            EXPECT_GE(static_cast<int>(shown.size()), c.atLeastShown) << c.duration << " " << c.count;
+            for (std::size_t i = 0; i < shown.size(); ++i)
+                for (std::size_t j = i + 1; j < shown.size(); ++j)
+                    EXPECT_FALSE(shown[i].intersects(shown[j])) << c.duration << " " << c.count << " " << i << "," << j;
+        }
+        EXPECT_TRUE(w.etiquettex[0]->isVisibleTo(&w));
+    }
 }

@@ -604,3 +604,18 @@ TEST_F(TitrationWindow, FailedExportWarnsAndKeepsThePreviousFile)
 }
 
 } // namespace
+
+TEST_F(TitrationWindow, PictureForAWorksheetHoldsTheTwoPlots)
+{
+    Compute(kHydrochloric);
+    QRect area;
+    for (QWidget *plot : {static_cast<QWidget *>(w.courbepH), static_cast<QWidget *>(w.courbepourcen)})
+        area |= QRect(plot->mapTo(w.Client(), QPoint(0, 0)), plot->size());
+    const QImage picture = w.Picture();
+    EXPECT_EQ(picture.size(), area.size()); // not the apparatus beside them
+    // pH 7 at 10 mL, where the pH plot shows it (behind its 2-pixel border).
+    const QPoint redPoint = w.courbepH->mapTo(w.Client(), QPoint(0, 0)) - area.topLeft() + QPoint(2, 2) +
+                            QPoint(num::RoundToInteger(w.LeftMargin() + w.PhPixelsPerMl() * 10),
+                                   num::RoundToInteger(w.PhPlotHeight() - w.PhPixelsPerPh() * 7));
+    EXPECT_EQ(picture.pixel(redPoint) & 0xFFFFFF, 0xFF0000u);
+}
