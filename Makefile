@@ -4,12 +4,18 @@
 #   make bench     builds and runs the benchmarks
 #   make sanitize  builds with AddressSanitizer + UBSan in its own folder and runs every test
 #   make fuzz      fuzzes the optical bench's diagram-file reader (libFuzzer, ASan + UBSan)
+#   make stress    sends random input to every window for DURATION seconds (600) under the
+#                  sanitizers, with a new seed; SEED=... replays a run, EVENTS=... stops after so many
 
 BUILD    ?= build
 SANITIZE ?= build-sanitize
 FUZZ     ?= build-fuzz
 FUZZ_RUNS ?= 1000000
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
+DURATION ?= 600
+ifeq ($(SEED),)
+SEED := $(shell od -An -N4 -tu4 /dev/urandom | tr -d ' \n')
+endif
 
 # Debian packages: compiler and build tools, Qt 6 with its French translation, the test and
 # benchmark libraries, the fonts the windows use, and Xvfb for screenshots under a virtual display.
@@ -20,7 +26,7 @@ PACKAGES = g++ cmake ninja-build make qt6-base-dev qt6-translations-l10n libgl-d
 # What the fuzz target alone needs: clang and its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES = clang libclang-rt-dev
 
-.PHONY: all deps build run test bench sanitize fuzz clean
+.PHONY: all deps build run test bench sanitize stress fuzz clean
 
 all: build
 
@@ -76,6 +82,14 @@ fuzz:
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  $(FUZZ)/diagram_fuzz -runs=$(FUZZ_RUNS) -max_len=7400 -seed=1 -timeout=10 -print_final_stats=1 \
 	  $(FUZZ)/corpus $(FUZZ)/seeds
+
+stress: deps
+	cmake -S . -B $(SANITIZE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVELANE_SANITIZE=ON -DORVELANE_BENCH=OFF
+	cmake --build $(SANITIZE) -j $(JOBS) --target stress_test
+	cd $(SANITIZE) && ORVELANE_STRESS_SEED=$(SEED) ORVELANE_STRESS_EVENTS=$(EVENTS) \
+	  ORVELANE_STRESS_SECONDS=$(if $(EVENTS),0,$(DURATION)) ASAN_OPTIONS=detect_leaks=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 tests/stress/stress_test
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE) $(FUZZ)

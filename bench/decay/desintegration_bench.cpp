@@ -1,44 +1,115 @@
-// The decay window with its largest field: what one timer tick costs, drawing included, against
-// the 100 ms between two ticks of the default run; and, for comparison, a full redraw of the field.
+// The decay window with its largest field, 100000 nuclei: what the first tick of a run costs (the
+// busiest one: every nucleus is still alive) at the settings that load it most, drawing included,
+// against its interval; then the same ticks in the shown window with Qt's repaint of what they
+// changed; and a full redraw of the screen (plot, graduations and every nucleus), as at each
+// validation and repaint.
 #include "decay/desintegration.h"
 
+#include <QApplication>
+#include <ctime>
+
+#include "ui/application.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/random.h"
+#include "ui/timer.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// A window validated with 100000 nuclei, all radioactive, its run going.
-void FreshFullRun(decay::desintegration &w)
+// Qt's offscreen platform with a screen of 1280 x 1024, as the tests use, unless one was chosen.
+const bool screenChosen = [] {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ORVELANE_OFFSCREEN_CONFIG);
+    return true;
+}();
+
+struct Setting {
+    const char *name;
+    const char *duration; // s, as typed
+    const char *halfLife; // s
+};
+
+// D sets the interval (D/100), D/T½ the probability p = ln 2 (D/100) / T½ of a decay per tick.
+const Setting settings[] = {
+    {"D=10 T=2 (100 ms, p=0.035)", "10", "2"},
+    {"D=10 T=0 (100 ms, all decay)", "10", "0"},
+    {"D=10 T=0.1 (100 ms, p=0.69)", "10", "0.1"},
+    {"D=0.1 T=2 (1 ms, p=0.00035)", "0.1", "2"},
+    {"D=0.1 T=0.1 (1 ms, p=0.0069)", "0.1", "0.1"},
+    {"D=0.1 T=0.01 (1 ms, p=0.069)", "0.1", "0.01"},
+    {"D=0.1 T=0 (1 ms, all decay)", "0.1", "0"},
+};
+
+double CpuSeconds()
 {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
+}
+
+void RepaintWhatChanged()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// Validates 100000 nuclei with the setting and starts the run: every nucleus alive again.
+void FreshFullRun(decay::desintegration &w, const Setting &s)
+{
+    w.Text1->setText(QString::fromUtf8(s.duration));
+    w.Text2->setText(QString::fromUtf8(s.halfLife));
+    w.Text3->setText(QStringLiteral("100000"));
     w.Command2->click();
     if (w.Command1->Caption() != QStringLiteral("stop"))
         w.Command1->click();
+    w.Timer1->SetEnabled(false); // the benchmark ticks it
+}
+
+// The first tick of a fresh run: the model's draws and the green dots, the curve point and the
+// count; with `shown`, the window is on the screen and Qt repaints what the tick changed. The
+// counter is the CPU time of the tick as a share of its interval.
+void FirstTick(benchmark::State &state, bool shown)
+{
+    const Setting &s = settings[state.range(0)];
+    ui::ScriptedDialogs dialogs;
+    num::SeedRandom(3);
+    decay::desintegration w;
+    if (shown) {
+        ui::ShowMaximized(&w);
+        RepaintWhatChanged();
+    }
+    double cpu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FreshFullRun(w, s);
+        if (shown)
+            RepaintWhatChanged();
+        const double start = CpuSeconds();
+        state.ResumeTiming();
+        w.DecayTick();
+        if (shown)
+            RepaintWhatChanged();
+        state.PauseTiming();
+        cpu += CpuSeconds() - start;
+        state.ResumeTiming();
+    }
+    state.SetLabel(s.name);
+    const double interval = w.Timer1->Interval() / 1000.0;
+    state.counters["percent_of_interval"] = 100 * cpu / static_cast<double>(state.iterations()) / interval;
 }
 
 } // namespace
 
-// One tick with 100000 living nuclei at the default D = 10 s and T½ = 2 s: one draw per nucleus,
-// about 3470 decays drawn as green dots, one curve point and the count field.
-static void TickOfFullField(benchmark::State &state)
-{
-    ui::ScriptedDialogs dialogs;
-    num::SeedRandom(3);
-    decay::desintegration w;
-    w.Text3->setText(QStringLiteral("100000"));
-    for (auto _ : state) {
-        state.PauseTiming();
-        FreshFullRun(w);
-        state.ResumeTiming();
-        w.DecayTick();
-    }
-}
-BENCHMARK(TickOfFullField)->Unit(benchmark::kMillisecond)->Iterations(200);
+static void FirstTickOfFullField(benchmark::State &state) { FirstTick(state, false); }
+BENCHMARK(FirstTickOfFullField)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond)->Iterations(60);
 
-// The whole screen drawn again (axes, graduations and 100000 dots): what a tick would cost if it
-// redrew the field instead of the nuclei that decayed.
+static void ShownFirstTickWithRepaint(benchmark::State &state) { FirstTick(state, true); }
+BENCHMARK(ShownFirstTickWithRepaint)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond)->Iterations(60);
+
+// The whole screen drawn again (axes, graduations and 100000 dots), as a validation and a repaint
+// draw it.
 static void RedrawOfFullField(benchmark::State &state)
 {
     ui::ScriptedDialogs dialogs;

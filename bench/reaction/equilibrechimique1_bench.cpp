@@ -1,12 +1,26 @@
 // The reaction window at its busiest: the replay ticks with the box of dots redrawn every 8 ticks,
-// and the redraw of all curves of ten stored runs when a curve box is clicked.
+// and the redraw of all curves of ten stored runs when a curve box is clicked. The replay is also
+// measured as the program lives it: the window shown, each tick followed by the repaint of what it
+// changed, at the highest collision rate (a 10-ms timer).
 #include "reaction/equilibrechimique1.h"
 
+#include <QApplication>
+#include <QScreen>
+
+#include "ui/application.h"
 #include "ui/random.h"
+#include "ui/timer.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// Qt's offscreen platform with a screen of 1280 x 1024, as the tests use, unless one was chosen.
+const bool screenChosen = [] {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ORVELANE_OFFSCREEN_CONFIG);
+    return true;
+}();
 
 // 500 entities of each kind and 500 solvent molecules: the most dots a snapshot can have.
 void FillMixture(reaction::Equilibrechimique1 &w)
@@ -15,6 +29,30 @@ void FillMixture(reaction::Equilibrechimique1 &w)
         w.niveauScrollo[k]->SetValue(0);
     for (int i = 0; i < 10; ++i)
         w.Command7->click();
+}
+
+// Delivers the repaint requests the last handler posted, as the event loop does after it: Qt
+// paints the dirty parts of the window into its backing store and flushes them.
+void RepaintWhatChanged()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// The window shown maximised on a 1280 x 1024 screen (or the screen there is), its replay running
+// at the highest rate with the given curves checked.
+void ShownReplay(reaction::Equilibrechimique1 &w, bool curves)
+{
+    FillMixture(w);
+    for (int i = 0; i < 40; ++i)
+        w.Command6->click(); // rate 100: a tick every 10 ms
+    for (int k = reaction::kindA; k <= reaction::kindD && curves; ++k)
+        w.CourbeCheck[k]->click();
+    ui::ShowMaximized(&w);
+    w.simuboutton->click();
+    w.Timer->SetEnabled(false); // the benchmark ticks it
+    for (int i = 0; i < 20; ++i)
+        RepaintWhatChanged();
 }
 
 } // namespace
@@ -34,6 +72,23 @@ static void EightReplayTicks(benchmark::State &state)
             w.Timer_Timer();
 }
 BENCHMARK(EightReplayTicks)->Unit(benchmark::kMicrosecond);
+
+// One replay tick of the shown window with its repaint, at 100 collisions per unit of time (a tick
+// every 10 ms; one tick in eight also redraws the 625 dots), with the four curves drawn or none.
+// The time is CPU time per tick, Qt's painting and flushing included.
+static void ShownTickWithRepaint(benchmark::State &state)
+{
+    num::SeedRandom(2);
+    reaction::Equilibrechimique1 w;
+    ShownReplay(w, state.range(0) != 0);
+    for (auto _ : state) {
+        w.Timer_Timer();
+        RepaintWhatChanged();
+    }
+    state.counters["interval_ms"] = w.Timer->Interval();
+    w.hide();
+}
+BENCHMARK(ShownTickWithRepaint)->Arg(1)->Arg(0)->ArgName("curves")->Unit(benchmark::kMicrosecond);
 
 // A click on a curve box with ten runs stored and every box checked: 40000 points.
 static void RedrawTenRuns(benchmark::State &state)

@@ -64,8 +64,10 @@ void desintegration::DecayTick()
         return;
     PlotPoint(tick.pointTime, tick.pointCount);
     // Only the nuclei that decayed change: a green dot over each red one.
+    dots_.clear();
     for (const int i : decayed_)
-        Picture1->PSet(sample_.nucleusX(i), sample_.nucleusY(i), stableColour);
+        dots_.emplace_back(sample_.nucleusX(i), sample_.nucleusY(i));
+    Picture1->PSets(dots_, stableColour);
     Text4->SetText(ui::NumberToText(sample_.remainingCount()));
     if (tick.runEnded) {
         ShowRunState();
@@ -95,11 +97,16 @@ void desintegration::DrawDecayScreen()
     Picture2->DrawWidth = 3;
     Picture2->ForeColor = radioactiveColour;
 
-    // Every nucleus in the colour of its state, so that a repaint during or after a run shows it.
+    // Every nucleus in the colour of its state, so that a repaint during or after a run shows it:
+    // the radioactive ones, then the stable ones over them, as the run lays each decay over them.
     Picture1->Cls();
-    for (int i = 0; i < sample_.placedCount(); ++i)
-        Picture1->PSet(sample_.nucleusX(i), sample_.nucleusY(i),
-                       sample_.nucleusAlive(i) ? radioactiveColour : stableColour);
+    for (const bool alive : {true, false}) {
+        dots_.clear();
+        for (int i = 0; i < sample_.placedCount(); ++i)
+            if (sample_.nucleusAlive(i) == alive)
+                dots_.emplace_back(sample_.nucleusX(i), sample_.nucleusY(i));
+        Picture1->PSets(dots_, alive ? radioactiveColour : stableColour);
+    }
     Picture1->ForeColor = stableColour;
 }
 

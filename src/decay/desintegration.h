@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointF>
 #include <utility>
 #include <vector>
 
@@ -87,6 +88,7 @@ private:
     double ky_ = 0;              // px per nucleus
     double plottedDuration_ = 0; // s: the duration of the last accepted inputs, on the time axis
     std::vector<int> decayed_;   // nuclei that decayed at the last tick
+    std::vector<QPointF> dots_;  // scratch: the positions of the nuclei drawn in one colour
     // Points of the curve drawn since the last validation (s, nuclei), for a faithful repaint.
     std::vector<std::pair<double, double>> curve_;
 };

@@ -33,10 +33,14 @@ public:
     // running().
     bool StartOrStop();
 
-    // One timer tick: one draw of RandomUniform per living nucleus, in index order. The indices of
-    // the nuclei that decayed are written to `decayed` (cleared first), so that only those are
-    // redrawn.
+    // One timer tick: every living nucleus decays with the probability p = ln 2 dt / T½ (1 when
+    // T½ = 0). The indices of the nuclei that decayed are written to `decayed` (cleared first), so
+    // that only those are redrawn. Its cost follows the number of nuclei that decay (or that
+    // survive, whichever is smaller), not the number alive: see DecayTick in sample.cpp.
     TickResult Tick(std::vector<int> &decayed);
+
+    // The probability that a living nucleus decays at one tick, in [0, 1].
+    double DecayProbability() const;
 
     // New random positions for `count` nuclei (x then y for each), all radioactive.
     void PlaceNuclei(int count, double width, double height);
@@ -69,6 +73,8 @@ private:
     std::vector<float> nucleusX_; // pixels
     std::vector<float> nucleusY_; // pixels
     std::vector<std::uint8_t> nucleusAlive_;
+    std::vector<int> living_;    // indices of the living nuclei, in no particular order
+    std::vector<int> positions_; // scratch of Tick: positions in living_ picked by the jumps
 };
 
 // Pen width of the field's dots: small dots when there are many nuclei.

@@ -7,7 +7,7 @@
 namespace reaction {
 
 Transformation::Transformation()
-    : series_(stepsPerPass + 1), history_(largestRunNumber + 1, Series(stepsPerPass + 1))
+    : series_(stepsPerPass + 1), history_(largestRunNumber + 1) // a run's numbers are kept once it starts
 {
 }
 
@@ -28,7 +28,7 @@ bool Transformation::StartRun()
     currentCount_ = initialCount_;
     // Every step starts at the initial numbers: without any entity no pass is computed, and the
     // replay must then show those (empty) numbers, not the ones of an earlier run.
-    std::fill(history_[runNumber_].begin(), history_[runNumber_].end(), initialCount_);
+    history_[runNumber_].assign(stepsPerPass + 1, initialCount_);
     std::fill(series_.begin(), series_.end(), initialCount_);
     ComputeRun();
     tick_ = 0;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/controls.h"
+#include "ui/windowmemory.h"
 
 namespace shell {
 
@@ -64,8 +65,10 @@ void HelpWindow::Open()
 void HelpWindow::hideEvent(QHideEvent *event)
 {
     QDialog::hideEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        ui::ReleaseWhenHidden(this);
         emit Hidden();
+    }
 }
 
 void HelpWindow::closeEvent(QCloseEvent *event)

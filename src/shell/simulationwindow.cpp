@@ -19,6 +19,7 @@
 #include "ui/numbers.h"
 #include "ui/savefile.h"
 #include "ui/surface.h"
+#include "ui/windowmemory.h"
 
 namespace shell {
 
@@ -192,8 +193,10 @@ void SimulationWindow::closeEvent(QCloseEvent *event)
 void SimulationWindow::hideEvent(QHideEvent *event)
 {
     QMainWindow::hideEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        ui::ReleaseWhenHidden(this);
         emit Hidden();
+    }
 }
 
 void SimulationWindow::resizeEvent(QResizeEvent *event)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ui/canvas.h"
+#include "ui/diagnostics.h"
 #include "ui/mousecodes.h"
 
 namespace ui {
@@ -101,6 +102,7 @@ Canvas *Label::container() const
 
 void Label::Move(double left, double top)
 {
+    diagnostics::CheckFinite("Label::Move", {left, top});
     if (Canvas *c = container()) {
         const QPoint p = c->PixelOf(left, top) + QPoint(c->BorderWidth(), c->BorderWidth());
         move(p);
@@ -111,6 +113,7 @@ void Label::Move(double left, double top)
 
 void Label::Move(double left, double top, double width, double height)
 {
+    diagnostics::CheckFinite("Label::Move", {width, height});
     if (Canvas *c = container())
         resize(static_cast<int>(std::lround(c->ToPixelsX(width))),
                static_cast<int>(std::lround(c->ToPixelsY(height))));

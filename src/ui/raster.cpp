@@ -166,8 +166,11 @@ void DotPixels(QPoint p, int width, std::vector<QPoint> &out)
         out.emplace_back(p.x() + o.x(), p.y() + o.y());
 }
 
-void CirclePixels(QPoint c, double r, int width, const QRect &area, std::vector<QPoint> &ring,
-                  std::vector<QPoint> &inside)
+namespace {
+
+// The ring, and the inside when `inside` is given.
+void CircleOf(QPoint c, double r, int width, const QRect &area, std::vector<QPoint> &ring,
+              std::vector<QPoint> *inside)
 {
     // A pixel belongs to the ring when its distance to the centre is within half a pen width of r,
     // and to the inside when it is nearer than that: the two sets never overlap.
@@ -187,14 +190,30 @@ void CirclePixels(QPoint c, double r, int width, const QRect &area, std::vector<
         for (int x = left; x <= right; ++x) {
             const double i = x - c.x(), j = y - c.y();
             const double squared = i * i + j * j;
-            if (squared < innerSquared)
-                inside.emplace_back(x, y);
-            else if (squared < outerSquared)
+            if (squared < innerSquared) {
+                if (inside)
+                    inside->emplace_back(x, y);
+            } else if (squared < outerSquared) {
                 ring.emplace_back(x, y);
+            }
         }
     }
-    if (ring.empty() && inside.empty() && area.contains(c)) // a radius of 0 still shows its centre
+    // A radius of 0 still shows its centre.
+    if (ring.empty() && (!inside || inside->empty()) && area.contains(c))
         ring.emplace_back(c);
+}
+
+} // namespace
+
+void CirclePixels(QPoint c, double r, int width, const QRect &area, std::vector<QPoint> &ring,
+                  std::vector<QPoint> &inside)
+{
+    CircleOf(c, r, width, area, ring, &inside);
+}
+
+void CirclePixels(QPoint c, double r, int width, const QRect &area, std::vector<QPoint> &ring)
+{
+    CircleOf(c, r, width, area, ring, nullptr);
 }
 
 void Apply(QImage &image, const std::vector<QPoint> &pixels, Color color, Mode mode)

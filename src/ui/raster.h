@@ -38,6 +38,9 @@ void DotPixels(QPoint p, int width, std::vector<QPoint> &out);
 // both limited to the pixels of `area`.
 void CirclePixels(QPoint c, double r, int width, const QRect &area, std::vector<QPoint> &ring,
                   std::vector<QPoint> &inside);
+// The ring alone, for a circle drawn without filling: a large one would otherwise gather (and
+// keep in the surface's scratch memory) every pixel of its disc.
+void CirclePixels(QPoint c, double r, int width, const QRect &area, std::vector<QPoint> &ring);
 
 // Writes the pixels (those inside the image) in the given colour and mode.
 void Apply(QImage &image, const std::vector<QPoint> &pixels, Color color, Mode mode);

@@ -2,6 +2,7 @@
 // their properties. Positions and sizes are in the canvas's scale.
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 #include "ui/color.h"
@@ -23,7 +24,12 @@ public:
     virtual void Paint(QPainter &painter, double scale) const = 0;
 
 protected:
-    void changed() const;
+    // Asks the host to repaint where the sprite was (`before`) and where it is now, nothing else:
+    // a gauge that moves repaints its own few pixels, not the whole window.
+    void changed(const QRect &before) const;
+    // Where the sprite paints, in the host's widget pixels (a little generously); the whole host
+    // when its coordinates are not finite.
+    virtual QRect Bounds() const = 0;
     Canvas *host_;
 
 private:
@@ -44,6 +50,9 @@ public:
     void SetBorderWidth(int pixels);
     int BorderWidth() const { return width_; }
     void Paint(QPainter &painter, double scale) const override;
+
+protected:
+    QRect Bounds() const override;
 
 private:
     double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
@@ -71,6 +80,9 @@ public:
     void SetBorderColor(Color c);
     void SetBorderWidth(int pixels); // 0: no border
     void Paint(QPainter &painter, double scale) const override;
+
+protected:
+    QRect Bounds() const override;
 
 private:
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/diagnostics.h"
 #include "ui/numbers.h"
 
 namespace ui {
@@ -80,6 +81,7 @@ bool Finite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 
 void Surface::Line(double x1, double y1, double x2, double y2, Color color)
 {
+    diagnostics::CheckFinite("Surface::Line", {x1, y1, x2, y2});
     QPointF a = ToPixel(x1, y1);
     QPointF b = ToPixel(x2, y2);
     if (!Finite(a) || !Finite(b))
@@ -109,6 +111,7 @@ void Surface::PSet(double x, double y) { PSet(x, y, ForeColor); }
 
 void Surface::PSet(double x, double y, Color color)
 {
+    diagnostics::CheckFinite("Surface::PSet", {x, y});
     const QPointF p = ToPixel(x, y);
     const double w = std::max(DrawWidth, 1);
     if (!Finite(p) || !QRectF(-w, -w, InnerWidth() + 2 * w, InnerHeight() + 2 * w).contains(p))
@@ -125,11 +128,13 @@ void Surface::PSet(double x, double y, Color color)
         raster::DotPixels(device(at), deviceWidth(DrawWidth), pixels_);
     }
     raster::Apply(image_, pixels_, color, mode());
-    update();
+    const int reach = std::max(DrawWidth, 1) + 1; // the dot alone is repainted
+    update(QRect(at.x() - reach + BorderWidth(), at.y() - reach + BorderWidth(), 2 * reach + 1, 2 * reach + 1));
 }
 
 void Surface::Circle(double x, double y, double r)
 {
+    diagnostics::CheckFinite("Surface::Circle", {x, y, r});
     pixels_.clear();
     inside_.clear();
     const QPointF c = ToPixel(x, y);
@@ -138,8 +143,12 @@ void Surface::Circle(double x, double y, double r)
                                                                   InnerWidth() + 2 * (radius + kReach),
                                                                   InnerHeight() + 2 * (radius + kReach))))
         return;
-    raster::CirclePixels(device(NearestPixel(c)), radius * scale_, deviceWidth(DrawWidth), image_.rect(), pixels_,
-                         inside_);
+    if (FillStyle == FillSolid)
+        raster::CirclePixels(device(NearestPixel(c)), radius * scale_, deviceWidth(DrawWidth), image_.rect(),
+                             pixels_, inside_);
+    else
+        raster::CirclePixels(device(NearestPixel(c)), radius * scale_, deviceWidth(DrawWidth), image_.rect(),
+                             pixels_);
     raster::Apply(image_, pixels_, ForeColor, mode());
     if (FillStyle == FillSolid)
         raster::Apply(image_, inside_, FillColor, mode());
@@ -148,6 +157,7 @@ void Surface::Circle(double x, double y, double r)
 
 void Surface::FillRect(double x1, double y1, double x2, double y2, Color color)
 {
+    diagnostics::CheckFinite("Surface::FillRect", {x1, y1, x2, y2});
     const QPoint a = PixelOf(x1, y1);
     const QPoint b = PixelOf(x2, y2);
     // Whole blocks of device pixels, so that neighbouring rectangles tile without gap or overlap.

@@ -49,6 +49,8 @@ public:
     void Line(double x1, double y1, double x2, double y2, Color color);
     void PSet(double x, double y);
     void PSet(double x, double y, Color color);
+    // Many dots of one colour, each as PSet draws it, in one pass and one repaint (surfacedots.cpp).
+    void PSets(const std::vector<QPointF> &points, Color color);
     void Circle(double x, double y, double r);
     // A filled rectangle between two corners, in the current mode (for bands and gauges drawn on
     // the surface itself).

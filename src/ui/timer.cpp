@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/diagnostics.h"
 #include "ui/numbers.h"
 
 namespace ui {
@@ -62,6 +63,7 @@ void Timer::restart()
 
 void Timer::fire()
 {
+    const diagnostics::TickScope scope; // counts a tick that starts while another one runs
     if (running_) { // a nested event loop delivered a tick during the handler: merge it
         pending_ = true;
         return;

@@ -2,8 +2,10 @@
 
 #include "ui/random.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 using namespace decay;
 
@@ -212,4 +214,107 @@ TEST(DecaySample, PauseKeepsTheRun)
     const TickResult resumed = sample.Tick(decayed);
     EXPECT_DOUBLE_EQ(resumed.pointTime, 0.1);
     EXPECT_EQ(resumed.pointCount, remaining);
+}
+
+namespace {
+
+// P(K = k) for K binomial(n, p), through logarithms so that large n stay in range.
+double BinomialProbability(int n, double p, int k)
+{
+    const double logChoose = std::lgamma(n + 1.0) - std::lgamma(k + 1.0) - std::lgamma(n - k + 1.0);
+    return std::exp(logChoose + k * std::log(p) + (n - k) * std::log1p(-p));
+}
+
+// The value a chi-square variable with `df` degrees of freedom exceeds with probability 0.001
+// (Wilson-Hilferty: within 1 % of the tables from 3 degrees of freedom up).
+double ChiSquareCritical(int df)
+{
+    const double z = 3.090; // the standard normal's 0.999 quantile
+    const double a = 2.0 / (9.0 * df);
+    return df * std::pow(1 - a + z * std::sqrt(a), 3);
+}
+
+} // namespace
+
+TEST(DecaySample, DecaysPerTickFollowTheBinomialLaw)
+{
+    // Each living nucleus decays at a tick with p = ln 2 (D / 100) / T½, independently of the
+    // others, so the number of decays of one tick among n living nuclei is binomial(n, p). Many
+    // first ticks of fresh samples are counted and their histogram compared with that law by a
+    // chi-square test at the 0.001 level, bins merged until each expects at least 10 ticks. The
+    // cases cover the jumps from one decaying nucleus to the next (small p), their length across
+    // a large sample, the draw for every nucleus (p between 0.08 and 0.92), and the jumps from one
+    // survivor to the next (p near 1).
+    const struct {
+        int count;
+        double duration, halfLife; // s
+        int samples;
+    } cases[] = {
+        {1000, 10, 2, 3000},      // p = 0.0347: about 35 decays
+        {200, 10, 0.1, 3000},     // p = 0.693: about 139 decays, 61 survivors
+        {60, 10, 0.13862943611198905, 3000}, // p = 1/2
+        {400, 10, 0.072963, 3000}, // p = 0.95: about 20 survivors
+        {20000, 0.1, 0.4, 1500},  // p = 0.00173 over 20000 nuclei: jumps of about 580
+        {5, 10, 2, 3000},         // a handful of nuclei: mostly no decay at all
+    };
+    num::SeedRandom(7);
+    for (const auto &c : cases) {
+        Sample sample(fieldWidth, fieldHeight);
+        std::vector<int> histogram(c.count + 1, 0);
+        std::vector<int> decayed;
+        double p = 0;
+        for (int s = 0; s < c.samples; ++s) {
+            ASSERT_EQ(sample.Validate(c.duration, c.halfLife, c.count), InputError::none);
+            p = sample.DecayProbability();
+            if (!sample.running())
+                sample.StartOrStop();
+            sample.Tick(decayed);
+            ++histogram[decayed.size()];
+        }
+        double chiSquare = 0;
+        int bins = 0;
+        double expected = 0, observed = 0;
+        double below = 0; // P(K <= k)
+        for (int k = 0; k <= c.count; ++k) {
+            const double probability = BinomialProbability(c.count, p, k);
+            below += probability;
+            expected += c.samples * probability;
+            observed += histogram[k];
+            if ((expected >= 10 && c.samples * (1 - below) >= 10) || k == c.count) {
+                chiSquare += (observed - expected) * (observed - expected) / expected;
+                ++bins;
+                expected = observed = 0;
+            }
+        }
+        ASSERT_GE(bins, 3) << c.count;
+        EXPECT_LT(chiSquare, ChiSquareCritical(bins - 1))
+            << "n = " << c.count << ", p = " << p << ", " << bins << " bins";
+    }
+}
+
+TEST(DecaySample, EveryDecayIsALivingNucleusOnce)
+{
+    // Over a whole run at p = 0.0347, then p = 0.693, each decayed index was alive, appears once,
+    // and the remaining number is the number of nuclei still alive.
+    num::SeedRandom(11);
+    for (const double halfLife : {2.0, 0.1}) {
+        Sample sample = Validated(5000, 10, halfLife);
+        ASSERT_TRUE(sample.StartOrStop());
+        std::vector<int> decayed;
+        std::vector<bool> seen(5000, false);
+        for (int tick = 0; tick < 60 && sample.running(); ++tick) {
+            std::vector<bool> aliveBefore(5000);
+            for (int i = 0; i < 5000; ++i)
+                aliveBefore[i] = sample.nucleusAlive(i);
+            sample.Tick(decayed);
+            for (const int i : decayed) {
+                ASSERT_TRUE(i >= 0 && i < 5000);
+                ASSERT_TRUE(aliveBefore[i]) << i;
+                ASSERT_FALSE(seen[i]) << i;
+                seen[i] = true;
+                ASSERT_FALSE(sample.nucleusAlive(i));
+            }
+            ASSERT_EQ(sample.remainingCount(), AliveCount(sample));
+        }
+    }
 }
