@@ -3,11 +3,14 @@
 #   make test      installs what is missing, builds, runs every test headless
 #   make bench     builds and runs the benchmarks
 #   make sanitize  builds with AddressSanitizer + UBSan in its own folder and runs every test
+#   make fuzz      fuzzes the optical bench's diagram-file reader (libFuzzer, ASan + UBSan)
 #   make stress    sends random input to every window for DURATION seconds (600) under the
 #                  sanitizers, with a new seed; SEED=... replays a run, EVENTS=... stops after so many
 
 BUILD    ?= build
 SANITIZE ?= build-sanitize
+FUZZ     ?= build-fuzz
+FUZZ_RUNS ?= 1000000
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 DURATION ?= 600
 ifeq ($(SEED),)
@@ -20,7 +23,10 @@ PACKAGES = g++ cmake ninja-build make qt6-base-dev qt6-translations-l10n libgl-d
            libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2 \
            xvfb xauth
 
-.PHONY: all deps build run test bench sanitize stress clean
+# What the fuzz target alone needs: clang and its libFuzzer and sanitizer runtimes.
+FUZZ_PACKAGES = clang libclang-rt-dev
+
+.PHONY: all deps build run test bench sanitize stress fuzz clean
 
 all: build
 
@@ -62,6 +68,21 @@ sanitize: deps
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
+# The diagram files of the optical bench: every input must get a verdict (refused with a reason, or
+# accepted and drawn with finite numbers only), with no crash, leak, undefined behaviour or hang.
+FUZZ_SOURCES = src/optics/diagramfile.cpp src/optics/bench.cpp src/optics/rays.cpp src/ui/numbers.cpp
+
+fuzz:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(FUZZ_PACKAGES)"
+	mkdir -p $(FUZZ)/corpus $(FUZZ)/seeds
+	clang++ -std=c++20 -O1 -g -Isrc -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+	  tests/optics/fuzz/diagram_fuzz.cpp $(FUZZ_SOURCES) -o $(FUZZ)/diagram_fuzz
+	clang++ -std=c++20 -O1 -Isrc tests/optics/fuzz/diagram_seeds.cpp $(FUZZ_SOURCES) -o $(FUZZ)/diagram_seeds
+	$(FUZZ)/diagram_seeds $(FUZZ)/seeds
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  $(FUZZ)/diagram_fuzz -runs=$(FUZZ_RUNS) -max_len=7400 -seed=1 -timeout=10 -print_final_stats=1 \
+	  $(FUZZ)/corpus $(FUZZ)/seeds
+
 stress: deps
 	cmake -S . -B $(SANITIZE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVELANE_SANITIZE=ON -DORVELANE_BENCH=OFF
 	cmake --build $(SANITIZE) -j $(JOBS) --target stress_test
@@ -71,4 +92,4 @@ stress: deps
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 tests/stress/stress_test
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE)
+	rm -rf $(BUILD) $(SANITIZE) $(FUZZ)

@@ -3,6 +3,7 @@
 // The whole refresh runs on every change, the drag redraw on every movement of the pointer.
 #include <QAction>
 #include <QApplication>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include "optics/bancoptique1.h"
@@ -65,3 +66,53 @@ static void RedrawWhileDraggingFull(benchmark::State &state)
     }
 }
 BENCHMARK(RedrawWhileDraggingFull)->Unit(benchmark::kMicrosecond);
+
+// One step of a drag as the pointer delivers it: the dragged letter moved, the bench updated, the
+// lighter redraw with every ray family on.
+static void DragStepOfTheLens(benchmark::State &state)
+{
+    ui::ScriptedDialogs dialogs;
+    optics::Bancoptique1 w;
+    EverythingOn(w);
+    double x = 450;
+    for (auto _ : state) {
+        x = x < 560 ? x + 1 : 450;
+        w.Tableau_DragOver(QStringLiteral("Olabel"), 2, x, 100);
+    }
+}
+BENCHMARK(DragStepOfTheLens)->Unit(benchmark::kMicrosecond);
+
+static void DragStepOfTheObject(benchmark::State &state)
+{
+    ui::ScriptedDialogs dialogs;
+    optics::Bancoptique1 w;
+    EverythingOn(w);
+    double x = 100;
+    for (auto _ : state) {
+        x = x < 200 ? x + 1 : 100;
+        w.Tableau_DragOver(QStringLiteral("Alabel"), -1, x, 100);
+    }
+}
+BENCHMARK(DragStepOfTheObject)->Unit(benchmark::kMicrosecond);
+
+// "Ouvrir" in full: the file read and checked, every box set with its handler, the refresh.
+static void OpenDiagramInFull(benchmark::State &state)
+{
+    ui::ScriptedDialogs dialogs;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("banc.opt"));
+    optics::Bancoptique1 w;
+    EverythingOn(w);
+    dialogs.AnswerFile(path);
+    w.enregistrer->trigger();
+    w.nouveau->trigger();
+    for (auto _ : state) {
+        // Onto a new bench: every box of the file changes and runs its handler.
+        state.PauseTiming();
+        w.nouveau->trigger();
+        dialogs.AnswerFile(path);
+        state.ResumeTiming();
+        w.ouvrir->trigger();
+    }
+}
+BENCHMARK(OpenDiagramInFull)->Unit(benchmark::kMicrosecond);

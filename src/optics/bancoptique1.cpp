@@ -3,6 +3,8 @@
 #include <QAction>
 #include <algorithm>
 
+#include "optics/edits.h"
+#include "ui/dragdrop.h"
 #include "ui/label.h"
 #include "ui/surface.h"
 
@@ -19,20 +21,45 @@ Bancoptique1::Bancoptique1(QWidget *parent) : shell::SimulationWindow(QStringLit
     buildPointFrame();
     buildMenus();
     connectHandlers();
+    connectEditing();
+    connectMouse();
     loaded_ = true;
     ResetBench();
+    RefreshBench();
+    // What the window shows once loaded is where undoing stops.
+    const QList<ui::CheckBox *> boxes = Client()->findChildren<ui::CheckBox *>();
+    allBoxes_.assign(boxes.begin(), boxes.end());
+    committed_ = Capture();
+    undoReady_ = true;
+    updateUndoActions();
+}
+
+template <typename Action> void Bancoptique1::Edit(Action &&action)
+{
+    ++editDepth_;
+    action();
+    if (--editDepth_ == 0)
+        Commit();
+}
+
+template <typename Sender, typename Signal, typename Handler>
+void Bancoptique1::onUser(Sender *sender, Signal signal, Handler handler)
+{
+    connect(sender, signal, this, [this, handler] { Edit(handler); });
 }
 
 void Bancoptique1::connectHandlers()
 {
+    // Every action of the user runs through Edit, so that each one, with all the handlers it
+    // sets off, is a single step to undo.
     for (auto [i, box] : Checklentille)
-        connect(box, &ui::CheckBox::Click, this, [this, i = i] { Checklentille_Click(i); });
+        onUser(box, &ui::CheckBox::Click, [this, i = i] { Checklentille_Click(i); });
     for (ui::CheckBox *box : {Check1, Check2, Check3, Check4, Check5})
-        connect(box, &ui::CheckBox::Click, this, [this, box] { RayBox_Click(box); });
-    connect(Check6, &ui::CheckBox::Click, this, &Bancoptique1::Check6_Click);
+        onUser(box, &ui::CheckBox::Click, [this, box] { RayBox_Click(box); });
+    onUser(Check6, &ui::CheckBox::Click, [this] { Check6_Click(); });
     // "Objet virtuel" and "Images virtuelles" belong to "Tout sélectionner" of the rays.
     for (ui::CheckBox *box : {Check14, Check18})
-        connect(box, &ui::CheckBox::Click, this, [this, box] {
+        onUser(box, &ui::CheckBox::Click, [this, box] {
             if (box->Value() == 0)
                 Check6->SetValue(0);
             RefreshBench();
@@ -42,25 +69,102 @@ void Bancoptique1::connectHandlers()
     for (int i = 1; i <= kSlotCount; ++i)
         shown.insert(shown.end(), {Check9[i], Check20[i], Check21[i]});
     for (ui::CheckBox *box : shown)
-        connect(box, &ui::CheckBox::Click, this, [this, box] {
+        onUser(box, &ui::CheckBox::Click, [this, box] {
             if (box->Value() == 0)
                 Check16->SetValue(0);
             RefreshBench();
         });
-    connect(Check16, &ui::CheckBox::Click, this, &Bancoptique1::Check16_Click);
+    onUser(Check16, &ui::CheckBox::Click, [this] { Check16_Click(); });
     for (ui::CheckBox *box : {Check7, Check19, Check24})
-        connect(box, &ui::CheckBox::Click, this, &Bancoptique1::RefreshBench);
-    connect(Check10, &ui::CheckBox::Click, this, &Bancoptique1::Check10_Click);
-    connect(Check17, &ui::CheckBox::Click, this, &Bancoptique1::Check17_Click);
-    connect(Retour, &ui::CommandButton::Click, this, &Bancoptique1::Retour_Click);
-    connect(Suivant, &ui::CommandButton::Click, this, &Bancoptique1::Suivant_Click);
+        onUser(box, &ui::CheckBox::Click, [this] { RefreshBench(); });
+    onUser(Check10, &ui::CheckBox::Click, [this] { Check10_Click(); });
+    onUser(Check17, &ui::CheckBox::Click, [this] { Check17_Click(); });
+    onUser(Retour, &ui::CommandButton::Click, [this] { Retour_Click(); });
+    onUser(Suivant, &ui::CommandButton::Click, [this] { Suivant_Click(); });
 
-    connect(nouveau, &QAction::triggered, this, &Bancoptique1::nouveau_Click);
-    connect(tracauto, &QAction::triggered, this, &Bancoptique1::tracauto_Click);
-    connect(Fairedemarrer, &QAction::triggered, this, &Bancoptique1::Fairedemarrer_Click);
-    connect(affich, &QAction::triggered, this, &Bancoptique1::affich_Click);
-    connect(coul, &QAction::triggered, this, &Bancoptique1::coul_Click);
-    connect(ABCcentre, &QAction::triggered, this, &Bancoptique1::ABCcentre_Click);
+    onUser(nouveau, &QAction::triggered, [this] { nouveau_Click(); });
+    onUser(ouvrir, &QAction::triggered, [this] { ouvrir_Click(); });
+    // Saving changes nothing on the bench; the title follows the file.
+    connect(enregistrer, &QAction::triggered, this, &Bancoptique1::enregistrer_Click);
+    connect(annuler, &QAction::triggered, this, &Bancoptique1::Undo);
+    connect(retablir, &QAction::triggered, this, &Bancoptique1::Redo);
+    onUser(tracauto, &QAction::triggered, [this] { tracauto_Click(tracauto->isChecked()); });
+    onUser(Fairedemarrer, &QAction::triggered, [this] { Fairedemarrer_Click(Fairedemarrer->isChecked()); });
+    onUser(affich, &QAction::triggered, [this] { affich_Click(affich->isChecked()); });
+    onUser(coul, &QAction::triggered, [this] { coul_Click(coul->isChecked()); });
+    onUser(ABCcentre, &QAction::triggered, [this] { ABCcentre_Click(ABCcentre->isChecked()); });
+}
+
+void Bancoptique1::connectEditing()
+{
+    // The "+" and "-" of each slot act on that slot.
+    for (int i = 1; i <= kSlotCount; ++i) {
+        const struct {
+            ui::CommandButton *minus, *plus;
+            void (*step)(BenchState &, int, int);
+        } rows[] = {{moinsfoc[i], plusfoc[i], &StepFocalLength},
+                    {moinspos[i], pluspos[i], &StepAbscissa},
+                    {moinsrayonl[i], plusrayonl[i], &ScaleRadius}};
+        for (const auto &row : rows) {
+            onUser(row.minus, &ui::CommandButton::Click, [this, i, f = row.step] {
+                f(bench_, i, -1);
+                RefreshBench();
+            });
+            onUser(row.plus, &ui::CommandButton::Click, [this, i, f = row.step] {
+                f(bench_, i, +1);
+                RefreshBench();
+            });
+        }
+    }
+    const struct {
+        ui::CommandButton *minus, *plus;
+        void (*step)(BenchState &, int);
+    } rows[] = {{moinscrisret, pluscrisret, &StepRetinaDistance}, {moinstaille, plustaille, &StepObjectSize},
+                {moinsposAB, plusposAB, &StepObjectPosition},     {moinsposecran, plusposecran, &StepScreen},
+                {moinsky, plusky, &ZoomVertical},                 {Command1, Command2, &TiltObject}};
+    for (const auto &row : rows) {
+        onUser(row.minus, &ui::CommandButton::Click, [this, f = row.step] {
+            f(bench_, -1);
+            RefreshBench();
+        });
+        onUser(row.plus, &ui::CommandButton::Click, [this, f = row.step] {
+            f(bench_, +1);
+            RefreshBench();
+        });
+    }
+    onUser(valider, &ui::CommandButton::Click, [this] { valider_Click(); });
+    connect(Comboxpas, &QComboBox::activated, this, [this](int index) { Edit([this, index] { Comboxpas_Click(index); }); });
+}
+
+void Bancoptique1::connectMouse()
+{
+    connect(Tableau, &ui::Surface::MouseDown, this, &Bancoptique1::Tableau_MouseDown);
+    connect(Tableau, &ui::Surface::MouseMove, this, &Bancoptique1::Tableau_MouseMove);
+    connect(Tableau, &ui::Surface::MouseUp, this, &Bancoptique1::Tableau_MouseUp);
+    for (int i = 1; i <= kSlotCount; ++i) {
+        for (ui::Label *letter : {Aimagelabel[i], Bimagelabel[i], Cimagelabel[i], Flabel[i], Fplabel[i]}) {
+            connect(letter, &ui::Label::MouseDown, this, [this, letter] { Letter_MouseDown(letter); });
+            connect(letter, &ui::Label::MouseUp, this, [this](int button, int shift, double x, double y) {
+                Tableau_MouseUp(button, shift, x, y);
+            });
+        }
+    }
+
+    // The object letters, the optical centres and the screen are dragged over the drawing; the
+    // whole drag is one step to undo.
+    ui::DropTarget *target = ui::AcceptDrops(Tableau);
+    connect(target, &ui::DropTarget::DragOver, this,
+            [this](const ui::DragSourceInfo &source, double x, double y, int state) {
+                if (state != ui::DragLeave)
+                    Tableau_DragOver(source.name, source.index, x, y);
+            });
+    std::vector<std::pair<ui::Label *, int>> dragged = {{Alabel, -1}, {Blabel, -1}, {Clabel, -1}, {ecranlabel, -1}};
+    for (int i = 1; i <= kSlotCount; ++i)
+        dragged.push_back({Olabel[i], i});
+    for (auto [label, index] : dragged) {
+        ui::DragSource *source = ui::SetDragAutomatic(label, index);
+        connect(source, &ui::DragSource::DragEnded, this, [this] { Edit([] {}); });
+    }
 }
 
 void Bancoptique1::ResetBench()
@@ -79,7 +183,8 @@ void Bancoptique1::ResetBench()
         box->SetValue(1);
     optics::ResetBench(bench_);
     ABCcentre->setChecked(false);
-    setWindowTitle(QStringLiteral("Simulation d'un banc d'optique"));
+    fileName_.clear();
+    updateTitle();
 }
 
 void Bancoptique1::Checklentille_Click(int i)

@@ -3,9 +3,11 @@
 // values of the elements, the object and the screen.
 #pragma once
 
+#include <QString>
 #include <vector>
 
 #include "optics/bench.h"
+#include "optics/diagramfile.h"
 #include "optics/rays.h"
 #include "shell/simulationwindow.h"
 #include "ui/controls.h"
@@ -16,6 +18,7 @@ class QMenu;
 namespace ui {
 class Label;
 class Surface;
+struct DragSourceInfo;
 } // namespace ui
 
 namespace optics {
@@ -108,6 +111,10 @@ public:
 
     // Menus.
     QAction *nouveau = nullptr;
+    QAction *ouvrir = nullptr;
+    QAction *enregistrer = nullptr;
+    QAction *annuler = nullptr;  // "Annuler", Ctrl+Z
+    QAction *retablir = nullptr; // "Rétablir", Ctrl+Y
     QAction *tracauto = nullptr;
     QAction *Fairedemarrer = nullptr; // "Fairedémarrer"
     QAction *affich = nullptr;
@@ -142,9 +149,33 @@ public:
     void affich_Click(bool marked);
     void coul_Click(bool marked);
     void ABCcentre_Click(bool marked);
+    void valider_Click();
+    void Comboxpas_Click(int index);
+
+    // The mouse on the drawing: the measurement readout, and the redraw after each movement.
+    void Tableau_MouseDown(int button, int shift, double x, double y);
+    void Tableau_MouseMove(int button, int shift, double x, double y);
+    void Tableau_MouseUp(int button, int shift, double x, double y);
+    // The reading of an image letter, or of an F or F' letter, while the button is held on it.
+    void Letter_MouseDown(ui::Label *letter);
+    // A dragged letter passing over the drawing at (x, y) in its pixels.
+    void Tableau_DragOver(const QString &name, int index, double x, double y);
+
+    // Diagram files.
+    void ouvrir_Click();
+    void enregistrer_Click();
+    // The diagram file shown in the title, if any.
+    QString FileName() const { return fileName_; }
+
+    // Every change of the bench can be undone, a whole drag or a file opened as one step.
+    void Undo();
+    void Redo();
+    bool CanUndo() const { return !undo_.empty(); }
+    bool CanRedo() const { return !redo_.empty(); }
 
 protected:
     void Paint() override { RefreshBench(); }
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildSurface();
@@ -155,6 +186,32 @@ private:
     void buildPointFrame();
     void buildMenus();
     void connectHandlers();
+    void connectEditing();
+    void connectMouse();
+    template <typename Sender, typename Signal, typename Handler>
+    void onUser(Sender *sender, Signal signal, Handler handler);
+
+    // Undo: the whole bench with its boxes, compared after each action of the user.
+    struct Snapshot {
+        BenchState bench;
+        std::vector<int> boxes;
+        QString file;
+    };
+    Snapshot Capture() const;
+    void Restore(const Snapshot &snapshot);
+    static bool SameDiagram(const Snapshot &a, const Snapshot &b);
+    // Runs an action of the user; once the outermost one ends, a change becomes one undo step.
+    template <typename Action> void Edit(Action &&action);
+    void Commit();
+    void updateUndoActions();
+
+    // Diagram files.
+    DiagramBoxes Boxes() const;
+    std::array<ui::CheckBox *, kBoxRecordCount + 1> BoxesInFileOrder() const;
+    void ApplyDiagram(const Diagram &diagram);
+    void updateTitle();
+
+    void showReadout(const QString &caption, double X, double top);
 
     RayChoices Choices() const;
     void ReadBoxes();
@@ -173,6 +230,13 @@ private:
     BenchState bench_;
     std::vector<RaySegment> segments_; // reused by every family
     bool loaded_ = false;
+
+    std::vector<ui::CheckBox *> allBoxes_; // every check box, for the undo snapshots
+    std::vector<Snapshot> undo_, redo_;
+    Snapshot committed_; // the bench as the last undo step left it
+    int editDepth_ = 0;
+    bool undoReady_ = false;
+    QString fileName_;
 };
 
 } // namespace optics

@@ -1,5 +1,6 @@
 // The controls of the optical bench window, built once when it loads.
 #include <QAction>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -97,6 +98,12 @@ ValueRow NewValueRow(QWidget *parent, const QString &caption, const QString &fie
     row.minus = NewSignButton(parent, minusName, QStringLiteral("-"), buttonsLeft, top);
     row.plus =
         NewSignButton(parent, plusName, QStringLiteral("+"), buttonsLeft + layout::kButtonSide + 1, top);
+    // Said with what they change, for a screen reader: "Diminuer Focale", "Augmenter Position".
+    QString what = caption;
+    while (what.endsWith(u':') || what.endsWith(u' '))
+        what.chop(1);
+    row.minus->setAccessibleName(QStringLiteral("Diminuer ") + what);
+    row.plus->setAccessibleName(QStringLiteral("Augmenter ") + what);
     return row;
 }
 
@@ -225,6 +232,8 @@ void Bancoptique1::buildAxisFrame()
     moinsky = NewSignButton(Frame1, QStringLiteral("moinsky"), QStringLiteral("-"), 110, RowTop(4) + 8);
     plusky = NewSignButton(Frame1, QStringLiteral("plusky"), QStringLiteral("+"),
                            110 + layout::kButtonSide + 1, RowTop(4) + 8);
+    moinsky->setAccessibleName(QStringLiteral("Diminuer le zoom vertical"));
+    plusky->setAccessibleName(QStringLiteral("Augmenter le zoom vertical"));
 
     NewLabel(Frame1, QStringLiteral("Précisionlabel"), QStringLiteral("Précision :"), 8, RowTop(5) + 16);
     Comboxpas = new ui::ComboBox(Frame1, QStringLiteral("Comboxpas"));
@@ -426,7 +435,18 @@ void Bancoptique1::buildMenus()
 {
     QMenu *fichier = ui::AddMenu(menuBar(), QStringLiteral("&Fichier"), QStringLiteral("Fichier"));
     nouveau = ui::AddMenuItem(fichier, QStringLiteral("Nouveau"), QStringLiteral("nouveau"));
+    ouvrir = ui::AddMenuItem(fichier, QStringLiteral("Ouvrir"), QStringLiteral("ouvrir"));
+    enregistrer = ui::AddMenuItem(fichier, QStringLiteral("Enregistrer"), QStringLiteral("enregistrer"));
     AddQuitMenu(fichier);
+
+    QMenu *edition = ui::AddMenu(menuBar(), QStringLiteral("&Edition"), QStringLiteral("Edition"));
+    annuler = ui::AddMenuItem(edition, QStringLiteral("Annuler"), QStringLiteral("annuler"));
+    annuler->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    retablir = ui::AddMenuItem(edition, QStringLiteral("Rétablir"), QStringLiteral("rétablir"));
+    retablir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    // A field that has nothing of its own to undo lets Ctrl+Z and Ctrl+Y reach the bench.
+    for (ui::TextBox *field : Client()->findChildren<ui::TextBox *>())
+        field->installEventFilter(this);
 
     QMenu *options = ui::AddMenu(menuBar(), QStringLiteral("Options"), QStringLiteral("Options"));
     tracauto = ui::AddMenuItem(options, QStringLiteral("Tracé automatique des rayons"),

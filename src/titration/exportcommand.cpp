@@ -25,7 +25,7 @@ void dosageacidebase::Exporter_Click()
     // file as it was.
     QSaveFile file(path);
     const bool saved =
-        file.open(QIODevice::WriteOnly) && file.write(text.data(), size) == size && file.commit();
+        file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(text.data(), size) == size && file.commit();
     if (!saved)
         ui::MsgBox(QStringLiteral("La courbe n'a pas pu être enregistrée dans le fichier ") +
                        QDir::toNativeSeparators(path) +

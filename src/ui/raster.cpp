@@ -29,6 +29,35 @@ const std::vector<QPoint> &DotOffsets(int width)
     return offsets;
 }
 
+// Visits the pixels of the Bresenham path from a to b, in order, the last one included or not.
+template <typename Visit> void WalkLine(QPoint a, QPoint b, bool includeLast, Visit visit)
+{
+    const int dx = std::abs(b.x() - a.x());
+    const int dy = -std::abs(b.y() - a.y());
+    const int sx = a.x() < b.x() ? 1 : -1;
+    const int sy = a.y() < b.y() ? 1 : -1;
+    int error = dx + dy;
+    int x = a.x();
+    int y = a.y();
+    for (int step = 0;; ++step) {
+        const bool last = x == b.x() && y == b.y();
+        if (last && !includeLast)
+            return;
+        visit(x, y, step);
+        if (last)
+            return;
+        const int e2 = 2 * error;
+        if (e2 >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            error += dx;
+            y += sy;
+        }
+    }
+}
+
 // A round dot as one span of pixels per row: the rows of a disc are unbroken.
 struct DotRow {
     int dy, left, right;
@@ -61,36 +90,17 @@ void WideLinePixels(QPoint a, QPoint b, int width, std::vector<QPoint> &out)
     static thread_local std::vector<std::pair<int, int>> spans;
     spans.assign(static_cast<std::size_t>(bottom - top + 1),
                  {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()});
-    const int dx = std::abs(b.x() - a.x());
-    const int dy = -std::abs(b.y() - a.y());
-    const int sx = a.x() < b.x() ? 1 : -1;
-    const int sy = a.y() < b.y() ? 1 : -1;
-    int error = dx + dy;
-    int x = a.x();
-    int y = a.y();
-    for (;;) {
+    WalkLine(a, b, true, [&](int x, int y, int) {
         for (const DotRow &r : rows) {
             auto &span = spans[static_cast<std::size_t>(y + r.dy - top)];
             span.first = std::min(span.first, x + r.left);
             span.second = std::max(span.second, x + r.right);
         }
-        if (x == b.x() && y == b.y())
-            break;
-        const int e2 = 2 * error;
-        if (e2 >= dy) {
-            error += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            error += dx;
-            y += sy;
-        }
-    }
+    });
     for (std::size_t i = 0; i < spans.size(); ++i)
         for (int px = spans[i].first; px <= spans[i].second; ++px)
             out.emplace_back(px, top + static_cast<int>(i));
 }
-
 
 } // namespace
 
@@ -102,56 +112,24 @@ void LinePixels(QPoint a, QPoint b, int width, bool dotted, std::vector<QPoint> 
         WideLinePixels(a, b, width, out);
         return;
     }
-    const int dx = std::abs(b.x() - a.x());
-    const int dy = -std::abs(b.y() - a.y());
-    const int sx = a.x() < b.x() ? 1 : -1;
-    const int sy = a.y() < b.y() ? 1 : -1;
-    int error = dx + dy;
-    int x = a.x();
-    int y = a.y();
-    for (int step = 0; !(x == b.x() && y == b.y()); ++step) {
+    WalkLine(a, b, false, [&](int x, int y, int step) {
         if (!dotted || step % 4 < 2) // dots of two pixels, two apart
             out.emplace_back(x, y);
-        const int e2 = 2 * error;
-        if (e2 >= dy) {
-            error += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            error += dx;
-            y += sy;
-        }
-    }
+    });
 }
 
 void ThinLinePixels(QPoint a, QPoint b, int thickness, int dashPeriod, std::vector<QPoint> &out)
 {
     if (a == b)
         return;
-    const int dx = std::abs(b.x() - a.x());
-    const int dy = -std::abs(b.y() - a.y());
-    const int sx = a.x() < b.x() ? 1 : -1;
-    const int sy = a.y() < b.y() ? 1 : -1;
-    const bool xMajor = dx >= -dy;
+    const bool xMajor = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y());
     thickness = std::max(thickness, 1);
     // The major coordinate changes at every step, so the widened steps never share a pixel.
-    int error = dx + dy;
-    int x = a.x();
-    int y = a.y();
-    for (int step = 0; !(x == b.x() && y == b.y()); ++step) {
+    WalkLine(a, b, false, [&](int x, int y, int step) {
         if (dashPeriod <= 0 || step % dashPeriod < dashPeriod / 2)
             for (int k = 0; k < thickness; ++k)
                 out.emplace_back(xMajor ? x : x + k, xMajor ? y + k : y);
-        const int e2 = 2 * error;
-        if (e2 >= dy) {
-            error += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            error += dx;
-            y += sy;
-        }
-    }
+    });
 }
 
 bool ClipSegment(QPointF &a, QPointF &b, const QRectF &area)

@@ -28,7 +28,10 @@ QString Reason(const QString &path, const QSaveFile &file)
 bool SaveAllOrNothing(const QString &path, const QByteArray &data, QString *why)
 {
     QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+    // Unbuffered: a write cut short (a full disk) shows in the count written, before the commit
+    // could replace the old file with a truncated one.
+    const bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(data) == data.size() &&
+                       file.commit();
     if (!saved && why)
         *why = Reason(path, file);
     return saved;

@@ -13,10 +13,14 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QWindow>
+#include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "ui/controls.h"
 #include "ui/dialogs.h"
+#include "ui/savefile.h"
 
 using namespace ui;
 
@@ -179,4 +183,27 @@ TEST(Classroom, FrenchWhateverTheMachineAndNoConfigurationWritten)
               QString());
     if (!existed)
         EXPECT_FALSE(QFile::exists(qtProject));
+}
+
+TEST(Classroom, ASaveCutShortNeverReplacesTheOldFile)
+{
+    // A small file (smaller than any write buffer) on a disk that fills up half way.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("schema.opt"));
+    const QByteArray old(7040, 'a');
+    ASSERT_TRUE(SaveAllOrNothing(path, old));
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved;
+    limit.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    QString why;
+    const bool written = SaveAllOrNothing(path, QByteArray(7040, 'b'), &why);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(why.isEmpty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
 }

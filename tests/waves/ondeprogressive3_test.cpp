@@ -174,7 +174,7 @@ TEST_F(TwoWaves, LateVibratorEntersFromItsOwnEnd)
 
 TEST_F(TwoWaves, SlidersTakeTheirValueOnMouseUp)
 {
-    window.Slider1->SetValue(10); // moved with the keyboard: nothing changes yet
+    window.Slider1->SetValue(10); // moved by code: nothing changes yet
     EXPECT_EQ(window.Timer1->Interval(), 120);
     QTest::mouseRelease(window.Slider1, Qt::LeftButton);
     EXPECT_EQ(window.Timer1->Interval(), 20);
@@ -206,3 +206,14 @@ TEST_F(TwoWaves, SlidersTakeTheirValueOnMouseUp)
 }
 
 } // namespace
+
+TEST_F(TwoWaves, SlidersMovedWithTheKeyboardTakeTheirValue)
+{
+    // A pupil without a mouse: an arrow key moves the thumb, and its release is taken as the mouse's.
+    window.Slider1->setFocus();
+    QTest::keyClick(window.Slider1, Qt::Key_Right);
+    EXPECT_EQ(window.Slider1->Value(), 6);
+    EXPECT_EQ(window.Timer1->Interval(), 100);
+    QTest::keyClick(window.Slider1, Qt::Key_End);
+    EXPECT_EQ(window.Timer1->Interval(), 20);
+}

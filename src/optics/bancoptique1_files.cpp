@@ -1,0 +1,140 @@
+// Diagram files: "Ouvrir" checks the whole file before anything of it reaches the bench, then sets
+// the boxes in file order, each with its handler, and the values; "Enregistrer" writes the 55
+// records all or nothing.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "optics/bancoptique1.h"
+#include "ui/dialogs.h"
+
+namespace optics {
+
+namespace {
+const QString kFilter = QStringLiteral("*.opt");
+const QString kWarning = QStringLiteral("Avertissement");
+
+// Writes the file all or nothing. Unbuffered, so that a write cut short (a full disk, a size
+// limit) is seen before the commit: a buffered QSaveFile would commit a truncated file over the
+// previous one.
+bool WriteAllOrNothing(const QString &path, const QByteArray &data, QString &why)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (file.write(data) == data.size() && file.commit())
+            return true;
+        file.cancelWriting();
+        why = QStringLiteral("l'écriture a échoué (le disque est peut-être plein)");
+        return false;
+    }
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.exists())
+        why = QStringLiteral("le dossier n'existe pas");
+    else if (!folder.isDir())
+        why = QStringLiteral("le chemin ne mène pas à un dossier");
+    else if (info.isDir())
+        why = QStringLiteral("ce nom est celui d'un dossier");
+    else if (!folder.isWritable() || (info.exists() && !info.isWritable()))
+        why = QStringLiteral("l'accès en écriture est refusé");
+    else
+        why = QStringLiteral("le fichier n'a pas pu être créé");
+    return false;
+}
+} // namespace
+
+std::array<ui::CheckBox *, kBoxRecordCount + 1> Bancoptique1::BoxesInFileOrder() const
+{
+    return {nullptr,          Check1,           Check2,           Check3,     Check4,     Check5,
+            Check6,           Check7,           Check8,           Check10,    Check11,    Check12,
+            Check13,          Check14,          Check15,          Check16,    Check17,    Check18,
+            Check19,          Check24,          Checklentille[1], Checklentille[2], Checklentille[3],
+            Check9[1],        Check9[2],        Check9[3],        Check20[1], Check20[2], Check20[3]};
+}
+
+DiagramBoxes Bancoptique1::Boxes() const
+{
+    DiagramBoxes boxes{};
+    const auto order = BoxesInFileOrder();
+    for (int k = kFirstBoxRecord; k <= kLastBoxRecord; ++k)
+        boxes[k] = order[k]->Value();
+    return boxes;
+}
+
+void Bancoptique1::ApplyDiagram(const Diagram &diagram)
+{
+    // Each box that changes runs its handler as a click would, in file order, with the bench as it
+    // stands at that moment; the values read afterwards override what the handlers set.
+    const auto order = BoxesInFileOrder();
+    for (int k = kFirstBoxRecord; k <= kLastBoxRecord; ++k)
+        if (order[k]->Value() != diagram.integer[k])
+            order[k]->SetValue(diagram.integer[k]);
+    ApplyDiagramValues(diagram, Check17->Value() == 1, bench_);
+}
+
+void Bancoptique1::ouvrir_Click()
+{
+    const QString path = ui::CurrentDialogs().OpenFileName(QString(), kFilter);
+    if (path.isEmpty()) {
+        RefreshBench();
+        return;
+    }
+    std::vector<unsigned char> bytes;
+    DiagramCheck check = ReadDiagramBytes(QFile::encodeName(path).toStdString(), bytes);
+    Diagram diagram;
+    if (check.Accepted())
+        check = DecodeDiagram(bytes.data(), bytes.size(), diagram);
+    if (!check.Accepted()) {
+        ui::MsgBox(QStringLiteral("Le fichier ") + QDir::toNativeSeparators(path) +
+                       QStringLiteral(" n'a pas été ouvert : ") + QString::fromStdString(RefusalReason(check)) +
+                       QStringLiteral(". Le schéma affiché n'a pas été modifié."),
+                   ui::OKOnly, kWarning);
+        return;
+    }
+    ApplyDiagram(diagram);
+    fileName_ = path;
+    updateTitle();
+    RefreshBench();
+}
+
+void Bancoptique1::enregistrer_Click()
+{
+    // What cannot be written as the reader will take it back is refused before a name is asked.
+    Diagram diagram;
+    const DiagramCheck check = DiagramOfBench(bench_, Boxes(), diagram);
+    if (!check.Accepted()) {
+        ui::MsgBox(QStringLiteral("Le schéma n'a pas été enregistré : ") +
+                       QString::fromStdString(SaveRefusalReason(check)) + QStringLiteral("."),
+                   ui::OKOnly, kWarning);
+        return;
+    }
+    const QString path = ui::CurrentDialogs().SaveFileName(
+        QString(), kFilter, fileName_.isEmpty() ? QString() : QFileInfo(fileName_).fileName());
+    if (path.isEmpty())
+        return;
+    const std::vector<unsigned char> bytes = EncodeDiagram(diagram);
+    QString why;
+    if (!WriteAllOrNothing(path,
+                           QByteArray(reinterpret_cast<const char *>(bytes.data()),
+                                      static_cast<qsizetype>(bytes.size())),
+                           why)) {
+        ui::MsgBox(QStringLiteral("Le schéma n'a pas pu être enregistré dans le fichier ") +
+                       QDir::toNativeSeparators(path) + QStringLiteral(" : ") + why +
+                       QStringLiteral(". Un fichier qui portait déjà ce nom n'a pas été modifié."),
+                   ui::OKOnly, kWarning);
+        return;
+    }
+    fileName_ = path;
+    committed_.file = path;
+    updateTitle();
+}
+
+void Bancoptique1::updateTitle()
+{
+    const QString title = QStringLiteral("Simulation d'un banc d'optique");
+    setWindowTitle(fileName_.isEmpty() ? title : title + QStringLiteral(" - ") + QFileInfo(fileName_).fileName());
+}
+
+} // namespace optics

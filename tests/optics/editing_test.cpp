@@ -1,0 +1,624 @@
+// The optical bench edited as a teacher does it: the "+" and "-" buttons, typed values and
+// "VALIDATION" (by the button or Enter), the readouts under the mouse, letters dragged over the
+// drawing, diagram files saved, reopened and refused, and undo. Drawing at the defaults:
+// x = 500 (X + 1), y = 172 - 860 Y inside `Tableau` (1000 x 344, within a 2-pixel border).
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include "optics/bancoptique1.h"
+#include "ui/dialogs.h"
+#include "ui/dragdrop.h"
+#include "ui/label.h"
+#include "ui/surface.h"
+#include "ui/text.h"
+
+using optics::Bancoptique1;
+
+namespace {
+
+constexpr ui::Color kGrey = ui::RGB(150, 150, 150);
+
+class Editing : public ::testing::Test {
+protected:
+    Editing()
+    {
+        w.Open(nullptr);
+        QApplication::setActiveWindow(&w);
+    }
+
+    void TwoLensesAndObject()
+    {
+        w.Checklentille[1]->click();
+        w.Checklentille[2]->click();
+        w.Check10->click();
+    }
+    void Type(ui::TextBox *field, const QString &text)
+    {
+        field->SetText(text);
+    }
+    QString Path(const QString &name) const { return dir.filePath(name); }
+    QByteArray Bytes(const QString &path) const
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void WriteFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    void Save(const QString &path)
+    {
+        dialogs.AnswerFile(path);
+        w.enregistrer->trigger();
+    }
+    void Open(const QString &path)
+    {
+        dialogs.AnswerFile(path);
+        w.ouvrir->trigger();
+    }
+
+    // The drag of a letter: pressed, moved to points of the drawing (or of the window when
+    // `inWindow`), released at the last one.
+    void Drag(ui::Label *letter, std::initializer_list<QPoint> points, bool inWindow = false)
+    {
+        QTest::mousePress(letter, Qt::LeftButton, {}, QPoint(2, 2));
+        QPoint at;
+        for (QPoint p : points) {
+            at = inWindow ? letter->mapFrom(&w, p) : letter->mapFrom(w.Tableau, p + QPoint(2, 2));
+            QTest::mouseMove(letter, at);
+        }
+        QTest::mouseRelease(letter, Qt::LeftButton, {}, at);
+    }
+
+    // Everything the user sees of the bench: the drawing, every box, every field.
+    struct Seen {
+        QImage image;
+        std::vector<int> boxes;
+        QStringList fields;
+        bool operator==(const Seen &) const = default;
+    };
+    Seen Look() const
+    {
+        Seen s{w.Tableau->Image().copy(), {}, {}};
+        for (ui::CheckBox *box : w.Client()->findChildren<ui::CheckBox *>())
+            s.boxes.push_back(box->Value());
+        for (ui::TextBox *field : w.Client()->findChildren<ui::TextBox *>())
+            s.fields << field->Text();
+        return s;
+    }
+    // No letter visible far from the drawing, no field showing something that is not a number.
+    void ExpectSane() const
+    {
+        for (ui::Label *label : w.Tableau->findChildren<ui::Label *>()) {
+            if (label->isVisible()) {
+                EXPECT_TRUE(std::abs(label->x()) < 3000 && std::abs(label->y()) < 3000)
+                    << label->objectName().toStdString();
+            }
+        }
+        for (ui::TextBox *field : w.Client()->findChildren<ui::TextBox *>()) {
+            const QString t = field->Text().toLower();
+            EXPECT_FALSE(t.contains(QStringLiteral("nan")) ||
+                         (t.contains(QStringLiteral("inf")) && t != QStringLiteral("infini")))
+                << field->objectName().toStdString() << " " << t.toStdString();
+        }
+    }
+    int MessageCount() const
+    {
+        int n = 0;
+        for (const auto &shown : dialogs.Log())
+            n += shown.kind == QStringLiteral("MsgBox");
+        return n;
+    }
+
+    QTemporaryDir dir;
+    ui::ScriptedDialogs dialogs;
+    Bancoptique1 w;
+};
+
+TEST_F(Editing, TheEyeStaysWithinItsLimitsThroughItsButtons)
+{
+    w.Checklentille[3]->click();
+    EXPECT_EQ(w.tfocale[3]->Text(), " .125");
+    EXPECT_EQ(w.crisret->Text(), " .125");
+    w.plusfoc[3]->click();
+    EXPECT_EQ(w.tfocale[3]->Text(), " .125");
+    for (const char *expected : {" .105", " .085", " .065", " .065"}) {
+        w.moinsfoc[3]->click();
+        EXPECT_EQ(w.tfocale[3]->Text(), expected);
+    }
+    // Typed beyond the retina distance, it is brought back to it.
+    Type(w.tfocale[3], QStringLiteral("0.3"));
+    w.valider->click();
+    EXPECT_EQ(w.tfocale[3]->Text(), " .125");
+    // The retina distance: its own buttons, never below 0.
+    w.pluscrisret->click();
+    EXPECT_EQ(w.crisret->Text(), " .145");
+}
+
+TEST_F(Editing, ButtonsMoveTheirValuesAndTheFieldsShowThem)
+{
+    TwoLensesAndObject();
+    w.Check24->click();
+    w.Check19->click();
+    struct Row {
+        ui::CommandButton *button;
+        ui::TextBox *field;
+        const char *shown;
+    } rows[] = {
+        {w.pluspos[2], w.position[2], " .52"},    {w.moinsfoc[1], w.tfocale[1], " .18"},
+        {w.plusrayonl[1], w.Rayonlentille[1], " .11"}, {w.moinsrayonl[2], w.Rayonlentille[2], " .09"},
+        {w.plustaille, w.tailleobjet, " .07"},    {w.moinsposAB, w.positionobjet, "-.52"},
+        {w.plusposecran, w.ecrantext, " .62"},
+    };
+    for (const Row &r : rows) {
+        r.button->click();
+        EXPECT_EQ(r.field->Text(), r.shown) << r.button->objectName().toStdString();
+    }
+    const double ky = w.Bench().ky;
+    w.plusky->click();
+    EXPECT_DOUBLE_EQ(w.Bench().ky, ky * 1.1);
+    EXPECT_EQ(w.Tableau->PixelAt(810, 172 - static_cast<int>(0.19 * ky * 1.1)), ui::colors::Black); // the screen grew
+
+    // The object at infinity: its fields, and the inclination by 0.01.
+    w.Check17->click();
+    EXPECT_EQ(w.tailleobjet->Text(), "infini");
+    EXPECT_EQ(w.positionobjet->Text(), "infini");
+    EXPECT_EQ(w.tetaText->Text(), " .1");
+    w.Command2->click();
+    EXPECT_EQ(w.tetaText->Text(), " .11");
+    w.Command1->click();
+    w.Command1->click();
+    EXPECT_EQ(w.tetaText->Text(), " .09");
+}
+
+TEST_F(Editing, PrecisionShownEvenWhenNoEntryHasIt)
+{
+    TwoLensesAndObject();
+    w.Check19->click();
+    Type(w.Xmaxtext, QStringLiteral("2"));
+    Type(w.Xmintext, QStringLiteral("-1.23456"));
+    w.valider->click();
+    EXPECT_EQ(w.Xmintext->Text(), "-1.23456"); // the limits unrounded
+    EXPECT_EQ(w.Comboxpas->List(0), " .323456");
+    EXPECT_EQ(w.Comboxpas->Text(), " .02"); // the precision in use, none of the entries
+    emit w.Comboxpas->activated(1);
+    EXPECT_DOUBLE_EQ(w.Bench().step, 0.0323456);
+    w.pluspos[1]->click();
+    EXPECT_EQ(w.position[1]->Text(), " .032");
+    EXPECT_EQ(w.Comboxpas->Text(), " .0323456");
+}
+
+TEST_F(Editing, ValidationReadsEveryFieldAndKeepsWhatItCannotTake)
+{
+    TwoLensesAndObject();
+    w.Check19->click();
+    w.Check4->click();
+    // A comma is no decimal point: 0,3 reads 0, a lens of focal length 0; nothing becomes NaN.
+    Type(w.tfocale[1], QStringLiteral("0,3"));
+    w.valider->click();
+    EXPECT_EQ(w.Bench().element[1].focalLength, 0);
+    EXPECT_EQ(w.tfocale[1]->Text(), " 0");
+    for (int i = 0; i <= w.Bench().chain.n; ++i)
+        EXPECT_TRUE(std::isfinite(w.Bench().chain.imagePosition[i]) && std::isfinite(w.Bench().chain.imageSize[i]));
+    ExpectSane();
+
+    // Reversed or equal limits keep the bench's; a length beyond a million metres keeps its value;
+    // every field is written back as the bench holds it.
+    const struct {
+        const char *xMin, *xMax, *size;
+    } typed[] = {{"2", "1", "1e400"}, {"0", "0", "NaN"}, {"abc", "-5", "-2000000"}, {"-1e7", "99999999999999999999", "inf"}};
+    for (const auto &t : typed) {
+        Type(w.Xmintext, QString::fromUtf8(t.xMin));
+        Type(w.Xmaxtext, QString::fromUtf8(t.xMax));
+        Type(w.tailleobjet, QString::fromUtf8(t.size));
+        w.valider->click();
+        EXPECT_EQ(w.Xmintext->Text(), "-1") << t.xMin;
+        EXPECT_EQ(w.Xmaxtext->Text(), " 1") << t.xMax;
+        EXPECT_EQ(w.Bench().kx, 500);
+        ExpectSane();
+    }
+    EXPECT_EQ(w.tailleobjet->Text(), " 0"); // "NaN" and "inf" hold no digits: 0
+}
+
+TEST_F(Editing, EnterInAFieldValidates)
+{
+    w.Checklentille[1]->click();
+    w.tfocale[1]->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), w.tfocale[1]);
+    w.tfocale[1]->selectAll();
+    QTest::keyClicks(w.tfocale[1], QStringLiteral("0.3"));
+    QTest::keyClick(w.tfocale[1], Qt::Key_Return);
+    EXPECT_EQ(w.Bench().element[1].focalLength, 0.3);
+    EXPECT_EQ(w.tfocale[1]->Text(), " .3");
+    EXPECT_TRUE(w.Fplabel[1]->isVisible());
+    EXPECT_NEAR(w.Fplabel[1]->Left() - w.Fplabel[1]->Width() / 4, 650, 1); // F'1 at 0.3
+
+    // The field forgot its typing when it was rewritten: Ctrl+Z undoes the bench.
+    QTest::keyClick(w.tfocale[1], Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w.Bench().element[1].focalLength, 0.2);
+    QTest::keyClick(w.tfocale[1], Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(w.Bench().element[1].focalLength, 0.3);
+}
+
+TEST_F(Editing, ReadoutsUnderTheMouseAndOnTheLetters)
+{
+    // Pressed at the centre of the drawing: the middle of the bench, on the axis.
+    QTest::mousePress(w.Tableau, Qt::LeftButton, {}, QPoint(2 + 500, 2 + 172));
+    EXPECT_TRUE(w.curseur->isVisible());
+    EXPECT_EQ(w.curseur->Caption(), " x =  0 m    y =  0 m");
+    EXPECT_NEAR(w.curseur->Top(), 172 - w.curseur->Height(), 1);
+    EXPECT_NEAR(w.curseur->Left(), 500, 1);
+    QTest::mouseMove(w.Tableau, QPoint(2 + 995, 2 + 86));
+    EXPECT_EQ(w.curseur->Caption(), " x =  .99 m    y =  .1 m ");
+    EXPECT_NEAR(w.curseur->Left(), 995 - w.curseur->Width(), 1); // kept inside on the right
+    QTest::mouseRelease(w.Tableau, Qt::LeftButton, {}, QPoint(2 + 995, 2 + 86));
+    EXPECT_FALSE(w.curseur->isVisible());
+
+    // The letters of the default construction.
+    TwoLensesAndObject();
+    w.Check2->click();
+    w.Check16->click();
+    const struct {
+        ui::Label *letter;
+        const char *caption;
+    } letters[] = {{w.Aimagelabel[1], " x =  .3333 m "},
+                   {w.Bimagelabel[1], " y = -.0333 m "},
+                   {w.Bimagelabel[2], " y = -.2 m "},
+                   {w.Fplabel[2], " x =  .7 m "},
+                   {w.Flabel[1], " x = -.2 m "}};
+    for (const auto &l : letters) {
+        ASSERT_TRUE(l.letter->isVisible()) << l.caption;
+        QTest::mousePress(l.letter, Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_TRUE(w.curseur->isVisible());
+        EXPECT_EQ(w.curseur->Caption(), l.caption);
+        QTest::mouseRelease(l.letter, Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_FALSE(w.curseur->isVisible());
+    }
+    EXPECT_NEAR(w.curseur->Left(), 500 * 0.8, 1); // F1 at -0.2
+    EXPECT_NEAR(w.curseur->Top(), 172 - w.curseur->Height(), 1);
+}
+
+TEST_F(Editing, DraggingTheEyeMovesItsRetinaAsOneStep)
+{
+    w.Checklentille[3]->click();
+    ASSERT_TRUE(w.Olabel[3]->isVisible());
+    EXPECT_EQ(w.Tableau->PixelAt(938, 120), kGrey); // the retina at 0.75 + 0.125
+    const double half = w.Olabel[3]->Width() / 2;
+    Drag(w.Olabel[3], {QPoint(700, 100), QPoint(600, 150)});
+    const double X = -1 + (600 + half) / 500;
+    EXPECT_DOUBLE_EQ(w.Bench().element[3].abscissa, X);
+    const int retina = static_cast<int>(std::lround(500 * (X + 0.125 + 1)));
+    EXPECT_EQ(w.Tableau->PixelAt(retina, 120), kGrey);
+    EXPECT_NE(w.Tableau->PixelAt(938, 120), kGrey);
+    EXPECT_NEAR(w.retinelabel->Left(), retina, 1);
+    EXPECT_NEAR(w.cristallinLabel->Left(), 600 + half, 1);
+    EXPECT_EQ(w.position[3]->Text(), ui::NumberToText(ui::RoundHalfEven(X, 3)));
+
+    // The whole drag is undone at once.
+    w.annuler->trigger();
+    EXPECT_EQ(w.Bench().element[3].abscissa, 0.75);
+    EXPECT_EQ(w.Tableau->PixelAt(938, 120), kGrey);
+    w.annuler->trigger();
+    EXPECT_FALSE(w.Checklentille[3]->isChecked());
+}
+
+TEST_F(Editing, DraggingTheObjectAndTheScreen)
+{
+    TwoLensesAndObject();
+    w.Check24->click();
+    w.Check4->click();
+    // B dragged up: the size follows the pointer, the letters sit beyond the tip.
+    Drag(w.Blabel, {QPoint(250, 100), QPoint(250, 86)});
+    EXPECT_DOUBLE_EQ(w.Bench().objectSize, 86 / 860.0);
+    EXPECT_EQ(w.tailleobjet->Text(), " .1");
+    EXPECT_NEAR(w.Blabel->Top(), 86 - w.Blabel->Height(), 1);
+    // A dragged along the axis; then the screen.
+    Drag(w.Alabel, {QPoint(150, 172)});
+    EXPECT_DOUBLE_EQ(w.Bench().objectPosition, -1 + (150 + w.Alabel->Width() / 2) / 500);
+    Drag(w.ecranlabel, {QPoint(900, 40)});
+    EXPECT_DOUBLE_EQ(w.Bench().screenPosition, 0.8);
+    EXPECT_EQ(w.ecrantext->Text(), " .8");
+    EXPECT_EQ(w.Tableau->PixelAt(900, 100), ui::colors::Black);
+
+    // Released outside the drawing, having never passed over it: nothing changes.
+    const Seen before = Look();
+    const double position = w.Bench().objectPosition;
+    Drag(w.Alabel, {QPoint(300, 600), QPoint(500, 650)}, true);
+    EXPECT_EQ(w.Bench().objectPosition, position);
+    EXPECT_TRUE(Look() == before);
+    w.annuler->trigger(); // the screen's drag, not the one that went nowhere
+    EXPECT_EQ(w.Bench().screenPosition, 0.6);
+}
+
+TEST_F(Editing, SavedThenReopenedGivesTheSameBytes)
+{
+    TwoLensesAndObject();
+    w.Check6->click();
+    w.Check16->click();
+    w.Check24->click();
+    w.ABCcentre->trigger();
+    w.pluspos[2]->click();
+    Save(Path("banc.opt"));
+    const QByteArray first = Bytes(Path("banc.opt"));
+    ASSERT_EQ(first.size(), 7040);
+    EXPECT_EQ(dialogs.Log().back().kind, "Save");
+    EXPECT_EQ(dialogs.Log().back().filter, "*.opt");
+    EXPECT_EQ(w.windowTitle(), "Simulation d'un banc d'optique - banc.opt");
+    // Record 20: lens 1 ticked; record 40: the abscissa of lens 2 in single precision.
+    EXPECT_EQ(first.mid(19 * 128, 4), QByteArray("\x02\x00\x01\x00", 4));
+    float abscissa = 0;
+    std::memcpy(&abscissa, first.constData() + 38 * 128, 4);
+    EXPECT_EQ(abscissa, 0.52f);
+
+    // Changed, then reopened: the diagram comes back as saved, and saves to the same bytes.
+    const Seen saved = Look();
+    w.nouveau->trigger();
+    w.Check19->click();
+    Open(Path("banc.opt"));
+    EXPECT_EQ(dialogs.Log().back().kind, "Open");
+    EXPECT_EQ(dialogs.Log().back().filter, "*.opt");
+    EXPECT_EQ(w.Bench().element[2].abscissa, static_cast<double>(0.52f));
+    EXPECT_FALSE(w.Check19->isChecked());
+    EXPECT_EQ(w.Bench().centredObject, 0); // not stored: as the window had it
+    EXPECT_FALSE(saved == Look());
+    w.ABCcentre->trigger();
+    EXPECT_TRUE(saved == Look());
+    Save(Path("encore.opt"));
+    EXPECT_EQ(Bytes(Path("encore.opt")), first);
+
+    // Reopened over itself, the same window saves the same bytes again.
+    Open(Path("encore.opt"));
+    Save(Path("encore.opt"));
+    EXPECT_EQ(Bytes(Path("encore.opt")), first);
+    EXPECT_EQ(MessageCount(), 0);
+}
+
+TEST_F(Editing, OpeningSetsTheBoxesInFileOrderWithTheirHandlers)
+{
+    // Saved with "Objet AB" but without "Afficher A et B", and with a step count past the end.
+    TwoLensesAndObject();
+    w.Check8->click();
+    w.tracauto->trigger();
+    Save(Path("sans-lettres.opt"));
+    QByteArray bytes = Bytes(Path("sans-lettres.opt"));
+    bytes[47 * 128 + 2] = 40; // stepCount
+    WriteFile(Path("sans-lettres.opt"), bytes);
+    w.MutableBench().retinaDistance = 0.2f;
+
+    // Opened in a new bench: ticking "Objet AB" (record 9) ticks "Afficher A et B" again.
+    w.nouveau->trigger();
+    Open(Path("sans-lettres.opt"));
+    EXPECT_TRUE(w.Check10->isChecked());
+    EXPECT_TRUE(w.Check8->isChecked());
+    EXPECT_FALSE(w.tracauto->isChecked());
+    EXPECT_EQ(w.Bench().stepCount, 2); // no farther than the elements
+    EXPECT_EQ(w.Bench().retinaDistance, 0.2f);
+    w.Suivant->click();
+    EXPECT_EQ(w.Bench().stepCount, 2);
+    // Opened where the boxes already stand as stored: they stay so.
+    w.Check8->click();
+    Open(Path("sans-lettres.opt"));
+    EXPECT_FALSE(w.Check8->isChecked());
+}
+
+TEST_F(Editing, LongerFileOpensAndSavesAsTheCanonicalFile)
+{
+    w.Checklentille[1]->click();
+    Save(Path("court.opt"));
+    QByteArray longer = Bytes(Path("court.opt"));
+    for (int k = 0; k < longer.size(); ++k)
+        if (k % 128 >= 4)
+            longer[k] = static_cast<char>(0x5A);
+    longer += QByteArray(5000, '\x7F');
+    WriteFile(Path("long.opt"), longer);
+    w.nouveau->trigger();
+    Open(Path("long.opt"));
+    EXPECT_TRUE(w.Checklentille[1]->isChecked());
+    Save(Path("canonique.opt"));
+    EXPECT_EQ(Bytes(Path("canonique.opt")), Bytes(Path("court.opt")));
+}
+
+TEST_F(Editing, RefusedFilesLeaveTheBenchAsItWas)
+{
+    TwoLensesAndObject();
+    w.Check4->click();
+    Save(Path("bon.opt"));
+    const QByteArray good = Bytes(Path("bon.opt"));
+    w.pluspos[1]->click();
+    ASSERT_EQ(mkfifo(QFile::encodeName(Path("tube.opt")).constData(), 0600), 0);
+
+    auto with = [&](int offset, QByteArray value) {
+        QByteArray b = good;
+        b.replace(offset, value.size(), value);
+        return b;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float zero = 0;
+    const struct {
+        const char *name;
+        QByteArray bytes; // empty: not written here
+        const char *reason;
+    } files[] = {
+        {"absent.opt", {}, "il n'existe pas"},
+        {"tube.opt", {}, "ce n'est pas un fichier ordinaire"},
+        {"court.opt", good.left(6915), "il est trop court"},
+        {"etiquette.opt", with(46 * 128, QByteArray("\x03\x00", 2)), "l'enregistrement 47"},
+        {"case.opt", with(4 * 128 + 2, QByteArray("\x02", 1)), "la case de l'enregistrement 5 vaut 2"},
+        {"nan.opt", with(36 * 128, QByteArray(reinterpret_cast<const char *>(&nan), 4)), "n'est pas un nombre"},
+        {"limites.opt", with(29 * 128, good.mid(28 * 128, 4)), "limites"},
+        {"echelle.opt", with(32 * 128, QByteArray(reinterpret_cast<const char *>(&zero), 4)), "échelle verticale"},
+    };
+    const Seen before = Look();
+    const QString title = w.windowTitle();
+    for (const auto &f : files) {
+        const QString path = Path(QString::fromUtf8(f.name));
+        if (!f.bytes.isEmpty())
+            WriteFile(path, f.bytes);
+        dialogs.ClearLog();
+        Open(path);
+        ASSERT_EQ(MessageCount(), 1) << f.name;
+        const auto &shown = dialogs.Log().back();
+        EXPECT_EQ(shown.title, "Avertissement");
+        EXPECT_EQ(shown.buttons, ui::OKOnly);
+        EXPECT_TRUE(shown.text.startsWith(QStringLiteral("Le fichier ") + QDir::toNativeSeparators(path) +
+                                          QStringLiteral(" n'a pas été ouvert : ")))
+            << shown.text.toStdString();
+        EXPECT_TRUE(shown.text.contains(QString::fromUtf8(f.reason))) << shown.text.toStdString();
+        EXPECT_TRUE(shown.text.endsWith(QStringLiteral("Le schéma affiché n'a pas été modifié.")));
+        EXPECT_TRUE(Look() == before) << f.name;
+        EXPECT_EQ(w.windowTitle(), title);
+    }
+    // Cancelling the dialog only redraws.
+    dialogs.ClearLog();
+    w.ouvrir->trigger();
+    EXPECT_TRUE(Look() == before);
+    EXPECT_EQ(MessageCount(), 0);
+}
+
+TEST_F(Editing, FilesFarFromTheUsualStillDraw)
+{
+    w.Checklentille[1]->click();
+    w.Check10->click();
+    w.Check4->click();
+    w.Check16->click();
+    Save(Path("bon.opt"));
+    const QByteArray good = Bytes(Path("bon.opt"));
+    auto real = [&](QByteArray b, int record, float v) {
+        b.replace((record - 1) * 128, 4, QByteArray(reinterpret_cast<const char *>(&v), 4));
+        return b;
+    };
+    // Reversed limits: accepted, drawn mirrored.
+    WriteFile(Path("inverse.opt"), real(real(good, 29, 1), 30, -1));
+    Open(Path("inverse.opt"));
+    EXPECT_EQ(w.Bench().kx, -500);
+    EXPECT_EQ(w.Tableau->PixelAt(500, 120), ui::colors::Black); // the lens at 0, in the middle still
+    ExpectSane();
+    // An object sent far away: its letters are hidden, not placed.
+    WriteFile(Path("loin.opt"), real(real(good, 34, 1e30f), 35, -3e38f));
+    Open(Path("loin.opt"));
+    EXPECT_FALSE(w.Alabel->isVisible());
+    EXPECT_FALSE(w.Blabel->isVisible());
+    ExpectSane();
+    // An object at infinity right on the origin has no inclination to show but 0.
+    QByteArray infinity = real(real(good, 34, 0), 35, 100);
+    infinity[8 * 128 + 2] = 0;  // "Objet AB" unticked
+    infinity[15 * 128 + 2] = 1; // "Objet à l'infini" ticked
+    WriteFile(Path("infini.opt"), infinity);
+    Open(Path("infini.opt"));
+    EXPECT_TRUE(w.Check17->isChecked());
+    EXPECT_EQ(w.Bench().inclination, 0.0f);
+    EXPECT_EQ(w.tetaText->Text(), " 0");
+    EXPECT_TRUE(w.Command2->isEnabled());
+    ExpectSane();
+    EXPECT_EQ(MessageCount(), 0);
+}
+
+TEST_F(Editing, SavingRefusesWhatItCannotWriteAndKeepsTheOldFile)
+{
+    w.Checklentille[1]->click();
+    Save(Path("banc.opt"));
+    const QByteArray old = Bytes(Path("banc.opt"));
+
+    // A size single precision cannot hold: refused before a name is asked.
+    w.MutableBench().objectSize = 1e39;
+    dialogs.ClearLog();
+    w.enregistrer->trigger();
+    ASSERT_EQ(dialogs.Log().size(), 1u);
+    EXPECT_EQ(dialogs.Log()[0].title, "Avertissement");
+    EXPECT_EQ(dialogs.Log()[0].text,
+              "Le schéma n'a pas été enregistré : une valeur du schéma (enregistrement 35) est trop grande pour "
+              "être enregistrée.");
+    w.MutableBench().objectSize = 0.05;
+
+    // A folder that does not exist: said so, nothing else touched.
+    dialogs.ClearLog();
+    Save(Path("nulle-part/banc.opt"));
+    ASSERT_EQ(MessageCount(), 1);
+    EXPECT_TRUE(dialogs.Log().back().text.contains(QStringLiteral("le dossier n'existe pas")));
+    EXPECT_TRUE(dialogs.Log().back().text.endsWith(QStringLiteral("Un fichier qui portait déjà ce nom n'a pas été modifié.")));
+    EXPECT_EQ(w.windowTitle(), "Simulation d'un banc d'optique - banc.opt");
+    // A folder in the way of the file.
+    QDir(dir.path()).mkdir(QStringLiteral("dossier.opt"));
+    Save(Path("dossier.opt"));
+    EXPECT_EQ(MessageCount(), 2);
+
+    // Writing fails halfway (files limited to 4096 bytes, as a full disk would): the file saved
+    // before is left as it was.
+    w.Checklentille[2]->click();
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    Save(Path("banc.opt"));
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(MessageCount(), 3);
+    EXPECT_EQ(Bytes(Path("banc.opt")), old);
+    Save(Path("banc.opt"));
+    EXPECT_NE(Bytes(Path("banc.opt")), old);
+}
+
+TEST_F(Editing, UndoAndRedoEveryChange)
+{
+    TwoLensesAndObject();
+    w.Check6->click();
+    w.Check24->click();
+    w.plusposAB->click();
+    const Seen prepared = Look();
+    EXPECT_TRUE(w.annuler->isEnabled());
+    EXPECT_FALSE(w.retablir->isEnabled());
+
+    // "Nouveau" asks nothing; undo brings the whole bench back.
+    w.nouveau->trigger();
+    const Seen blank = Look();
+    EXPECT_FALSE(blank == prepared);
+    w.annuler->trigger();
+    EXPECT_TRUE(Look() == prepared);
+    EXPECT_TRUE(w.retablir->isEnabled());
+    w.retablir->trigger();
+    EXPECT_TRUE(Look() == blank);
+    w.annuler->trigger();
+
+    // One click that ticks seven boxes is one step.
+    w.Check6->click();
+    w.Check6->click();
+    w.Check6->click();
+    w.annuler->trigger();
+    EXPECT_TRUE(Look() == prepared);
+
+    // Opening a file is one step too, and the title follows.
+    Save(Path("a.opt"));
+    w.nouveau->trigger();
+    w.Checklentille[3]->click();
+    const Seen eye = Look();
+    Open(Path("a.opt"));
+    EXPECT_EQ(w.windowTitle(), "Simulation d'un banc d'optique - a.opt");
+    w.annuler->trigger();
+    EXPECT_TRUE(Look() == eye);
+    EXPECT_EQ(w.windowTitle(), "Simulation d'un banc d'optique");
+
+    // Back to the start of the window, and no farther.
+    while (w.annuler->isEnabled())
+        w.annuler->trigger();
+    EXPECT_FALSE(w.Checklentille[1]->isChecked());
+    EXPECT_TRUE(w.Check11->isChecked());
+    w.annuler->trigger();
+    EXPECT_FALSE(w.Checklentille[1]->isChecked());
+}
+
+} // namespace
