@@ -6,6 +6,8 @@
 // their own pixels, time in ticks of 0.02 s.
 #pragma once
 
+#include "ui/clip.h"
+
 #include <array>
 #include <cstdint>
 
@@ -40,11 +42,9 @@ struct TrailPoint {
 // Diameter in metres of an iron ball of `mass` kg: 2 (3 m / (4 pi rho))^(1/3).
 float BallDiameter(int mass);
 
-// The part of the segment (x1, y1)-(x2, y2) inside the rectangle [left, right] x [top, bottom]; false
-// when none of it is, or when an end is not finite. The drawn vectors grow with an unbounded velocity,
-// so they are cut to the table before they reach the screen.
-bool ClipSegment(double &x1, double &y1, double &x2, double &y2, double left, double top, double right,
-                 double bottom);
+// The drawn vectors grow with an unbounded velocity, so they are cut to the table (plus a margin)
+// before they reach the screen.
+using num::ClipSegment;
 
 // What one tick did that the chronometer's display must follow.
 struct StepEvents {

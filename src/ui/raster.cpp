@@ -1,5 +1,7 @@
 #include "ui/raster.h"
 
+#include "ui/clip.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -134,29 +136,11 @@ void ThinLinePixels(QPoint a, QPoint b, int thickness, int dashPeriod, std::vect
 
 bool ClipSegment(QPointF &a, QPointF &b, const QRectF &area)
 {
-    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y()))
+    double x1 = a.x(), y1 = a.y(), x2 = b.x(), y2 = b.y();
+    if (!num::ClipSegment(x1, y1, x2, y2, area.left(), area.top(), area.right(), area.bottom()))
         return false;
-    double t0 = 0, t1 = 1;
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() - area.left(), area.right() - a.x(), a.y() - area.top(), area.bottom() - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    const QPointF start = a;
-    a = start + t0 * QPointF(dx, dy);
-    b = start + t1 * QPointF(dx, dy);
+    a = QPointF(x1, y1);
+    b = QPointF(x2, y2);
     return true;
 }
 
