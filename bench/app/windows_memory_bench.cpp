@@ -52,7 +52,7 @@ void Settle()
     }
 }
 
-shell::Acceuil *home = nullptr;
+shell::HomeWindow *home = nullptr;
 ui::ScriptedDialogs *dialogs = nullptr;
 Memory before;
 
@@ -68,7 +68,7 @@ void HomeWindow(benchmark::State &state)
 {
     for (auto _ : state) {
         before = ReadMemory();
-        home = new shell::Acceuil(app::Windows());
+        home = new shell::HomeWindow(app::Windows());
         ui::ShowMaximized(home);
         Settle();
     }

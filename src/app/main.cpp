@@ -22,7 +22,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     ui::PrepareApplication(app);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/orvelane.png")));
-    shell::Acceuil home(app::Windows());
+    shell::HomeWindow home(app::Windows());
     ui::ShowMaximized(&home);
     return QApplication::exec();
 }

@@ -1,7 +1,7 @@
 // Every simulation window the home window can open.
 #pragma once
 
-#include "shell/acceuil.h"
+#include "shell/homewindow.h"
 
 namespace app {
 shell::WindowCatalog Windows();

@@ -29,7 +29,7 @@ QStringList MenuTitles(QMainWindow *window)
 TEST(EveryWindow, OpensWithItsCaptionItsPictureMenuAndNamedControls)
 {
     ui::ScriptedDialogs dialogs;
-    shell::Acceuil home(app::Windows());
+    shell::HomeWindow home(app::Windows());
     ui::ShowMaximized(&home);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&home));
     EXPECT_EQ(home.windowHandle()->title(), "Orvelane.");

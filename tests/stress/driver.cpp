@@ -19,7 +19,7 @@
 #include <cstdio>
 
 #include "eventlog.h"
-#include "shell/acceuil.h"
+#include "shell/homewindow.h"
 #include "ui/application.h"
 #include "ui/canvas.h"
 #include "ui/diagnostics.h"
@@ -29,7 +29,7 @@
 
 namespace stress {
 
-Driver::Driver(shell::Acceuil &home, std::uint64_t seed, const QString &folder)
+Driver::Driver(shell::HomeWindow &home, std::uint64_t seed, const QString &folder)
     : home_(home), seed_(seed), random_(seed),
       dialogs_(random_, folder, [this](const QString &what) { note(QStringLiteral("  -> ") + what); })
 {

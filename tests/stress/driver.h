@@ -23,14 +23,14 @@
 class QWidget;
 
 namespace shell {
-class Acceuil;
+class HomeWindow;
 }
 
 namespace stress {
 
 class Driver {
 public:
-    Driver(shell::Acceuil &home, std::uint64_t seed, const QString &folder);
+    Driver(shell::HomeWindow &home, std::uint64_t seed, const QString &folder);
 
     // Opens every window of the catalogue from the home window, one after the other, quitting each.
     void OpenEveryWindow();
@@ -72,7 +72,7 @@ private:
     QString badText(QWidget *top) const;
     static QString describe(const QWidget *w);
 
-    shell::Acceuil &home_;
+    shell::HomeWindow &home_;
     std::uint64_t seed_;
     Random random_;
     RandomDialogs dialogs_;

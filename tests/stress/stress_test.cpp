@@ -70,7 +70,7 @@ TEST(Stress, RandomInputOnEveryWindow)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
 
-    shell::Acceuil home(app::Windows());
+    shell::HomeWindow home(app::Windows());
     ui::ShowMaximized(&home);
     stress::Driver driver(home, seed, folder.path());
     driver.OpenEveryWindow();

@@ -1,4 +1,4 @@
-#include "shell/acceuil.h"
+#include "shell/homewindow.h"
 
 #include <QKeyEvent>
 
@@ -9,7 +9,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "shell/apropos.h"
+#include "shell/aboutwindow.h"
 #include "shell/simulationwindow.h"
 #include "ui/canvas.h"
 #include "ui/dialogs.h"
@@ -77,15 +77,15 @@ QCursor EntryCursor()
 
 } // namespace
 
-Acceuil::Acceuil(WindowCatalog catalog, QWidget *parent) : QMainWindow(parent), catalog_(std::move(catalog))
+HomeWindow::HomeWindow(WindowCatalog catalog, QWidget *parent) : QMainWindow(parent), catalog_(std::move(catalog))
 {
     setObjectName(QStringLiteral("Acceuil"));
     setWindowTitle(QStringLiteral("Orvelane."));
 
-    quit = ui::AddMenuCommand(menuBar(), QStringLiteral("&Quitter"), QStringLiteral("quit"));
-    prop = ui::AddMenuCommand(menuBar(), QStringLiteral("Info"), QStringLiteral("prop"));
-    connect(quit, &QAction::triggered, this, &Acceuil::QuitCommand);
-    connect(prop, &QAction::triggered, this, &Acceuil::InfoCommand);
+    controls.quitCommand = ui::AddMenuCommand(menuBar(), QStringLiteral("&Quitter"), QStringLiteral("quit"));
+    controls.infoCommand = ui::AddMenuCommand(menuBar(), QStringLiteral("Info"), QStringLiteral("prop"));
+    connect(controls.quitCommand, &QAction::triggered, this, &HomeWindow::QuitCommand);
+    connect(controls.infoCommand, &QAction::triggered, this, &HomeWindow::InfoCommand);
 
     client_ = new ui::Form(this);
     client_->setObjectName(QStringLiteral("Acceuil_client"));
@@ -94,38 +94,38 @@ Acceuil::Acceuil(WindowCatalog catalog, QWidget *parent) : QMainWindow(parent), 
     connect(client_, &ui::Canvas::MouseMove, this,
             [this](int, int, double x, double y) { backgroundMoved(x, y); });
 
-    Label9 = new ui::Label(client_, QStringLiteral("Label9"), QStringLiteral("Orvelane"));
-    Label9->SetFontSpec(24, true, true);
-    Label9->SetForeColor(kTitleColour);
-    Label9->SetAutoSize(true);
-    Label4 = new ui::Label(client_, QStringLiteral("Label4"), QStringLiteral("CHIMIE"));
-    Label4->SetFontSpec(18, true, true);
-    Label4->SetAutoSize(true);
-    Label5 = new ui::Label(client_, QStringLiteral("Label5"), QStringLiteral("PHYSIQUE"));
-    Label5->SetFontSpec(18, true, true);
-    Label5->SetAutoSize(true);
+    controls.titleLabel = new ui::Label(client_, QStringLiteral("Label9"), QStringLiteral("Orvelane"));
+    controls.titleLabel->SetFontSpec(24, true, true);
+    controls.titleLabel->SetForeColor(kTitleColour);
+    controls.titleLabel->SetAutoSize(true);
+    controls.chemistryTitle = new ui::Label(client_, QStringLiteral("Label4"), QStringLiteral("CHIMIE"));
+    controls.chemistryTitle->SetFontSpec(18, true, true);
+    controls.chemistryTitle->SetAutoSize(true);
+    controls.physicsTitle = new ui::Label(client_, QStringLiteral("Label5"), QStringLiteral("PHYSIQUE"));
+    controls.physicsTitle->SetFontSpec(18, true, true);
+    controls.physicsTitle->SetAutoSize(true);
 
-    Label12 = new ui::Label(client_, QStringLiteral("Label12"), UsageNotice());
-    Label12->SetFontSpec(9.75, true);
-    Label12->SetForeColor(ui::RGB(255, 0, 0));
-    Label12->SetBackColor(ui::colors::White);
-    Label12->SetBorder(true);
-    Label12->setMargin(4);
-    Label12->SetAutoSize(true);
+    controls.usageNotice = new ui::Label(client_, QStringLiteral("Label12"), UsageNotice());
+    controls.usageNotice->SetFontSpec(9.75, true);
+    controls.usageNotice->SetForeColor(ui::RGB(255, 0, 0));
+    controls.usageNotice->SetBackColor(ui::colors::White);
+    controls.usageNotice->SetBorder(true);
+    controls.usageNotice->setMargin(4);
+    controls.usageNotice->SetAutoSize(true);
 
-    Line1 = client_->AddLine(QStringLiteral("Line1"));
-    Line1->SetBorderWidth(2);
-    Line2[0] = client_->AddLine(QStringLiteral("Line2"));
-    Line2[0]->SetBorderWidth(2);
+    controls.titleRule = client_->AddLine(QStringLiteral("Line1"));
+    controls.titleRule->SetBorderWidth(2);
+    controls.columnRule[0] = client_->AddLine(QStringLiteral("Line2"));
+    controls.columnRule[0]->SetBorderWidth(2);
 
     buildEntries();
     resize(1024, 740);
     layoutHome();
 }
 
-Acceuil::~Acceuil() = default;
+HomeWindow::~HomeWindow() = default;
 
-void Acceuil::buildEntries()
+void HomeWindow::buildEntries()
 {
     const QCursor cursor = EntryCursor();
     for (const HomeEntry &e : HomeEntries()) {
@@ -155,21 +155,21 @@ void Acceuil::buildEntries()
         level->setProperty("index", e.levelIndex);
         level->SetFontSpec(8.25, true);
         level->SetAutoSize(true);
-        Label11[e.levelIndex] = level;
+        controls.levelLabels[e.levelIndex] = level;
     }
 }
 
-void Acceuil::layoutHome()
+void HomeWindow::layoutHome()
 {
     const int w = std::max(client_->width(), 1024);
     const int h = std::max(client_->height(), 700);
     const int middle = w / 2;
-    Label9->Move((w - Label9->width()) / 2.0, 8);
-    const int rule = Label9->y() + Label9->height() + 10;
-    Line1->Move(10, rule, w - 10, rule);
-    Line2[0]->Move(middle, rule, middle, h - 70);
-    Label4->Move((middle - Label4->width()) / 2.0, rule + 14);
-    Label5->Move(middle + (middle - Label5->width()) / 2.0, rule + 14);
+    controls.titleLabel->Move((w - controls.titleLabel->width()) / 2.0, 8);
+    const int rule = controls.titleLabel->y() + controls.titleLabel->height() + 10;
+    controls.titleRule->Move(10, rule, w - 10, rule);
+    controls.columnRule[0]->Move(middle, rule, middle, h - 70);
+    controls.chemistryTitle->Move((middle - controls.chemistryTitle->width()) / 2.0, rule + 14);
+    controls.physicsTitle->Move(middle + (middle - controls.physicsTitle->width()) / 2.0, rule + 14);
 
     const int top = rule + 80;
     const int step = std::max((h - 90 - top) / 8, 52);
@@ -181,32 +181,32 @@ void Acceuil::layoutHome()
         const int row = e.chemistry ? rowChemistry++ : rowPhysics++;
         const int y = top + row * step;
         entry->Move(left, y);
-        Label11[e.levelIndex]->Move(left + 24, y + entry->height() + 2);
+        controls.levelLabels[e.levelIndex]->Move(left + 24, y + entry->height() + 2);
     }
-    Label12->Move(w - Label12->width() - 16, h - Label12->height() - 14);
+    controls.usageNotice->Move(w - controls.usageNotice->width() - 16, h - controls.usageNotice->height() - 14);
 }
 
-void Acceuil::resizeEvent(QResizeEvent *event)
+void HomeWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     layoutHome();
 }
 
-ui::Label *Acceuil::Entry(const QString &labelName) const
+ui::Label *HomeWindow::Entry(const QString &labelName) const
 {
     const auto it = entries_.find(labelName);
     return it == entries_.end() ? nullptr : it->second;
 }
 
-SimulationWindow *Acceuil::Window(const QString &windowName) const
+SimulationWindow *HomeWindow::Window(const QString &windowName) const
 {
     const auto it = windows_.find(windowName);
     return it == windows_.end() ? nullptr : it->second.data();
 }
 
-void Acceuil::highlight(ui::Label *entry) { entry->SetForeColor(kHighlight); }
+void HomeWindow::highlight(ui::Label *entry) { entry->SetForeColor(kHighlight); }
 
-void Acceuil::backgroundMoved(double x, double y)
+void HomeWindow::backgroundMoved(double x, double y)
 {
     // Over the rules nothing changes, as over any control; over the bare background every entry
     // returns to black.
@@ -222,7 +222,7 @@ void Acceuil::backgroundMoved(double x, double y)
         entry->SetForeColor(ui::colors::Black);
 }
 
-bool Acceuil::eventFilter(QObject *watched, QEvent *event)
+bool HomeWindow::eventFilter(QObject *watched, QEvent *event)
 {
     auto *entry = qobject_cast<ui::Label *>(watched);
     const auto at = std::find(keyboardOrder_.begin(), keyboardOrder_.end(), entry);
@@ -290,7 +290,7 @@ bool Acceuil::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void Acceuil::OpenWindow(const QString &windowName)
+void HomeWindow::OpenWindow(const QString &windowName)
 {
     SimulationWindow *window = Window(windowName);
     if (!window) {
@@ -303,23 +303,23 @@ void Acceuil::OpenWindow(const QString &windowName)
     window->Open(this);
 }
 
-void Acceuil::QuitCommand()
+void HomeWindow::QuitCommand()
 {
     if (ui::MsgBox(QStringLiteral("Voulez-vous quitter le logiciel ?"), ui::YesNoCancel,
                    QStringLiteral("Quitter le logiciel")) == ui::ResultYes)
         ui::EndProgram();
 }
 
-void Acceuil::InfoCommand()
+void HomeWindow::InfoCommand()
 {
-    if (!apropos_) {
-        apropos_ = new Apropos(this);
-        connect(apropos_, &Apropos::Hidden, this, [this] { update(); });
+    if (!aboutWindow_) {
+        aboutWindow_ = new AboutWindow(this);
+        connect(aboutWindow_, &AboutWindow::Hidden, this, [this] { update(); });
     }
-    apropos_->Open();
+    aboutWindow_->Open();
 }
 
-void Acceuil::closeEvent(QCloseEvent *event)
+void HomeWindow::closeEvent(QCloseEvent *event)
 {
     // Closing the home window is its quit command: the program never runs on without a window.
     event->ignore();

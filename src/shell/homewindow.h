@@ -20,7 +20,7 @@ class LineSprite;
 
 namespace shell {
 
-class Apropos;
+class AboutWindow;
 class SimulationWindow;
 
 // How to create each simulation window the home window opens, by window name. A window is
@@ -31,7 +31,7 @@ using WindowCatalog = std::map<QString, WindowFactory>;
 struct HomeEntry {
     const char *label;      // the entry's name
     const char *caption;
-    int levelIndex;         // index in Label11
+    int levelIndex;         // index in controls.levelLabels
     const char *level;
     const char *window;     // the window it opens
     bool chemistry;
@@ -40,14 +40,14 @@ struct HomeEntry {
 // The twelve entries, per column from top to bottom.
 const std::vector<HomeEntry> &HomeEntries();
 
-class Acceuil : public QMainWindow {
+class HomeWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Acceuil(WindowCatalog catalog, QWidget *parent = nullptr);
-    ~Acceuil() override;
+    explicit HomeWindow(WindowCatalog catalog, QWidget *parent = nullptr);
+    ~HomeWindow() override;
 
     ui::Label *Entry(const QString &labelName) const;
-    ui::Label *Level(int index) const { return Label11[index]; }
+    ui::Label *Level(int index) const { return controls.levelLabels[index]; }
     // The window behind an entry, once created; null before its first opening.
     SimulationWindow *Window(const QString &windowName) const;
 
@@ -56,18 +56,22 @@ public:
     void OpenWindow(const QString &windowName);
     void QuitCommand();
     void InfoCommand();
-    Apropos *About() const { return apropos_; }
+    AboutWindow *About() const { return aboutWindow_; }
 
     ui::Form *Client() const { return client_; }
-    QAction *quit = nullptr;
-    QAction *prop = nullptr;
-    ui::Label *Label9 = nullptr;
-    ui::Label *Label4 = nullptr;
-    ui::Label *Label5 = nullptr;
-    ui::Label *Label12 = nullptr;
-    ui::LineSprite *Line1 = nullptr;
-    ui::ControlArray<ui::LineSprite> Line2;
-    ui::ControlArray<ui::Label> Label11;
+    // The window's controls, as a user finds them on screen (tests reach them here).
+    struct Controls {
+        QAction *quitCommand = nullptr;     // "&Quitter"
+        QAction *infoCommand = nullptr;     // "Info"
+        ui::Label *titleLabel = nullptr;    // the program's name at the top
+        ui::Label *chemistryTitle = nullptr;
+        ui::Label *physicsTitle = nullptr;
+        ui::Label *usageNotice = nullptr;   // the red notice in the bottom-right corner
+        ui::LineSprite *titleRule = nullptr;          // under the title
+        ui::ControlArray<ui::LineSprite> columnRule;  // [0] between the two columns
+        ui::ControlArray<ui::Label> levelLabels;      // the school level under each entry
+    };
+    Controls controls;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -85,7 +89,7 @@ private:
     std::map<QString, ui::Label *> entries_;
     std::vector<ui::Label *> keyboardOrder_; // the entries, per column from top to bottom
     std::map<QString, QPointer<SimulationWindow>> windows_;
-    Apropos *apropos_ = nullptr;
+    AboutWindow *aboutWindow_ = nullptr;
 };
 
 } // namespace shell

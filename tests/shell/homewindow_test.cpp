@@ -1,11 +1,11 @@
-#include "shell/acceuil.h"
+#include "shell/homewindow.h"
 
 #include <QAction>
 #include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "shell/apropos.h"
+#include "shell/aboutwindow.h"
 #include "shell/simulationwindow.h"
 #include "ui/canvas.h"
 #include "ui/application.h"
@@ -46,20 +46,20 @@ void MoveOver(QWidget *widget, QPoint at)
     QApplication::sendEvent(widget, &move);
 }
 
-TEST(Acceuil, EntriesLevelsAndLooks)
+TEST(HomeWindow, EntriesLevelsAndLooks)
 {
-    Acceuil home(Catalog());
+    HomeWindow home(Catalog());
     EXPECT_EQ(home.windowTitle(), "Orvelane.");
-    EXPECT_EQ(home.Label9->Caption(), "Orvelane");
-    EXPECT_EQ(home.Label9->ForeColor(), ui::RGB(0, 192, 192));
-    EXPECT_EQ(home.Label9->font().pointSizeF(), 24);
-    EXPECT_TRUE(home.Label9->font().bold() && home.Label9->font().underline());
-    EXPECT_EQ(home.Label4->Caption(), "CHIMIE");
-    EXPECT_EQ(home.Label5->Caption(), "PHYSIQUE");
-    EXPECT_EQ(home.Label4->font().pointSizeF(), 18);
-    EXPECT_EQ(home.quit->text(), "&Quitter");
-    EXPECT_EQ(home.prop->text(), "Info");
-    EXPECT_EQ(home.Label12->ForeColor(), ui::RGB(255, 0, 0));
+    EXPECT_EQ(home.controls.titleLabel->Caption(), "Orvelane");
+    EXPECT_EQ(home.controls.titleLabel->ForeColor(), ui::RGB(0, 192, 192));
+    EXPECT_EQ(home.controls.titleLabel->font().pointSizeF(), 24);
+    EXPECT_TRUE(home.controls.titleLabel->font().bold() && home.controls.titleLabel->font().underline());
+    EXPECT_EQ(home.controls.chemistryTitle->Caption(), "CHIMIE");
+    EXPECT_EQ(home.controls.physicsTitle->Caption(), "PHYSIQUE");
+    EXPECT_EQ(home.controls.chemistryTitle->font().pointSizeF(), 18);
+    EXPECT_EQ(home.controls.quitCommand->text(), "&Quitter");
+    EXPECT_EQ(home.controls.infoCommand->text(), "Info");
+    EXPECT_EQ(home.controls.usageNotice->ForeColor(), ui::RGB(255, 0, 0));
 
     const struct { const char *label; const char *caption; int level; const char *levelCaption; } entries[] = {
         {"Label1", "Du microscopique au macroscopique (modèle d'une transformation chimique)", 2, "(Terminale S)"},
@@ -88,21 +88,21 @@ TEST(Acceuil, EntriesLevelsAndLooks)
         // Only the decay entry keeps the ordinary pointer.
         EXPECT_EQ(entry->cursor().shape() == Qt::BitmapCursor, QString::fromUtf8(e.label) != "Label13");
         // Two columns, in the listed order from top to bottom.
-        const bool chemistry = entry->x() < home.Line2[0]->X1();
+        const bool chemistry = entry->x() < home.controls.columnRule[0]->X1();
         int &previous = chemistry ? previousChemistryTop : previousPhysicsTop;
         EXPECT_GT(entry->y(), previous) << e.label;
         previous = entry->y();
     }
-    EXPECT_LT(home.Entry("Label16")->x(), home.Line2[0]->X1());
-    EXPECT_GT(home.Entry("Label2")->x(), home.Line2[0]->X1());
+    EXPECT_LT(home.Entry("Label16")->x(), home.controls.columnRule[0]->X1());
+    EXPECT_GT(home.Entry("Label2")->x(), home.controls.columnRule[0]->X1());
     // Only the windows that exist can be opened.
     EXPECT_TRUE(home.Entry("Label7")->isEnabled());
     EXPECT_FALSE(home.Entry("Label3")->isEnabled());
 }
 
-TEST(Acceuil, HoverHighlighting)
+TEST(HomeWindow, HoverHighlighting)
 {
-    Acceuil home(Catalog());
+    HomeWindow home(Catalog());
     home.show();
     ui::Label *chute = home.Entry("Label7");
     ui::Label *dosage = home.Entry("Label16");
@@ -113,9 +113,9 @@ TEST(Acceuil, HoverHighlighting)
 
     // Over a level label, the title, the notice or a rule: nothing changes.
     MoveOver(home.Level(5), QPoint(2, 2));
-    MoveOver(home.Label9, QPoint(2, 2));
-    MoveOver(home.Label12, QPoint(2, 2));
-    const QPoint onRule(static_cast<int>(home.Line2[0]->X1()), 300);
+    MoveOver(home.controls.titleLabel, QPoint(2, 2));
+    MoveOver(home.controls.usageNotice, QPoint(2, 2));
+    const QPoint onRule(static_cast<int>(home.controls.columnRule[0]->X1()), 300);
     MoveOver(home.Client(), onRule);
     EXPECT_EQ(chute->ForeColor(), ui::RGB(255, 0, 0));
 
@@ -125,11 +125,11 @@ TEST(Acceuil, HoverHighlighting)
         EXPECT_EQ(home.Entry(QString::fromUtf8(e.label))->ForeColor(), ui::colors::Black) << e.label;
 }
 
-TEST(Acceuil, OpensEachWindowOnceAndKeepsIt)
+TEST(HomeWindow, OpensEachWindowOnceAndKeepsIt)
 {
     created = 0;
     ui::ScriptedDialogs dialogs;
-    Acceuil home(Catalog());
+    HomeWindow home(Catalog());
     home.show();
     QTest::mouseClick(home.Entry("Label7"), Qt::LeftButton);
     SimulationWindow *window = home.Window("satellitechutelibre1");
@@ -146,32 +146,32 @@ TEST(Acceuil, OpensEachWindowOnceAndKeepsIt)
     EXPECT_EQ(home.Window("Bancoptique1"), nullptr);
 }
 
-TEST(Acceuil, AboutBox)
+TEST(HomeWindow, AboutBox)
 {
-    Acceuil home(Catalog());
-    home.prop->trigger();
-    Apropos *about = home.About();
+    HomeWindow home(Catalog());
+    home.controls.infoCommand->trigger();
+    AboutWindow *about = home.About();
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(about->windowTitle(), "A propos");
-    EXPECT_EQ(about->Label1->Caption(), "Orvelane.");
-    EXPECT_EQ(about->Label1->font().pointSizeF(), 13.5);
-    EXPECT_EQ(about->Label2->Caption(), "Version 2004.05");
-    EXPECT_EQ(about->Label4->Caption(), QString::fromUtf8("Résolution de l'écran exigée: 1024*768"));
-    EXPECT_EQ(about->Label12->ForeColor(), ui::RGB(255, 0, 0));
-    EXPECT_EQ(about->Command1->Caption(), "OK");
-    EXPECT_TRUE(about->Command1->isDefault());
-    about->Command1->click();
+    EXPECT_EQ(about->controls.nameLabel->Caption(), "Orvelane.");
+    EXPECT_EQ(about->controls.nameLabel->font().pointSizeF(), 13.5);
+    EXPECT_EQ(about->controls.versionLabel->Caption(), "Version 2004.05");
+    EXPECT_EQ(about->controls.resolutionLabel->Caption(), QString::fromUtf8("Résolution de l'écran exigée: 1024*768"));
+    EXPECT_EQ(about->controls.usageNotice->ForeColor(), ui::RGB(255, 0, 0));
+    EXPECT_EQ(about->controls.okButton->Caption(), "OK");
+    EXPECT_TRUE(about->controls.okButton->isDefault());
+    about->controls.okButton->click();
     EXPECT_FALSE(about->isVisible());
 }
 
-TEST(Acceuil, QuitPromptEndsTheProgramOnlyOnYes)
+TEST(HomeWindow, QuitPromptEndsTheProgramOnlyOnYes)
 {
     ui::SetEndProgramHook(CountEnd);
     ended = 0;
     {
         ui::ScriptedDialogs dialogs;
-        Acceuil home(Catalog());
+        HomeWindow home(Catalog());
         home.show();
         home.OpenWindow(QStringLiteral("satellitechutelibre1"));
         auto *window = static_cast<FakeFreeFall *>(home.Window("satellitechutelibre1"));
@@ -179,14 +179,14 @@ TEST(Acceuil, QuitPromptEndsTheProgramOnlyOnYes)
         ASSERT_TRUE(window->timer->Enabled());
 
         dialogs.AnswerMsgBox(ui::ResultNo);
-        home.quit->trigger();
+        home.controls.quitCommand->trigger();
         dialogs.AnswerMsgBox(ui::ResultCancel);
         home.close(); // the close button asks the same question
         EXPECT_EQ(ended, 0);
         EXPECT_TRUE(home.isVisible());
 
         dialogs.AnswerMsgBox(ui::ResultYes);
-        home.quit->trigger();
+        home.controls.quitCommand->trigger();
         EXPECT_EQ(ended, 1);
         EXPECT_FALSE(window->timer->Enabled());
         EXPECT_FALSE(home.isVisible());
@@ -200,7 +200,7 @@ TEST(Acceuil, QuitPromptEndsTheProgramOnlyOnYes)
 
 } // namespace
 
-TEST(Acceuil, EntriesAreChosenAndOpenedFromTheKeyboard)
+TEST(HomeWindow, EntriesAreChosenAndOpenedFromTheKeyboard)
 {
     created = 0;
     ui::ScriptedDialogs dialogs;
@@ -209,7 +209,7 @@ TEST(Acceuil, EntriesAreChosenAndOpenedFromTheKeyboard)
         ++created;
         return new SimulationWindow(QString::fromUtf8("désintégration"), parent);
     };
-    Acceuil home(catalog);
+    HomeWindow home(catalog);
     ui::ShowMaximized(&home);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&home));
     home.activateWindow();

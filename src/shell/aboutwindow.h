@@ -10,16 +10,20 @@ class Label;
 
 namespace shell {
 
-class Apropos : public QDialog {
+class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit Apropos(QWidget *owner);
+    explicit AboutWindow(QWidget *owner);
     void Open(); // centred on the screen, modal, without waiting
-    ui::CommandButton *Command1 = nullptr;
-    ui::Label *Label1 = nullptr;
-    ui::Label *Label2 = nullptr;
-    ui::Label *Label12 = nullptr;
-    ui::Label *Label4 = nullptr;
+
+    struct Controls {
+        ui::CommandButton *okButton = nullptr;
+        ui::Label *nameLabel = nullptr;
+        ui::Label *versionLabel = nullptr;
+        ui::Label *usageNotice = nullptr;
+        ui::Label *resolutionLabel = nullptr;
+    };
+    Controls controls;
 
 signals:
     void Hidden();
