@@ -1,7 +1,7 @@
 // The controls of the string-modes window and where they stand (laid out for 1024 x 768): the six
 // screens in a column on the left, each mode's amplitude controls beside its screen, then the
 // oscilloscope with its controls, the string's characteristics and the spectrum on the right.
-#include "modes/harmoniques.h"
+#include "modes/modeswindow.h"
 
 #include <QAction>
 #include <QKeyEvent>

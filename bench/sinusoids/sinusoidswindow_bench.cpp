@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include "sinusoids/additionsinus1.h"
+#include "sinusoids/sinusoidswindow.h"
 #include "ui/controls.h"
 #include "ui/surface.h"
 

@@ -1,4 +1,4 @@
-#include "modes/harmoniques.h"
+#include "modes/modeswindow.h"
 
 #include <QMenuBar>
 #include <cmath>

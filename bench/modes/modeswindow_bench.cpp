@@ -2,7 +2,7 @@
 // interval: 1 ms each.
 #include <benchmark/benchmark.h>
 
-#include "modes/harmoniques.h"
+#include "modes/modeswindow.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 

@@ -1,7 +1,7 @@
 // The controls of the sinusoids window and where they stand (laid out for 1024 x 768): the seven
 // small screens in a row, each with its amplitude scroll bar, its red bar and a small scale under
 // it; the board below with its vertical scale on the right.
-#include "sinusoids/additionsinus1.h"
+#include "sinusoids/sinusoidswindow.h"
 
 #include "ui/label.h"
 #include "ui/sprites.h"

@@ -1,4 +1,4 @@
-#include "sinusoids/additionsinus1.h"
+#include "sinusoids/sinusoidswindow.h"
 
 #include <algorithm>
 #include <cmath>
