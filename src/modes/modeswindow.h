@@ -31,35 +31,38 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
 
-class Harmoniques : public shell::SimulationWindow {
+class ModesWindow : public shell::SimulationWindow {
     Q_OBJECT
 public:
-    explicit Harmoniques(QWidget *parent = nullptr);
+    explicit ModesWindow(QWidget *parent = nullptr);
 
-    // Controls, by their names; arrays keep their indices.
-    ui::ControlArray<ui::Surface> Ecran;          // 1 to 6
-    ui::ControlArray<ui::Label> titreecran;       // 1 to 6, the screens' captions
-    ui::ControlArray<ui::CommandButton> curseur;  // 1 to 6
-    ui::Canvas *masque = nullptr;
-    ui::CheckBox *Check1 = nullptr;
-    ui::ControlArray<ui::ScrollBar> amplitudescroll; // 1 to 5
-    ui::ControlArray<ui::TextBox> amplitudetext;     // 1 to 5
-    ui::Surface *ecranoscillo = nullptr;
-    ui::ControlArray<SwitchPicture> onoff;        // 0 red (off), 1 green (on)
-    ui::Label *onofflabel = nullptr;
-    ui::ScrollBar *basetempsscroll = nullptr;
-    ui::TextBox *basetempstext = nullptr;
-    ui::ScrollBar *echelleverticaleosciloscroll = nullptr;
-    ui::CommandButton *Command1 = nullptr;
-    ui::Label *Label11 = nullptr;
-    ui::Label *LLabel = nullptr;
-    ui::Label *CLabel = nullptr;
-    ui::Label *ToLabel = nullptr;
-    ui::Label *Label8 = nullptr;
-    ui::ControlArray<ui::ShapeSprite> amplispectre; // 1 to 5
-    ui::Timer *Timer1 = nullptr;
-    ui::Timer *Timer2 = nullptr;
-    QAction *Optio = nullptr;
+    // The window's controls, as a user finds them on screen (tests drive them here).
+    struct Controls {
+        ui::ControlArray<ui::Surface> screens;            // 1 to 5 the modes, 6 their sum
+        ui::ControlArray<ui::Label> screenTitles;         // 1 to 6, the screens' captions
+        ui::ControlArray<ui::CommandButton> cursorBars;   // 1 to 6, one inside each screen
+        ui::Canvas *sumMask = nullptr;                    // over the sum's screen
+        ui::CheckBox *showSumBox = nullptr;               // lifts the mask
+        ui::ControlArray<ui::ScrollBar> amplitudeScrolls; // 1 to 5
+        ui::ControlArray<ui::TextBox> amplitudeFields;    // 1 to 5, display only
+        ui::Surface *scopeSurface = nullptr;
+        ui::ControlArray<SwitchPicture> scopeSwitch;      // 0 red (off), 1 green (on)
+        ui::Label *scopeSwitchLabel = nullptr;            // "On/Off"
+        ui::ScrollBar *timeBaseScroll = nullptr;
+        ui::TextBox *timeBaseField = nullptr;
+        ui::ScrollBar *scopeScaleScroll = nullptr;        // the oscilloscope's vertical scale
+        ui::CommandButton *pauseButton = nullptr;         // "PAUSE" / "REPRENDRE"
+        ui::Label *characteristicsLabel = nullptr;        // heading of the three below
+        ui::Label *lengthLabel = nullptr;
+        ui::Label *speedLabel = nullptr;
+        ui::Label *periodLabel = nullptr;
+        ui::Label *spectrumLabel = nullptr;
+        ui::ControlArray<ui::ShapeSprite> spectrumBars;   // 1 to 5
+        ui::Timer *animationTimer = nullptr;
+        ui::Timer *scopeTimer = nullptr;
+        QAction *markCountAction = nullptr;               // menu "Option": the number of marks
+    };
+    Controls controls;
 
     const StringModes &Model() const { return model_; }
     bool ScopeOn() const { return scopeOn_ != 0; }
@@ -67,17 +70,17 @@ public:
     double SpectrumBase() const { return spectrumBase_; }
 
     // Handlers, public so that tests drive them as the controls and timers do.
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void amplitudescroll_Change(int n);
-    void basetempsscroll_Change();
-    void echelleverticaleosciloscroll_Change();
-    void Ecran_MouseDown(int k, int button, int shift, double x, double y);
-    void Form_Click();
-    void onoff_Click(int index);
-    void Command1_Click();
-    void Check1_Click();
-    void Optio_Click();
+    void onAnimationTimer();
+    void onScopeTimer();
+    void onAmplitudeScrollChanged(int n);
+    void onTimeBaseScrollChanged();
+    void onScopeScaleScrollChanged();
+    void onScreenMouseDown(int k, int button, int shift, double x, double y);
+    void onBackgroundClicked();
+    void onScopeSwitchClicked(int index);
+    void onPauseClicked();
+    void onShowSumClicked();
+    void onMarkCountTriggered();
 
 protected:
     // The screens from the keyboard: the arrow keys move the cursor along the string (a pixel, ten
