@@ -17,7 +17,8 @@ constexpr double unitsPerPixel = ui::Canvas::kLayoutUnitsPerPixel;
 
 } // namespace
 
-additionsinus1::additionsinus1(QWidget *parent) : shell::SimulationWindow(QStringLiteral("additionsinus1"), parent)
+SinusoidsWindow::SinusoidsWindow(QWidget *parent)
+    : shell::SimulationWindow(QStringLiteral("additionsinus1"), parent)
 {
     AddQuitMenu();
     AddHelpMenu();
@@ -29,10 +30,11 @@ additionsinus1::additionsinus1(QWidget *parent) : shell::SimulationWindow(QStrin
     // Load: the board's scale from its scroll bar, the fundamental alone; each amplitude scroll bar
     // takes its step from the position it had, then the position of its amplitude, whose Change
     // redraws everything.
-    model_.boardScale = SineSum::BoardScaleOfScroll(VScroll2->Value(), VScroll2->Max());
+    model_.boardScale =
+        SineSum::BoardScaleOfScroll(controls.boardScaleScroll->Value(), controls.boardScaleScroll->Max());
     model_.sineAmplitude = {0, 1, 0, 0, 0, 0, 0, 0};
     for (int k = 1; k <= sineCount; ++k) {
-        ui::ScrollBar *scroll = VScroll1[k];
+        ui::ScrollBar *scroll = controls.amplitudeScrolls[k];
         scroll->SetRange(scroll->Min(), 50);
         scroll->SetLargeChange(ui::RoundToInteger(scroll->Value() / 5.0));
         scroll->SetValue(SineSum::ScrollOfAmplitude(model_.sineAmplitude[k], scroll->Max()));
@@ -41,90 +43,95 @@ additionsinus1::additionsinus1(QWidget *parent) : shell::SimulationWindow(QStrin
     }
 }
 
-void additionsinus1::PlaceBar(int k, double top, double height)
+void SinusoidsWindow::PlaceBar(int k, double top, double height)
 {
-    ui::ShapeSprite *bar = Shape1[k];
+    ui::ShapeSprite *bar = controls.amplitudeBars[k];
     bar->Move(bar->Left(), top / unitsPerPixel, bar->Width(), height / unitsPerPixel);
     bar->SetVisible(height > 0);
 }
 
-void additionsinus1::Draw(bool smallScreens)
+void SinusoidsWindow::Draw(bool smallScreens)
 {
     if (smallScreens)
         for (int k = 1; k <= sineCount; ++k)
-            petitecran[k]->Cls();
-    Tableau->Cls();
-    const double wb = Tableau->ScaleWidth();
-    const double hb = Tableau->ScaleHeight();
-    Tableau->DrawWidth = 1;
-    Tableau->ForeColor = kBlack;
-    Tableau->Line(0, hb / 2, wb, hb / 2);
-    Tableau->DrawWidth = 2;
-    Tableau->ForeColor = kWhite;
+            controls.sineScreens[k]->Cls();
+    controls.boardSurface->Cls();
+    const double wb = controls.boardSurface->ScaleWidth();
+    const double hb = controls.boardSurface->ScaleHeight();
+    controls.boardSurface->DrawWidth = 1;
+    controls.boardSurface->ForeColor = kBlack;
+    controls.boardSurface->Line(0, hb / 2, wb, hb / 2);
+    controls.boardSurface->DrawWidth = 2;
+    controls.boardSurface->ForeColor = kWhite;
 
     // Every small screen takes the size of the first.
-    const double ws = petitecran[1]->ScaleWidth();
-    const double hs = petitecran[1]->ScaleHeight();
+    const double ws = controls.sineScreens[1]->ScaleWidth();
+    const double hs = controls.sineScreens[1]->ScaleHeight();
     for (int j = 0; j <= boardSamples; ++j) {
         const double sum = model_.Sample(SineSum::SampleTime(j));
         if (smallScreens)
             for (int k = 1; k <= sineCount; ++k)
-                petitecran[k]->PSet(ws * j / boardSamples, hs / 2 - (hs / 2) * model_.sineValue[k]);
-        Tableau->PSet(wb * j / boardSamples, hb / 2 - model_.boardScale * hb * sum);
+                controls.sineScreens[k]->PSet(ws * j / boardSamples, hs / 2 - (hs / 2) * model_.sineValue[k]);
+        controls.boardSurface->PSet(wb * j / boardSamples, hb / 2 - model_.boardScale * hb * sum);
     }
 }
 
-void additionsinus1::FullRedraw() { Draw(true); }
+void SinusoidsWindow::FullRedraw() { Draw(true); }
 
-void additionsinus1::BoardRedraw() { Draw(false); }
+void SinusoidsWindow::BoardRedraw() { Draw(false); }
 
-void additionsinus1::VScroll1_Change(int k)
+void SinusoidsWindow::onAmplitudeScrollChanged(int k)
 {
-    ui::ScrollBar *scroll = VScroll1[k];
+    ui::ScrollBar *scroll = controls.amplitudeScrolls[k];
     const double a = SineSum::AmplitudeOfScroll(scroll->Value(), scroll->Max());
     model_.sineAmplitude[k] = a;
     PlaceBar(k, SineSum::BarTop(a), SineSum::BarHeight(a));
     FullRedraw();
 }
 
-void additionsinus1::VScroll2_Change()
+void SinusoidsWindow::onBoardScaleScrollChanged()
 {
-    model_.boardScale = SineSum::BoardScaleOfScroll(VScroll2->Value(), VScroll2->Max());
+    model_.boardScale =
+        SineSum::BoardScaleOfScroll(controls.boardScaleScroll->Value(), controls.boardScaleScroll->Max());
     BoardRedraw();
 }
 
-void additionsinus1::ShowReadout(double x, double y)
+void SinusoidsWindow::ShowReadout(double x, double y)
 {
     // A drag carried past the board's edge (or a press on its border) reads the time of the edge,
     // and the readout stays whole on the board, even with the pointer at its top.
-    x = std::clamp(x, 0.0, Tableau->ScaleWidth());
-    y = std::clamp(y, 0.0, Tableau->ScaleHeight());
-    curseur->SetCaption(QStringLiteral(" t = ") +
-                        ui::NumberToText(SineSum::ReadoutTime(x, Tableau->ScaleWidth())) + QStringLiteral(" s"));
-    curseur->SetTop(std::max(y - curseur->Height(), 0.0));
-    curseur->show();
-    curseur->SetLeft(x > Tableau->ScaleWidth() - curseur->Width() ? x - curseur->Width() : x);
+    x = std::clamp(x, 0.0, controls.boardSurface->ScaleWidth());
+    y = std::clamp(y, 0.0, controls.boardSurface->ScaleHeight());
+    controls.timeReadout->SetCaption(
+        QStringLiteral(" t = ") +
+        ui::NumberToText(SineSum::ReadoutTime(x, controls.boardSurface->ScaleWidth())) +
+        QStringLiteral(" s"));
+    controls.timeReadout->SetTop(std::max(y - controls.timeReadout->Height(), 0.0));
+    controls.timeReadout->show();
+    controls.timeReadout->SetLeft(x > controls.boardSurface->ScaleWidth() - controls.timeReadout->Width()
+                                      ? x - controls.timeReadout->Width()
+                                      : x);
 }
 
-void additionsinus1::Tableau_MouseDown(int, int, double x, double y)
+void SinusoidsWindow::onBoardMouseDown(int, int, double x, double y)
 {
     if (std::isfinite(x) && std::isfinite(y))
         ShowReadout(x, y);
 }
 
-void additionsinus1::Tableau_MouseMove(int button, int, double x, double y)
+void SinusoidsWindow::onBoardMouseMove(int button, int, double x, double y)
 {
     if (button == ui::LeftButton && std::isfinite(x) && std::isfinite(y))
         ShowReadout(x, y);
     else
-        curseur->hide();
-    if (curseur->isVisibleTo(Tableau))
+        controls.timeReadout->hide();
+    if (controls.timeReadout->isVisibleTo(controls.boardSurface))
         BoardRedraw();
 }
 
-void additionsinus1::Tableau_MouseUp(int, int, double, double)
+void SinusoidsWindow::onBoardMouseUp(int, int, double, double)
 {
-    curseur->hide();
+    controls.timeReadout->hide();
     BoardRedraw();
 }
 

@@ -15,32 +15,35 @@ class Surface;
 
 namespace sinusoids {
 
-class additionsinus1 : public shell::SimulationWindow {
+class SinusoidsWindow : public shell::SimulationWindow {
     Q_OBJECT
 public:
-    explicit additionsinus1(QWidget *parent = nullptr);
+    explicit SinusoidsWindow(QWidget *parent = nullptr);
 
-    // Controls, by their names; arrays keep their indices.
-    ui::ControlArray<ui::Surface> petitecran;     // 1 to 7 ("petitécran")
-    ui::ControlArray<ui::Label> titreecran;       // 1 to 7, the captions above the small screens
-    ui::ControlArray<ui::ScrollBar> VScroll1;     // 1 to 7
-    ui::ControlArray<ui::ShapeSprite> Shape1;     // 1 to 7
-    ui::ControlArray<ui::Label> etiquette;        // 0 to 20 ("étiquette"), the scales' "1", "0", "-1"
-    ui::Label *Label1 = nullptr;
-    ui::Label *Label2 = nullptr;
-    ui::Label *Label3 = nullptr;                  // "Echelle verticale"
-    ui::Surface *Tableau = nullptr;
-    ui::ScrollBar *VScroll2 = nullptr;
-    ui::Label *curseur = nullptr;
+    // The window's controls, as a user finds them on screen (tests drive them here).
+    struct Controls {
+        ui::ControlArray<ui::Surface> sineScreens;        // 1 to 7, one sinusoid each
+        ui::ControlArray<ui::Label> screenTitles;         // 1 to 7, the captions above them
+        ui::ControlArray<ui::ScrollBar> amplitudeScrolls; // 1 to 7
+        ui::ControlArray<ui::ShapeSprite> amplitudeBars;  // 1 to 7, the red bars
+        ui::ControlArray<ui::Label> scaleLabels;          // 0 to 20, the bars' scales: "1", "0", "-1"
+        ui::Label *frequencyLabel = nullptr;              // "fo = 1 Hz"
+        ui::Label *boardTitle = nullptr;                  // above the board
+        ui::Label *boardScaleLabel = nullptr;             // "Echelle verticale"
+        ui::Surface *boardSurface = nullptr;              // the sum
+        ui::ScrollBar *boardScaleScroll = nullptr;        // the board's vertical scale
+        ui::Label *timeReadout = nullptr;                 // the time under the pointer, on the board
+    };
+    Controls controls;
 
     const SineSum &Model() const { return model_; }
 
     // Handlers, public so that tests drive them as the controls do.
-    void VScroll1_Change(int k);
-    void VScroll2_Change();
-    void Tableau_MouseDown(int button, int shift, double x, double y);
-    void Tableau_MouseMove(int button, int shift, double x, double y);
-    void Tableau_MouseUp(int button, int shift, double x, double y);
+    void onAmplitudeScrollChanged(int k);
+    void onBoardScaleScrollChanged();
+    void onBoardMouseDown(int button, int shift, double x, double y);
+    void onBoardMouseMove(int button, int shift, double x, double y);
+    void onBoardMouseUp(int button, int shift, double x, double y);
 
     // Every screen and the board; the board alone.
     void FullRedraw();
