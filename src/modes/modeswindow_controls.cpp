@@ -1,7 +1,7 @@
 // The controls of the string-modes window and where they stand (laid out for 1024 x 768): the six
 // screens in a column on the left, each mode's amplitude controls beside its screen, then the
 // oscilloscope with its controls, the string's characteristics and the spectrum on the right.
-#include "modes/harmoniques.h"
+#include "modes/modeswindow.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -29,7 +29,7 @@ constexpr int controlsLeft = 382;      // px, the amplitude column
 constexpr int rightLeft = 545;         // px, the oscilloscope column
 constexpr int scopeOuterWidth = 346;   // px: 342 x 274 inside
 constexpr int scopeOuterHeight = 278;
-constexpr int cursorStart = 248;       // px from the left of Ecran(1)
+constexpr int cursorStart = 248;       // px from the left of the fundamental's screen
 constexpr int cursorWidth = 5;         // px
 constexpr int spectrumBarWidth = 20;   // px
 constexpr int spectrumPitch = 50;      // px between two bars
@@ -110,7 +110,7 @@ QImage ScopeGraticule(int width, int height)
     return image;
 }
 
-void Harmoniques::buildScreens()
+void ModesWindow::buildScreens()
 {
     const char *captions[] = {"Le fondamental: fo", "Harmonique 1: 2fo", "Harmonique 2: 3fo", "Harmonique 3: 4fo",
                               "Harmonique 4: 5fo", "Superposition de tous les modes propres"};
@@ -124,7 +124,7 @@ void Harmoniques::buildScreens()
         screen->setAccessibleName(Text(captions[n - 1]));
         screen->setFocusPolicy(Qt::StrongFocus);
         screen->installEventFilter(this);
-        Ecran[n] = screen;
+        controls.screens[n] = screen;
 
         auto *title = new ui::Label(Client(), QStringLiteral("titreecran"), Text(captions[n - 1]));
         title->SetFontSpec(8.25, true);
@@ -132,7 +132,7 @@ void Harmoniques::buildScreens()
         title->setWordWrap(true);
         title->Move(controlsLeft, top + 2, 150, 32);
         title->SetAlignment(ui::Label::LeftJustify);
-        titreecran[n] = title;
+        controls.screenTitles[n] = title;
 
         // The cursor: a red bar as tall as the screen, placed only by a click on the screen.
         auto *bar = new ui::CommandButton(screen, QStringLiteral("curseur"), QString());
@@ -141,22 +141,23 @@ void Harmoniques::buildScreens()
         bar->setGeometry(cursorStart + ui::Canvas::kSunkenBorder, ui::Canvas::kSunkenBorder, cursorWidth,
                          screen->InnerHeight());
         bar->setVisible(n == 1);
-        curseur[n] = bar;
+        controls.cursorBars[n] = bar;
     }
 
     // The mask over the sum's screen, and the box that lifts it.
-    masque = new ui::Canvas(Client(), true);
-    masque->setObjectName(QStringLiteral("masque"));
-    masque->SetBackColor(kMask);
-    masque->setGeometry(Ecran[sumScreen]->geometry());
-    Check1 = new ui::CheckBox(Client(), QStringLiteral("Check1"), QString());
-    Check1->setAccessibleName(Text("Montrer la superposition"));
-    Check1->setToolTip(Text("Montrer la superposition"));
-    Check1->adjustSize();
-    Check1->move(screenLeft + modeOuterWidth - Check1->width(), Ecran[sumScreen]->geometry().bottom() + 4);
+    controls.sumMask = new ui::Canvas(Client(), true);
+    controls.sumMask->setObjectName(QStringLiteral("masque"));
+    controls.sumMask->SetBackColor(kMask);
+    controls.sumMask->setGeometry(controls.screens[sumScreen]->geometry());
+    controls.showSumBox = new ui::CheckBox(Client(), QStringLiteral("Check1"), QString());
+    controls.showSumBox->setAccessibleName(Text("Montrer la superposition"));
+    controls.showSumBox->setToolTip(Text("Montrer la superposition"));
+    controls.showSumBox->adjustSize();
+    controls.showSumBox->move(screenLeft + modeOuterWidth - controls.showSumBox->width(),
+                              controls.screens[sumScreen]->geometry().bottom() + 4);
 }
 
-void Harmoniques::buildAmplitudeControls()
+void ModesWindow::buildAmplitudeControls()
 {
     for (int n = 1; n <= modeCount; ++n) {
         const int top = screenTop + (n - 1) * screenPitch;
@@ -165,8 +166,8 @@ void Harmoniques::buildAmplitudeControls()
         auto *box = new ui::TextBox(Client(), QStringLiteral("amplitudetext"));
         box->setGeometry(controlsLeft, top + 54, 56, 22);
         box->SetDisplayOnly();
-        box->setAccessibleName(Text("Amplitude: ") + titreecran[n]->Caption());
-        amplitudetext[n] = box;
+        box->setAccessibleName(Text("Amplitude: ") + controls.screenTitles[n]->Caption());
+        controls.amplitudeFields[n] = box;
         auto *unit = AutoLabel(Client(), QStringLiteral("Label2"), QStringLiteral("cm"));
         unit->Move(controlsLeft + 60, top + 58);
 
@@ -177,43 +178,47 @@ void Harmoniques::buildAmplitudeControls()
         scroll->setGeometry(controlsLeft + 128, top, 18, modeOuterHeight);
         scroll->setAccessibleName(box->accessibleName());
         scroll->setFocusPolicy(Qt::StrongFocus);
-        amplitudescroll[n] = scroll;
+        controls.amplitudeScrolls[n] = scroll;
     }
 }
 
-void Harmoniques::buildScope(int left, int top)
+void ModesWindow::buildScope(int left, int top)
 {
-    ecranoscillo = new ui::Surface(Client(), scopeOuterWidth, scopeOuterHeight);
-    ecranoscillo->setObjectName(QStringLiteral("ecranoscillo"));
-    ecranoscillo->move(left, top);
-    ecranoscillo->SetPicture(ScopeGraticule(ecranoscillo->InnerWidth(), ecranoscillo->InnerHeight()));
-    ecranoscillo->setAccessibleName(Text("Oscilloscope"));
-    ecranoscillo->Cls();
+    controls.scopeSurface = new ui::Surface(Client(), scopeOuterWidth, scopeOuterHeight);
+    controls.scopeSurface->setObjectName(QStringLiteral("ecranoscillo"));
+    controls.scopeSurface->move(left, top);
+    controls.scopeSurface->SetPicture(
+        ScopeGraticule(controls.scopeSurface->InnerWidth(), controls.scopeSurface->InnerHeight()));
+    controls.scopeSurface->setAccessibleName(Text("Oscilloscope"));
+    controls.scopeSurface->Cls();
 
     // The vertical scale, "+" above and "-" below its bar.
     const int scaleLeft = left + scopeOuterWidth + 10;
     auto *plus = AutoLabel(Client(), QStringLiteral("Label3"), QStringLiteral("+"));
     plus->SetFontSpec(12, true);
     plus->Move(scaleLeft + 4, top);
-    echelleverticaleosciloscroll = new ui::ScrollBar(Qt::Vertical, Client(), Text("échelleverticaleosciloscroll"));
-    echelleverticaleosciloscroll->SetRange(1, 10);
-    echelleverticaleosciloscroll->SetValue(1);
-    echelleverticaleosciloscroll->setGeometry(scaleLeft, top + 24, 18, scopeOuterHeight - 50);
-    echelleverticaleosciloscroll->setAccessibleName(Text("Échelle verticale de l'oscilloscope"));
-    echelleverticaleosciloscroll->setFocusPolicy(Qt::StrongFocus);
+    controls.scopeScaleScroll =
+        new ui::ScrollBar(Qt::Vertical, Client(), Text("échelleverticaleosciloscroll"));
+    controls.scopeScaleScroll->SetRange(1, 10);
+    controls.scopeScaleScroll->SetValue(1);
+    controls.scopeScaleScroll->setGeometry(scaleLeft, top + 24, 18, scopeOuterHeight - 50);
+    controls.scopeScaleScroll->setAccessibleName(Text("Échelle verticale de l'oscilloscope"));
+    controls.scopeScaleScroll->setFocusPolicy(Qt::StrongFocus);
     auto *minus = AutoLabel(Client(), QStringLiteral("Label4"), QStringLiteral("-"));
     minus->SetFontSpec(12, true);
     minus->Move(scaleLeft + 6, top + scopeOuterHeight - 24);
 
     // The switch: two squares at the same place, the red one (off) showing at load.
     const int row = top + scopeOuterHeight + 10;
-    onofflabel = AutoLabel(Client(), QStringLiteral("Label5"), QStringLiteral("On/Off"));
-    onofflabel->Move(left, row);
-    onoff[0] = new SwitchPicture(Client(), QStringLiteral("onoff"), kRed, Text("Oscilloscope arrêté : On/Off"));
-    onoff[1] = new SwitchPicture(Client(), QStringLiteral("onoff"), kGreen, Text("Oscilloscope en marche : On/Off"));
+    controls.scopeSwitchLabel = AutoLabel(Client(), QStringLiteral("Label5"), QStringLiteral("On/Off"));
+    controls.scopeSwitchLabel->Move(left, row);
+    controls.scopeSwitch[0] =
+        new SwitchPicture(Client(), QStringLiteral("onoff"), kRed, Text("Oscilloscope arrêté : On/Off"));
+    controls.scopeSwitch[1] =
+        new SwitchPicture(Client(), QStringLiteral("onoff"), kGreen, Text("Oscilloscope en marche : On/Off"));
     for (int i = 0; i < 2; ++i)
-        onoff[i]->setGeometry(left + 6, row + 20, 24, 24);
-    onoff[1]->hide();
+        controls.scopeSwitch[i]->setGeometry(left + 6, row + 20, 24, 24);
+    controls.scopeSwitch[1]->hide();
 
     // The time base.
     const int baseLeft = left + 60;
@@ -222,45 +227,47 @@ void Harmoniques::buildScope(int left, int top)
     auto *slower = AutoLabel(Client(), QStringLiteral("Label7"), QStringLiteral("-"));
     slower->SetFontSpec(12, true);
     slower->Move(baseLeft, row + 20);
-    basetempsscroll = new ui::ScrollBar(Qt::Horizontal, Client(), QStringLiteral("basetempsscroll"));
-    basetempsscroll->SetRange(1, 10);
-    basetempsscroll->setGeometry(baseLeft + 12, row + 24, 150, 18);
-    basetempsscroll->setAccessibleName(Text("Base de temps:"));
-    basetempsscroll->setFocusPolicy(Qt::StrongFocus);
+    controls.timeBaseScroll = new ui::ScrollBar(Qt::Horizontal, Client(), QStringLiteral("basetempsscroll"));
+    controls.timeBaseScroll->SetRange(1, 10);
+    controls.timeBaseScroll->setGeometry(baseLeft + 12, row + 24, 150, 18);
+    controls.timeBaseScroll->setAccessibleName(Text("Base de temps:"));
+    controls.timeBaseScroll->setFocusPolicy(Qt::StrongFocus);
     auto *faster = AutoLabel(Client(), QStringLiteral("Label9"), QStringLiteral("+"));
     faster->SetFontSpec(12, true);
     faster->Move(baseLeft + 166, row + 19);
-    basetempstext = new ui::TextBox(Client(), QStringLiteral("basetempstext"));
-    basetempstext->setGeometry(baseLeft + 186, row + 22, 48, 22);
-    basetempstext->SetDisplayOnly();
-    basetempstext->setAccessibleName(Text("Base de temps (s/div)"));
+    controls.timeBaseField = new ui::TextBox(Client(), QStringLiteral("basetempstext"));
+    controls.timeBaseField->setGeometry(baseLeft + 186, row + 22, 48, 22);
+    controls.timeBaseField->SetDisplayOnly();
+    controls.timeBaseField->setAccessibleName(Text("Base de temps (s/div)"));
     auto *unit = AutoLabel(Client(), QStringLiteral("Label10"), QStringLiteral("s/div"));
     unit->Move(baseLeft + 238, row + 26);
 
-    Command1 = new ui::CommandButton(Client(), QStringLiteral("Command1"), QStringLiteral("PAUSE"));
-    Command1->SetFontSpec(9.75, true);
-    Command1->setGeometry(left + scopeOuterWidth + 1, row + 12, 110, 34);
+    controls.pauseButton =
+        new ui::CommandButton(Client(), QStringLiteral("Command1"), QStringLiteral("PAUSE"));
+    controls.pauseButton->SetFontSpec(9.75, true);
+    controls.pauseButton->setGeometry(left + scopeOuterWidth + 1, row + 12, 110, 34);
 }
 
-void Harmoniques::buildCharacteristics(int left, int top)
+void ModesWindow::buildCharacteristics(int left, int top)
 {
-    Label11 = AutoLabel(Client(), QStringLiteral("Label11"), Text("Carastéristiques de la corde:"));
-    Label11->SetFontSpec(9.75, true, true);
-    Label11->Move(left, top);
-    LLabel = AutoLabel(Client(), QStringLiteral("LLabel"), QString());
-    LLabel->Move(left + 12, top + 24);
-    CLabel = AutoLabel(Client(), QStringLiteral("CLabel"), QString());
-    CLabel->Move(left + 12, top + 42);
-    ToLabel = AutoLabel(Client(), QStringLiteral("ToLabel"), QString());
-    ToLabel->Move(left + 12, top + 60);
+    controls.characteristicsLabel =
+        AutoLabel(Client(), QStringLiteral("Label11"), Text("Carastéristiques de la corde:"));
+    controls.characteristicsLabel->SetFontSpec(9.75, true, true);
+    controls.characteristicsLabel->Move(left, top);
+    controls.lengthLabel = AutoLabel(Client(), QStringLiteral("LLabel"), QString());
+    controls.lengthLabel->Move(left + 12, top + 24);
+    controls.speedLabel = AutoLabel(Client(), QStringLiteral("CLabel"), QString());
+    controls.speedLabel->Move(left + 12, top + 42);
+    controls.periodLabel = AutoLabel(Client(), QStringLiteral("ToLabel"), QString());
+    controls.periodLabel->Move(left + 12, top + 60);
 }
 
-void Harmoniques::buildSpectrum(int left, int base)
+void ModesWindow::buildSpectrum(int left, int base)
 {
     spectrumBase_ = base;
-    Label8 = AutoLabel(Client(), QStringLiteral("Label8"), QStringLiteral("SPECTRE:"));
-    Label8->SetFontSpec(9.75, true, true);
-    Label8->Move(left, base - spectrumFullHeight - 50);
+    controls.spectrumLabel = AutoLabel(Client(), QStringLiteral("Label8"), QStringLiteral("SPECTRE:"));
+    controls.spectrumLabel->SetFontSpec(9.75, true, true);
+    controls.spectrumLabel->Move(left, base - spectrumFullHeight - 50);
 
     // The amplitude axis with its arrow and ticks, the frequency axis under the bars.
     const double axisX = left + 72;
@@ -290,7 +297,7 @@ void Harmoniques::buildSpectrum(int left, int base)
         bar->SetBorderColor(kSpectrum);
         // The designed bar: full height, standing on the base line.
         bar->Move(barLeft, base - spectrumFullHeight, spectrumBarWidth, spectrumFullHeight);
-        amplispectre[n] = bar;
+        controls.spectrumBars[n] = bar;
         auto *label = new ui::Label(Client(), QStringLiteral("Label14"), QString::fromUtf8(frequencies[n - 1]));
         label->SetTransparent();
         label->Move(barLeft - 10, base + 4, spectrumBarWidth + 20, 16);
@@ -298,7 +305,7 @@ void Harmoniques::buildSpectrum(int left, int base)
     }
 }
 
-void Harmoniques::buildTabOrder()
+void ModesWindow::buildTabOrder()
 {
     // Down the column of screens with each one's amplitude, then the oscilloscope's controls.
     QWidget *previous = nullptr;
@@ -308,28 +315,28 @@ void Harmoniques::buildTabOrder()
         previous = widget;
     };
     for (int n = 1; n <= sumScreen; ++n) {
-        next(Ecran[n]);
+        next(controls.screens[n]);
         if (n <= modeCount)
-            next(amplitudescroll[n]);
+            next(controls.amplitudeScrolls[n]);
     }
-    next(Check1);
-    next(onoff[0]);
-    next(onoff[1]);
-    next(basetempsscroll);
-    next(echelleverticaleosciloscroll);
-    next(Command1);
+    next(controls.showSumBox);
+    next(controls.scopeSwitch[0]);
+    next(controls.scopeSwitch[1]);
+    next(controls.timeBaseScroll);
+    next(controls.scopeScaleScroll);
+    next(controls.pauseButton);
 }
 
-bool Harmoniques::eventFilter(QObject *watched, QEvent *event)
+bool ModesWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
         return shell::SimulationWindow::eventFilter(watched, event);
     for (int k = 1; k <= sumScreen; ++k) {
-        if (watched != Ecran[k])
+        if (watched != controls.screens[k])
             continue;
         const auto *key = static_cast<QKeyEvent *>(event);
         const double step = key->modifiers() & Qt::ShiftModifier ? 10 : 1;
-        double x = model_.cursorScreen == 0 ? Ecran[k]->ScaleWidth() / 2
+        double x = model_.cursorScreen == 0 ? controls.screens[k]->ScaleWidth() / 2
                                             : std::round(model_.cursorPosition * model_.pixelsPerMetre);
         if (key->key() == Qt::Key_Left)
             x -= step;
@@ -337,30 +344,32 @@ bool Harmoniques::eventFilter(QObject *watched, QEvent *event)
             x += step;
         else if (key->key() != Qt::Key_Space && key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
             return false;
-        Ecran_MouseDown(k, ui::LeftButton, 0, std::clamp(x, 0.0, Ecran[k]->ScaleWidth() - 1), 0);
+        onScreenMouseDown(k, ui::LeftButton, 0, std::clamp(x, 0.0, controls.screens[k]->ScaleWidth() - 1), 0);
         return true;
     }
     return shell::SimulationWindow::eventFilter(watched, event);
 }
 
-void Harmoniques::connectHandlers()
+void ModesWindow::connectHandlers()
 {
     for (int n = 1; n <= sumScreen; ++n)
-        connect(Ecran[n], &ui::Surface::MouseDown, this,
-                [this, n](int button, int shift, double x, double y) { Ecran_MouseDown(n, button, shift, x, y); });
+        connect(controls.screens[n], &ui::Surface::MouseDown, this,
+                [this, n](int button, int shift, double x, double y) {
+                    onScreenMouseDown(n, button, shift, x, y);
+                });
     for (int n = 1; n <= modeCount; ++n)
-        connect(amplitudescroll[n], &ui::ScrollBar::Change, this, [this, n] { amplitudescroll_Change(n); });
-    connect(basetempsscroll, &ui::ScrollBar::Change, this, &Harmoniques::basetempsscroll_Change);
-    connect(echelleverticaleosciloscroll, &ui::ScrollBar::Change, this,
-            &Harmoniques::echelleverticaleosciloscroll_Change);
+        connect(controls.amplitudeScrolls[n], &ui::ScrollBar::Change, this,
+                [this, n] { onAmplitudeScrollChanged(n); });
+    connect(controls.timeBaseScroll, &ui::ScrollBar::Change, this, &ModesWindow::onTimeBaseScrollChanged);
+    connect(controls.scopeScaleScroll, &ui::ScrollBar::Change, this, &ModesWindow::onScopeScaleScrollChanged);
     for (int i = 0; i < 2; ++i)
-        connect(onoff[i], &ui::Canvas::Click, this, [this, i] { onoff_Click(i); });
-    connect(Command1, &ui::CommandButton::Click, this, &Harmoniques::Command1_Click);
-    connect(Check1, &ui::CheckBox::Click, this, &Harmoniques::Check1_Click);
-    connect(Client(), &ui::Canvas::Click, this, &Harmoniques::Form_Click);
-    connect(Optio, &QAction::triggered, this, &Harmoniques::Optio_Click);
-    connect(Timer1, &ui::Timer::Tick, this, &Harmoniques::Timer1_Timer);
-    connect(Timer2, &ui::Timer::Tick, this, &Harmoniques::Timer2_Timer);
+        connect(controls.scopeSwitch[i], &ui::Canvas::Click, this, [this, i] { onScopeSwitchClicked(i); });
+    connect(controls.pauseButton, &ui::CommandButton::Click, this, &ModesWindow::onPauseClicked);
+    connect(controls.showSumBox, &ui::CheckBox::Click, this, &ModesWindow::onShowSumClicked);
+    connect(Client(), &ui::Canvas::Click, this, &ModesWindow::onBackgroundClicked);
+    connect(controls.markCountAction, &QAction::triggered, this, &ModesWindow::onMarkCountTriggered);
+    connect(controls.animationTimer, &ui::Timer::Tick, this, &ModesWindow::onAnimationTimer);
+    connect(controls.scopeTimer, &ui::Timer::Tick, this, &ModesWindow::onScopeTimer);
 }
 
 } // namespace modes

@@ -1,7 +1,7 @@
 // The controls of the sinusoids window and where they stand (laid out for 1024 x 768): the seven
 // small screens in a row, each with its amplitude scroll bar, its red bar and a small scale under
 // it; the board below with its vertical scale on the right.
-#include "sinusoids/additionsinus1.h"
+#include "sinusoids/sinusoidswindow.h"
 
 #include "ui/label.h"
 #include "ui/sprites.h"
@@ -34,7 +34,7 @@ ui::Label *AutoLabel(QWidget *parent, const QString &name, const QString &captio
 
 } // namespace
 
-void additionsinus1::buildSmallScreens()
+void SinusoidsWindow::buildSmallScreens()
 {
     const char *captions[] = {"Fondamental: fo",   "Harmonique 1: 2fo", "Harmonique 2: 3fo", "Harmonique 3: 4fo",
                               "Harmonique 4: 5fo", "Harmonique 5: 6fo", "Harmonique 6: 7fo"};
@@ -46,13 +46,13 @@ void additionsinus1::buildSmallScreens()
         auto *title = AutoLabel(Client(), QStringLiteral("Label4"), Text(captions[k - 1]));
         title->SetFontSpec(8.25, true);
         title->Move(left, screenTop - 18);
-        titreecran[k] = title;
+        controls.screenTitles[k] = title;
 
         auto *screen = new ui::Surface(Client(), smallOuterWidth, smallOuterHeight);
         screen->setObjectName(Text("petitécran"));
         screen->move(left, screenTop);
         screen->setAccessibleName(title->Caption());
-        petitecran[k] = screen;
+        controls.sineScreens[k] = screen;
 
         // The amplitude scroll bar as long as the bar's travel, the bar, then its scale.
         auto *scroll = new ui::ScrollBar(Qt::Vertical, Client(), QStringLiteral("VScroll1"));
@@ -61,13 +61,13 @@ void additionsinus1::buildSmallScreens()
         scroll->setGeometry(left + 8, static_cast<int>(zero - reach) - 2, 18, static_cast<int>(2 * reach) + 5);
         scroll->setAccessibleName(Text("Amplitude: ") + title->Caption());
         scroll->setFocusPolicy(Qt::StrongFocus);
-        VScroll1[k] = scroll;
+        controls.amplitudeScrolls[k] = scroll;
 
         ui::ShapeSprite *bar = Client()->AddShape(QStringLiteral("Shape1"));
         bar->SetBackColor(kRed);
         bar->SetBorderColor(kRed);
         bar->Move(left + 46, zero, 17, 0);
-        Shape1[k] = bar;
+        controls.amplitudeBars[k] = bar;
 
         const double scaleX = left + 72;
         ui::LineSprite *spine = Client()->AddLine(QStringLiteral("Line1"));
@@ -79,7 +79,7 @@ void additionsinus1::buildSmallScreens()
             tick->Move(scaleX - 4, y, scaleX + 4, y);
             auto *label = AutoLabel(Client(), Text("étiquette"), QString::fromUtf8(marks[m]));
             label->Move(scaleX + 7, y - label->height() / 2.0);
-            etiquette[(k - 1) * 3 + m] = label;
+            controls.scaleLabels[(k - 1) * 3 + m] = label;
         }
         // The zero line through the bar.
         ui::LineSprite *axis = Client()->AddLine(QStringLiteral("Line3"));
@@ -87,61 +87,66 @@ void additionsinus1::buildSmallScreens()
     }
 }
 
-void additionsinus1::buildBoard()
+void SinusoidsWindow::buildBoard()
 {
-    Label1 = AutoLabel(Client(), QStringLiteral("Label1"), QStringLiteral("fo = 1 Hz"));
-    Label1->SetFontSpec(9.75, true);
-    Label1->Move(columnLeft, boardTop - 26);
+    controls.frequencyLabel = AutoLabel(Client(), QStringLiteral("Label1"), QStringLiteral("fo = 1 Hz"));
+    controls.frequencyLabel->SetFontSpec(9.75, true);
+    controls.frequencyLabel->Move(columnLeft, boardTop - 26);
 
-    Label2 = new ui::Label(Client(), QStringLiteral("Label2"), Text("Superposition du fondamental et des harmoniques"));
-    Label2->SetFontSpec(9.75, true);
-    Label2->SetBackColor(ui::RGB(255, 255, 128));
-    Label2->SetBorder(true);
-    Label2->setMargin(2);
-    Label2->SetAutoSize(true);
-    Label2->Move(columnLeft + (boardOuterWidth - Label2->width()) / 2.0, boardTop - 28);
+    controls.boardTitle = new ui::Label(Client(), QStringLiteral("Label2"),
+                                        Text("Superposition du fondamental et des harmoniques"));
+    controls.boardTitle->SetFontSpec(9.75, true);
+    controls.boardTitle->SetBackColor(ui::RGB(255, 255, 128));
+    controls.boardTitle->SetBorder(true);
+    controls.boardTitle->setMargin(2);
+    controls.boardTitle->SetAutoSize(true);
+    controls.boardTitle->Move(columnLeft + (boardOuterWidth - controls.boardTitle->width()) / 2.0,
+                              boardTop - 28);
 
-    Tableau = new ui::Surface(Client(), boardOuterWidth, boardOuterHeight);
-    Tableau->setObjectName(QStringLiteral("Tableau"));
-    Tableau->SetScaleMode(1);
-    Tableau->SetBackColor(ui::RGB(0, 128, 0));
-    Tableau->setCursor(Qt::CrossCursor);
-    Tableau->setAccessibleName(Label2->Caption());
-    Tableau->move(columnLeft, boardTop);
-    Tableau->Cls();
+    controls.boardSurface = new ui::Surface(Client(), boardOuterWidth, boardOuterHeight);
+    controls.boardSurface->setObjectName(QStringLiteral("Tableau"));
+    controls.boardSurface->SetScaleMode(1);
+    controls.boardSurface->SetBackColor(ui::RGB(0, 128, 0));
+    controls.boardSurface->setCursor(Qt::CrossCursor);
+    controls.boardSurface->setAccessibleName(controls.boardTitle->Caption());
+    controls.boardSurface->move(columnLeft, boardTop);
+    controls.boardSurface->Cls();
 
     // The time readout: it follows the pointer and lets the board keep the pointer's events.
-    curseur = new ui::Label(Tableau, QStringLiteral("curseur"));
-    curseur->SetBackColor(ui::RGB(255, 255, 255));
-    curseur->SetBorder(true);
-    curseur->setMargin(1);
-    curseur->SetAlignment(ui::Label::Center);
-    curseur->SetAutoSize(true);
-    curseur->setAttribute(Qt::WA_TransparentForMouseEvents);
-    curseur->hide();
+    controls.timeReadout = new ui::Label(controls.boardSurface, QStringLiteral("curseur"));
+    controls.timeReadout->SetBackColor(ui::RGB(255, 255, 255));
+    controls.timeReadout->SetBorder(true);
+    controls.timeReadout->setMargin(1);
+    controls.timeReadout->SetAlignment(ui::Label::Center);
+    controls.timeReadout->SetAutoSize(true);
+    controls.timeReadout->setAttribute(Qt::WA_TransparentForMouseEvents);
+    controls.timeReadout->hide();
 
     const int scaleLeft = columnLeft + boardOuterWidth + 14;
-    Label3 = new ui::Label(Client(), QStringLiteral("Label3"), QStringLiteral("Echelle verticale"));
-    Label3->SetTransparent();
-    Label3->setWordWrap(true);
-    Label3->SetAlignment(ui::Label::Center);
-    Label3->Move(scaleLeft - 20, boardTop - 36, 70, 34);
-    VScroll2 = new ui::ScrollBar(Qt::Vertical, Client(), QStringLiteral("VScroll2"));
-    VScroll2->SetRange(0, 10);
-    VScroll2->SetValue(5);
-    VScroll2->setGeometry(scaleLeft + 6, boardTop, 18, boardOuterHeight);
-    VScroll2->setAccessibleName(Label3->Caption());
-    VScroll2->setFocusPolicy(Qt::StrongFocus);
+    controls.boardScaleLabel =
+        new ui::Label(Client(), QStringLiteral("Label3"), QStringLiteral("Echelle verticale"));
+    controls.boardScaleLabel->SetTransparent();
+    controls.boardScaleLabel->setWordWrap(true);
+    controls.boardScaleLabel->SetAlignment(ui::Label::Center);
+    controls.boardScaleLabel->Move(scaleLeft - 20, boardTop - 36, 70, 34);
+    controls.boardScaleScroll = new ui::ScrollBar(Qt::Vertical, Client(), QStringLiteral("VScroll2"));
+    controls.boardScaleScroll->SetRange(0, 10);
+    controls.boardScaleScroll->SetValue(5);
+    controls.boardScaleScroll->setGeometry(scaleLeft + 6, boardTop, 18, boardOuterHeight);
+    controls.boardScaleScroll->setAccessibleName(controls.boardScaleLabel->Caption());
+    controls.boardScaleScroll->setFocusPolicy(Qt::StrongFocus);
 }
 
-void additionsinus1::connectHandlers()
+void SinusoidsWindow::connectHandlers()
 {
     for (int k = 1; k <= sineCount; ++k)
-        connect(VScroll1[k], &ui::ScrollBar::Change, this, [this, k] { VScroll1_Change(k); });
-    connect(VScroll2, &ui::ScrollBar::Change, this, &additionsinus1::VScroll2_Change);
-    connect(Tableau, &ui::Surface::MouseDown, this, &additionsinus1::Tableau_MouseDown);
-    connect(Tableau, &ui::Surface::MouseMove, this, &additionsinus1::Tableau_MouseMove);
-    connect(Tableau, &ui::Surface::MouseUp, this, &additionsinus1::Tableau_MouseUp);
+        connect(controls.amplitudeScrolls[k], &ui::ScrollBar::Change, this,
+                [this, k] { onAmplitudeScrollChanged(k); });
+    connect(controls.boardScaleScroll, &ui::ScrollBar::Change, this,
+            &SinusoidsWindow::onBoardScaleScrollChanged);
+    connect(controls.boardSurface, &ui::Surface::MouseDown, this, &SinusoidsWindow::onBoardMouseDown);
+    connect(controls.boardSurface, &ui::Surface::MouseMove, this, &SinusoidsWindow::onBoardMouseMove);
+    connect(controls.boardSurface, &ui::Surface::MouseUp, this, &SinusoidsWindow::onBoardMouseUp);
 }
 
 } // namespace sinusoids

@@ -1,4 +1,4 @@
-#include "modes/harmoniques.h"
+#include "modes/modeswindow.h"
 
 #include <QAction>
 #include <QTest>
@@ -18,7 +18,7 @@ constexpr ui::Color kBlack = ui::RGB(0, 0, 0);
 constexpr ui::Color kRed = ui::RGB(255, 0, 0);
 
 struct Modes : ::testing::Test {
-    Harmoniques w;
+    ModesWindow w;
 
     // Rows of a surface's pixels of one colour: {lowest, highest, count}.
     struct Rows {
@@ -40,7 +40,7 @@ struct Modes : ::testing::Test {
     void ScopeTicks(int count)
     {
         for (int i = 0; i < count; ++i)
-            w.Timer2_Timer();
+            w.onScopeTimer();
     }
     void ClickOn(QWidget *widget, QPoint at = {})
     {
@@ -52,67 +52,67 @@ TEST_F(Modes, LoadShowsTheFundamentalAndTheStringsCharacteristics)
 {
     EXPECT_EQ(w.windowTitle(), "Les modes propres d'une corde tendue");
     EXPECT_EQ(w.QuitAction()->text(), "Quitter");
-    EXPECT_EQ(w.Optio->text(), "Option");
+    EXPECT_EQ(w.controls.markCountAction->text(), "Option");
     EXPECT_EQ(w.HelpAction()->text(), "?");
-    EXPECT_EQ(w.ToLabel->Caption(), QString::fromUtf8("Période du fondamental: To = 2 s"));
-    EXPECT_EQ(w.LLabel->Caption(), "Longueur L = 1 m");
-    EXPECT_EQ(w.CLabel->Caption(), QString::fromUtf8("Célérité c = 1 m.s-1"));
-    EXPECT_EQ(w.Label11->Caption(), QString::fromUtf8("Carastéristiques de la corde:"));
-    EXPECT_EQ(w.Label8->Caption(), "SPECTRE:");
-    EXPECT_EQ(w.onofflabel->Caption(), "On/Off");
-    EXPECT_EQ(w.Command1->Caption(), "PAUSE");
+    EXPECT_EQ(w.controls.periodLabel->Caption(), QString::fromUtf8("Période du fondamental: To = 2 s"));
+    EXPECT_EQ(w.controls.lengthLabel->Caption(), "Longueur L = 1 m");
+    EXPECT_EQ(w.controls.speedLabel->Caption(), QString::fromUtf8("Célérité c = 1 m.s-1"));
+    EXPECT_EQ(w.controls.characteristicsLabel->Caption(), QString::fromUtf8("Carastéristiques de la corde:"));
+    EXPECT_EQ(w.controls.spectrumLabel->Caption(), "SPECTRE:");
+    EXPECT_EQ(w.controls.scopeSwitchLabel->Caption(), "On/Off");
+    EXPECT_EQ(w.controls.pauseButton->Caption(), "PAUSE");
     const char *titles[] = {"Le fondamental: fo", "Harmonique 1: 2fo", "Harmonique 2: 3fo", "Harmonique 3: 4fo",
                             "Harmonique 4: 5fo", "Superposition de tous les modes propres"};
     for (int n = 1; n <= 6; ++n)
-        EXPECT_EQ(w.titreecran[n]->Caption(), QString::fromUtf8(titles[n - 1]));
-    EXPECT_EQ(w.basetempstext->Text(), " 1");
-    EXPECT_EQ(w.basetempsscroll->Value(), 5);
-    EXPECT_EQ(w.echelleverticaleosciloscroll->objectName(), QString::fromUtf8("échelleverticaleosciloscroll"));
+        EXPECT_EQ(w.controls.screenTitles[n]->Caption(), QString::fromUtf8(titles[n - 1]));
+    EXPECT_EQ(w.controls.timeBaseField->Text(), " 1");
+    EXPECT_EQ(w.controls.timeBaseScroll->Value(), 5);
+    EXPECT_EQ(w.controls.scopeScaleScroll->objectName(), QString::fromUtf8("échelleverticaleosciloscroll"));
     const int values[] = {50, 100, 100, 100, 100};
     for (int n = 1; n <= 5; ++n) {
-        EXPECT_EQ(w.amplitudescroll[n]->Value(), values[n - 1]);
-        EXPECT_EQ(w.amplitudetext[n]->Text(), n == 1 ? " .5" : " 0");
-        EXPECT_TRUE(w.amplitudetext[n]->DisplayOnly());
+        EXPECT_EQ(w.controls.amplitudeScrolls[n]->Value(), values[n - 1]);
+        EXPECT_EQ(w.controls.amplitudeFields[n]->Text(), n == 1 ? " .5" : " 0");
+        EXPECT_TRUE(w.controls.amplitudeFields[n]->DisplayOnly());
     }
     // Sizes the geometry is computed from.
-    EXPECT_EQ(w.Ecran[1]->InnerWidth(), 361);
-    EXPECT_EQ(w.Ecran[5]->InnerHeight(), 93);
-    EXPECT_EQ(w.Ecran[6]->InnerHeight(), 101);
-    EXPECT_EQ(w.ecranoscillo->InnerWidth(), 342);
-    EXPECT_EQ(w.ecranoscillo->InnerHeight(), 274);
+    EXPECT_EQ(w.controls.screens[1]->InnerWidth(), 361);
+    EXPECT_EQ(w.controls.screens[5]->InnerHeight(), 93);
+    EXPECT_EQ(w.controls.screens[6]->InnerHeight(), 101);
+    EXPECT_EQ(w.controls.scopeSurface->InnerWidth(), 342);
+    EXPECT_EQ(w.controls.scopeSurface->InnerHeight(), 274);
     // Timers, cursor, mask, switch.
-    EXPECT_TRUE(w.Timer1->Enabled());
-    EXPECT_EQ(w.Timer1->Interval(), 20);
-    EXPECT_FALSE(w.Timer2->Enabled());
-    EXPECT_EQ(w.Timer2->Interval(), 20);
-    EXPECT_FALSE(w.masque->isHidden());
-    EXPECT_EQ(w.masque->geometry(), w.Ecran[6]->geometry());
-    EXPECT_EQ(w.Check1->Value(), 0);
-    EXPECT_TRUE(w.Check1->text().isEmpty());
-    EXPECT_FALSE(w.onoff[0]->isHidden());
-    EXPECT_TRUE(w.onoff[1]->isHidden());
+    EXPECT_TRUE(w.controls.animationTimer->Enabled());
+    EXPECT_EQ(w.controls.animationTimer->Interval(), 20);
+    EXPECT_FALSE(w.controls.scopeTimer->Enabled());
+    EXPECT_EQ(w.controls.scopeTimer->Interval(), 20);
+    EXPECT_FALSE(w.controls.sumMask->isHidden());
+    EXPECT_EQ(w.controls.sumMask->geometry(), w.controls.screens[6]->geometry());
+    EXPECT_EQ(w.controls.showSumBox->Value(), 0);
+    EXPECT_TRUE(w.controls.showSumBox->text().isEmpty());
+    EXPECT_FALSE(w.controls.scopeSwitch[0]->isHidden());
+    EXPECT_TRUE(w.controls.scopeSwitch[1]->isHidden());
     for (int n = 1; n <= 6; ++n)
-        EXPECT_EQ(w.curseur[n]->isHidden(), n != 1) << n;
-    EXPECT_EQ(w.curseur[1]->x() - 2, 248);
+        EXPECT_EQ(w.controls.cursorBars[n]->isHidden(), n != 1) << n;
+    EXPECT_EQ(w.controls.cursorBars[1]->x() - 2, 248);
     EXPECT_NEAR(w.Model().cursorPosition, 0.69, 0.005);
     // The spectrum: the fundamental's bar half of 129 px, the others gone.
-    EXPECT_DOUBLE_EQ(w.amplispectre[1]->Height(), 64.5);
-    EXPECT_DOUBLE_EQ(w.amplispectre[1]->Top(), w.SpectrumBase() - 64.5);
+    EXPECT_DOUBLE_EQ(w.controls.spectrumBars[1]->Height(), 64.5);
+    EXPECT_DOUBLE_EQ(w.controls.spectrumBars[1]->Top(), w.SpectrumBase() - 64.5);
     for (int n = 2; n <= 5; ++n)
-        EXPECT_FALSE(w.amplispectre[n]->Visible()) << n;
+        EXPECT_FALSE(w.controls.spectrumBars[n]->Visible()) << n;
 }
 
 TEST_F(Modes, ModeTickDrawsTheHalfSineAndFlatHarmonics)
 {
     for (int i = 0; i < 100; ++i) // back to t = 2 s, the fundamental at its largest
-        w.Timer1_Timer();
-    const Rows fundamental = RowsOf(w.Ecran[1], kBlack);
+        w.onAnimationTimer();
+    const Rows fundamental = RowsOf(w.controls.screens[1], kBlack);
     // Centre 46.5, largest 23.25 px below it (pixel 70), dots 3 px across.
     EXPECT_EQ(fundamental.bottom, 71);
     EXPECT_EQ(fundamental.top, 45); // the ends, on the centre line
-    EXPECT_EQ(w.Ecran[1]->PixelAt(180, 70), kBlack);
+    EXPECT_EQ(w.controls.screens[1]->PixelAt(180, 70), kBlack);
     for (int n = 2; n <= 5; ++n) {
-        const Rows flat = RowsOf(w.Ecran[n], kBlack);
+        const Rows flat = RowsOf(w.controls.screens[n], kBlack);
         EXPECT_GT(flat.count, 0) << n;
         EXPECT_EQ(flat.top, 45) << n;
         EXPECT_EQ(flat.bottom, 47) << n;
@@ -121,88 +121,88 @@ TEST_F(Modes, ModeTickDrawsTheHalfSineAndFlatHarmonics)
 
 TEST_F(Modes, CheckBoxLiftsTheMaskOverTheSum)
 {
-    w.Timer1_Timer();
-    ClickOn(w.Check1);
-    EXPECT_EQ(w.Check1->Value(), 1);
-    EXPECT_TRUE(w.masque->isHidden());
+    w.onAnimationTimer();
+    ClickOn(w.controls.showSumBox);
+    EXPECT_EQ(w.controls.showSumBox->Value(), 1);
+    EXPECT_TRUE(w.controls.sumMask->isHidden());
     // The sum on screen 6, at half the modes' scale: 0.5 x 23.25 px below the centre at most.
-    const Rows sum = RowsOf(w.Ecran[6], kBlack);
+    const Rows sum = RowsOf(w.controls.screens[6], kBlack);
     EXPECT_GT(sum.count, 0);
     EXPECT_NEAR(sum.bottom, 50.5 + 11.6 + 1, 1);
-    ClickOn(w.Check1);
-    EXPECT_EQ(w.Check1->Value(), 0);
-    EXPECT_FALSE(w.masque->isHidden());
+    ClickOn(w.controls.showSumBox);
+    EXPECT_EQ(w.controls.showSumBox->Value(), 0);
+    EXPECT_FALSE(w.controls.sumMask->isHidden());
 }
 
 TEST_F(Modes, CursorAndScopeSwitch)
 {
     // A click on the screen of 2f0 moves the one cursor there.
-    ClickOn(w.Ecran[2], QPoint(2 + 100, 40));
+    ClickOn(w.controls.screens[2], QPoint(2 + 100, 40));
     for (int n = 1; n <= 6; ++n)
-        EXPECT_EQ(w.curseur[n]->isHidden(), n != 2) << n;
-    EXPECT_EQ(w.curseur[2]->x() - 2, 99);
+        EXPECT_EQ(w.controls.cursorBars[n]->isHidden(), n != 2) << n;
+    EXPECT_EQ(w.controls.cursorBars[2]->x() - 2, 99);
     EXPECT_EQ(w.Model().cursorScreen, 2);
     EXPECT_DOUBLE_EQ(w.Model().cursorPosition, 100.0 / 361);
     // Clicking the bar itself changes nothing.
-    ClickOn(w.curseur[2]);
+    ClickOn(w.controls.cursorBars[2]);
     EXPECT_DOUBLE_EQ(w.Model().cursorPosition, 100.0 / 361);
 
     // The red square switches the oscilloscope on.
-    ClickOn(w.onoff[0]);
-    EXPECT_TRUE(w.Timer2->Enabled());
+    ClickOn(w.controls.scopeSwitch[0]);
+    EXPECT_TRUE(w.controls.scopeTimer->Enabled());
     EXPECT_TRUE(w.ScopeOn());
-    EXPECT_TRUE(w.onoff[0]->isHidden());
-    EXPECT_FALSE(w.onoff[1]->isHidden());
+    EXPECT_TRUE(w.controls.scopeSwitch[0]->isHidden());
+    EXPECT_FALSE(w.controls.scopeSwitch[1]->isHidden());
 
     // With 2f0 at full amplitude, the point at 0.5 m stays on a node: a flat trace on the centre line.
-    w.amplitudescroll[2]->SetValue(0);
-    w.Ecran_MouseDown(2, 1, 0, 180.5, 40);
+    w.controls.amplitudeScrolls[2]->SetValue(0);
+    w.onScreenMouseDown(2, 1, 0, 180.5, 40);
     EXPECT_DOUBLE_EQ(w.Model().cursorPosition, 0.5);
     ScopeTicks(150);
-    const Rows node = RowsOf(w.ecranoscillo, kRed);
+    const Rows node = RowsOf(w.controls.scopeSurface, kRed);
     EXPECT_GT(node.count, 0);
     EXPECT_GE(node.top, 136);
     EXPECT_LE(node.bottom, 138);
 
     // Elsewhere the trace swings; switching off clears it to the graticule.
-    w.Ecran_MouseDown(2, 1, 0, 90, 40);
+    w.onScreenMouseDown(2, 1, 0, 90, 40);
     ScopeTicks(150);
-    EXPECT_GT(RowsOf(w.ecranoscillo, kRed).bottom - RowsOf(w.ecranoscillo, kRed).top, 100);
-    ClickOn(w.onoff[1]);
-    EXPECT_FALSE(w.Timer2->Enabled());
+    EXPECT_GT(RowsOf(w.controls.scopeSurface, kRed).bottom - RowsOf(w.controls.scopeSurface, kRed).top, 100);
+    ClickOn(w.controls.scopeSwitch[1]);
+    EXPECT_FALSE(w.controls.scopeTimer->Enabled());
     EXPECT_FALSE(w.ScopeOn());
-    EXPECT_FALSE(w.onoff[0]->isHidden());
-    EXPECT_EQ(RowsOf(w.ecranoscillo, kRed).count, 0);
+    EXPECT_FALSE(w.controls.scopeSwitch[0]->isHidden());
+    EXPECT_EQ(RowsOf(w.controls.scopeSurface, kRed).count, 0);
 }
 
 TEST_F(Modes, ArrowKeysMoveTheCursorAlongTheFocusedScreen)
 {
-    QTest::keyClick(w.Ecran[3], Qt::Key_Right);
+    QTest::keyClick(w.controls.screens[3], Qt::Key_Right);
     EXPECT_EQ(w.Model().cursorScreen, 3);
     EXPECT_DOUBLE_EQ(w.Model().cursorPosition, 249.0 / 361);
-    EXPECT_FALSE(w.curseur[3]->isHidden());
-    EXPECT_TRUE(w.curseur[1]->isHidden());
-    QTest::keyClick(w.Ecran[3], Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_FALSE(w.controls.cursorBars[3]->isHidden());
+    EXPECT_TRUE(w.controls.cursorBars[1]->isHidden());
+    QTest::keyClick(w.controls.screens[3], Qt::Key_Left, Qt::ShiftModifier);
     EXPECT_DOUBLE_EQ(w.Model().cursorPosition, 239.0 / 361);
-    QTest::keyClick(w.Ecran[5], Qt::Key_Space);
+    QTest::keyClick(w.controls.screens[5], Qt::Key_Space);
     EXPECT_EQ(w.Model().cursorScreen, 5);
     EXPECT_DOUBLE_EQ(w.Model().cursorPosition, 239.0 / 361);
     for (int i = 0; i < 40; ++i)
-        QTest::keyClick(w.Ecran[5], Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(w.controls.screens[5], Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_DOUBLE_EQ(w.Model().cursorPosition, 360.0 / 361); // held on the string
 }
 
 TEST_F(Modes, BackgroundClickRemovesTheCursorAndFlattensTheTrace)
 {
     w.Open(nullptr); // shown maximised, as the home window shows it
-    w.onoff_Click(0);
+    w.onScopeSwitchClicked(0);
     ClickOn(w.Client(), QPoint(538, 300)); // between the amplitude column and the oscilloscope
     ASSERT_EQ(w.Client()->childAt(538, 300), nullptr);
     for (int n = 1; n <= 6; ++n)
-        EXPECT_TRUE(w.curseur[n]->isHidden()) << n;
+        EXPECT_TRUE(w.controls.cursorBars[n]->isHidden()) << n;
     EXPECT_EQ(w.Model().cursorScreen, 0);
     ScopeTicks(50);
-    const Rows flat = RowsOf(w.ecranoscillo, kRed);
+    const Rows flat = RowsOf(w.controls.scopeSurface, kRed);
     EXPECT_GT(flat.count, 0);
     EXPECT_GE(flat.top, 136);
     EXPECT_LE(flat.bottom, 138);
@@ -210,28 +210,28 @@ TEST_F(Modes, BackgroundClickRemovesTheCursorAndFlattensTheTrace)
 
 TEST_F(Modes, PauseStopsBothTimersAndResumesTheScopeOnlyIfOn)
 {
-    w.onoff_Click(0);
+    w.onScopeSwitchClicked(0);
     ScopeTicks(10);
-    w.Command1->click();
-    EXPECT_EQ(w.Command1->Caption(), "REPRENDRE");
-    EXPECT_FALSE(w.Timer1->Enabled());
-    EXPECT_FALSE(w.Timer2->Enabled());
+    w.controls.pauseButton->click();
+    EXPECT_EQ(w.controls.pauseButton->Caption(), "REPRENDRE");
+    EXPECT_FALSE(w.controls.animationTimer->Enabled());
+    EXPECT_FALSE(w.controls.scopeTimer->Enabled());
     // The switch can be turned on again while paused, but the trace waits for the string.
-    w.onoff_Click(1);
-    w.onoff_Click(0);
-    const QImage before = w.ecranoscillo->Image();
+    w.onScopeSwitchClicked(1);
+    w.onScopeSwitchClicked(0);
+    const QImage before = w.controls.scopeSurface->Image();
     ScopeTicks(10);
-    EXPECT_EQ(w.ecranoscillo->Image(), before);
-    w.Command1->click();
-    EXPECT_EQ(w.Command1->Caption(), "PAUSE");
-    EXPECT_TRUE(w.Timer1->Enabled());
-    EXPECT_TRUE(w.Timer2->Enabled());
+    EXPECT_EQ(w.controls.scopeSurface->Image(), before);
+    w.controls.pauseButton->click();
+    EXPECT_EQ(w.controls.pauseButton->Caption(), "PAUSE");
+    EXPECT_TRUE(w.controls.animationTimer->Enabled());
+    EXPECT_TRUE(w.controls.scopeTimer->Enabled());
 
-    w.onoff_Click(1);
-    w.Command1->click();
-    w.Command1->click();
-    EXPECT_TRUE(w.Timer1->Enabled());
-    EXPECT_FALSE(w.Timer2->Enabled());
+    w.onScopeSwitchClicked(1);
+    w.controls.pauseButton->click();
+    w.controls.pauseButton->click();
+    EXPECT_TRUE(w.controls.animationTimer->Enabled());
+    EXPECT_FALSE(w.controls.scopeTimer->Enabled());
 }
 
 TEST_F(Modes, AmplitudeScrollBarsSetTextAndSpectrum)
@@ -239,31 +239,32 @@ TEST_F(Modes, AmplitudeScrollBarsSetTextAndSpectrum)
     const struct { int value; const char *text; double height; } cases[] = {
         {0, " 1", 129}, {67, " .33", 0.33 * 129}, {50, " .5", 64.5}, {100, " 0", 0}};
     for (const auto &c : cases) {
-        w.amplitudescroll[3]->SetValue(c.value);
-        EXPECT_EQ(w.amplitudetext[3]->Text(), c.text) << c.value;
-        EXPECT_EQ(w.amplispectre[3]->Visible(), c.height > 0) << c.value;
+        w.controls.amplitudeScrolls[3]->SetValue(c.value);
+        EXPECT_EQ(w.controls.amplitudeFields[3]->Text(), c.text) << c.value;
+        EXPECT_EQ(w.controls.spectrumBars[3]->Visible(), c.height > 0) << c.value;
         if (c.height > 0) {
-            EXPECT_NEAR(w.amplispectre[3]->Height(), c.height, 1e-4) << c.value;
-            EXPECT_NEAR(w.amplispectre[3]->Top() + w.amplispectre[3]->Height(), w.SpectrumBase(), 1e-9);
+            EXPECT_NEAR(w.controls.spectrumBars[3]->Height(), c.height, 1e-4) << c.value;
+            EXPECT_NEAR(w.controls.spectrumBars[3]->Top() + w.controls.spectrumBars[3]->Height(),
+                        w.SpectrumBase(), 1e-9);
         }
     }
 }
 
 TEST_F(Modes, TimeBaseAndVerticalScaleRestartTheSweep)
 {
-    w.onoff_Click(0);
+    w.onScopeSwitchClicked(0);
     ScopeTicks(20);
-    w.basetempsscroll->SetValue(1);
-    EXPECT_EQ(w.basetempstext->Text(), " .2");
+    w.controls.timeBaseScroll->SetValue(1);
+    EXPECT_EQ(w.controls.timeBaseField->Text(), " .2");
     EXPECT_DOUBLE_EQ(w.Model().timeBase, 0.2);
     EXPECT_EQ(w.Model().sweepPosition, 0);
-    EXPECT_EQ(RowsOf(w.ecranoscillo, kRed).count, 0);
+    EXPECT_EQ(RowsOf(w.controls.scopeSurface, kRed).count, 0);
 
     // The lowest vertical scale lays the trace on the centre line.
-    w.echelleverticaleosciloscroll->SetValue(10);
+    w.controls.scopeScaleScroll->SetValue(10);
     EXPECT_EQ(w.Model().scopeScale, 0);
     ScopeTicks(60);
-    const Rows flat = RowsOf(w.ecranoscillo, kRed);
+    const Rows flat = RowsOf(w.controls.scopeSurface, kRed);
     EXPECT_GE(flat.top, 136);
     EXPECT_LE(flat.bottom, 138);
 }
@@ -272,13 +273,13 @@ TEST_F(Modes, OptionAcceptsOnlyANumberFrom20To100Silently)
 {
     ui::ScriptedDialogs dialogs;
     dialogs.AnswerInput("33.5");
-    w.Optio->trigger();
+    w.controls.markCountAction->trigger();
     ASSERT_EQ(dialogs.Log().size(), 1u);
     EXPECT_EQ(dialogs.Log()[0].kind, "InputBox");
     EXPECT_EQ(dialogs.Log()[0].text, "Nombre de marques sur la corde (entre 20 et 100). Valeur actuelle: 80");
     EXPECT_EQ(w.Model().markIntervals, 33.5);
     // The screens show the new points at once: the last one, 33/33.5 of the way, short of the end.
-    const QImage &image = w.Ecran[1]->Image();
+    const QImage &image = w.controls.screens[1]->Image();
     int rightmost = 0;
     for (int x = 0; x < image.width(); ++x)
         if (ui::FromRgb32(image.pixel(x, 46)) == kBlack || ui::FromRgb32(image.pixel(x, 47)) == kBlack)
@@ -289,14 +290,14 @@ TEST_F(Modes, OptionAcceptsOnlyANumberFrom20To100Silently)
                               "\xF0\x9F\x98\x80"}) {
         dialogs.ClearLog();
         dialogs.AnswerInput(QString::fromUtf8(typed));
-        w.Optio->trigger();
+        w.controls.markCountAction->trigger();
         ASSERT_EQ(dialogs.Log().size(), 1u) << typed; // no message follows
         EXPECT_EQ(dialogs.Log()[0].text,
                   "Nombre de marques sur la corde (entre 20 et 100). Valeur actuelle: 33.5");
         EXPECT_EQ(w.Model().markIntervals, 33.5) << typed;
     }
     dialogs.AnswerInput(" 1 00");
-    w.Optio->trigger();
+    w.controls.markCountAction->trigger();
     EXPECT_EQ(w.Model().markIntervals, 100); // blanks are skipped inside a number
 }
 

@@ -4,19 +4,19 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include "sinusoids/additionsinus1.h"
+#include "sinusoids/sinusoidswindow.h"
 #include "ui/controls.h"
 #include "ui/surface.h"
 
 namespace {
 
-void ShowWithAllSines(sinusoids::additionsinus1 &window)
+void ShowWithAllSines(sinusoids::SinusoidsWindow &window)
 {
     window.Open(nullptr);
     QApplication::processEvents();
     const int values[] = {0, 0, 10, 17, 40, 20, 45, 21};
     for (int k = 1; k <= sinusoids::sineCount; ++k)
-        window.VScroll1[k]->SetValue(values[k]);
+        window.controls.amplitudeScrolls[k]->SetValue(values[k]);
     QApplication::processEvents();
 }
 
@@ -24,12 +24,12 @@ void ShowWithAllSines(sinusoids::additionsinus1 &window)
 
 static void BM_AmplitudeChange(benchmark::State &state)
 {
-    sinusoids::additionsinus1 window;
+    sinusoids::SinusoidsWindow window;
     ShowWithAllSines(window);
     int value = 0;
     for (auto _ : state) {
         value = 10 - value; // the scroll bar's Change handler with its full redraw
-        window.VScroll1[2]->SetValue(value);
+        window.controls.amplitudeScrolls[2]->SetValue(value);
     }
     QApplication::processEvents();
 }
@@ -37,12 +37,12 @@ BENCHMARK(BM_AmplitudeChange)->Unit(benchmark::kMillisecond);
 
 static void BM_PointerMoveOnTheBoard(benchmark::State &state)
 {
-    sinusoids::additionsinus1 window;
+    sinusoids::SinusoidsWindow window;
     ShowWithAllSines(window);
     double x = 0;
     for (auto _ : state) {
         x = x > 13000 ? 0 : x + 15;
-        window.Tableau_MouseMove(ui::LeftButton, 0, x, 2000);
+        window.onBoardMouseMove(ui::LeftButton, 0, x, 2000);
     }
     QApplication::processEvents();
 }
