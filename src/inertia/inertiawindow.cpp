@@ -1,4 +1,4 @@
-#include "inertia/inertie1.h"
+#include "inertia/inertiawindow.h"
 
 #include <cmath>
 
@@ -18,171 +18,175 @@ constexpr ui::Color kTrail = ui::RGB(0, 0, 0);
 constexpr double vectorReach = 64; // px
 } // namespace
 
-Inertie1::Inertie1(QWidget *parent) : shell::SimulationWindow(QStringLiteral("Inertie1"), parent)
+InertiaWindow::InertiaWindow(QWidget *parent) : shell::SimulationWindow(QStringLiteral("Inertie1"), parent)
 {
     AddQuitMenu();
     AddHelpMenu();
     buildControls();
-    game_ = std::make_unique<Game>(espace->ScaleWidth(), espace->ScaleHeight(), espaceforce->width(),
-                                   espaceforce->height());
+    game_ = std::make_unique<Game>(controls.tableSurface->ScaleWidth(), controls.tableSurface->ScaleHeight(),
+                                   controls.pullZoneSurface->width(), controls.pullZoneSurface->height());
 
-    connect(RAZ, &ui::CommandButton::Click, this, &Inertie1::RAZ_Click);
-    connect(espaceforce, &ui::Canvas::MouseDown, this, &Inertie1::espaceforce_MouseDown);
-    connect(espaceforce, &ui::Canvas::MouseMove, this, &Inertie1::espaceforce_MouseMove);
-    connect(espaceforce, &ui::Canvas::MouseUp, this, &Inertie1::espaceforce_MouseUp);
-    connect(VScrollmasse, &ui::ScrollBar::Change, this, &Inertie1::VScrollmasse_Change);
-    connect(Check1, &ui::CheckBox::Click, this, &Inertie1::Check1_Click);
-    connect(Check2, &ui::CheckBox::Click, this, &Inertie1::Check2_Click);
-    connect(Command1, &ui::CommandButton::Click, this, &Inertie1::Command1_Click);
-    connect(Command2, &ui::CommandButton::Click, this, &Inertie1::Command2_Click);
-    connect(Timer1, &ui::Timer::Tick, this, &Inertie1::Timer1_Timer);
-    connect(Timer2, &ui::Timer::Tick, this, &Inertie1::Timer2_Timer);
+    connect(controls.resetButton, &ui::CommandButton::Click, this, &InertiaWindow::onResetClicked);
+    connect(controls.pullZoneSurface, &ui::Canvas::MouseDown, this, &InertiaWindow::onPullZoneMouseDown);
+    connect(controls.pullZoneSurface, &ui::Canvas::MouseMove, this, &InertiaWindow::onPullZoneMouseMove);
+    connect(controls.pullZoneSurface, &ui::Canvas::MouseUp, this, &InertiaWindow::onPullZoneMouseUp);
+    connect(controls.massScroll, &ui::ScrollBar::Change, this, &InertiaWindow::onMassScrollChanged);
+    connect(controls.showMarksBox, &ui::CheckBox::Click, this, &InertiaWindow::onShowMarksClicked);
+    connect(controls.reflectEdgesBox, &ui::CheckBox::Click, this, &InertiaWindow::onReflectEdgesClicked);
+    connect(controls.trailButton, &ui::CommandButton::Click, this, &InertiaWindow::onTrailClicked);
+    connect(controls.pauseButton, &ui::CommandButton::Click, this, &InertiaWindow::onPauseClicked);
+    connect(controls.tickTimer, &ui::Timer::Tick, this, &InertiaWindow::onTickTimer);
+    connect(controls.chronoTimer, &ui::Timer::Tick, this, &InertiaWindow::onChronoTimer);
 
     // Load: a 5 kg ball, the trail drawn, edges that send the ball across, a new game; the motion
     // runs from now on.
     game_->SetMass(defaultMass);
     showTrail_ = true;
     game_->reflectEdges = false;
-    RAZ_Click();
+    onResetClicked();
 }
 
-Inertie1::~Inertie1() = default;
+InertiaWindow::~InertiaWindow() = default;
 
-void Inertie1::RAZ_Click()
+void InertiaWindow::onResetClicked()
 {
-    espace->Cls();
-    labelchrono->SetCaption(QStringLiteral("0"));
+    controls.tableSurface->Cls();
+    controls.chronoValueLabel->SetCaption(QStringLiteral("0"));
     PlaceUnits();
-    Timer2->SetEnabled(false);
+    controls.chronoTimer->SetEnabled(false);
     game_->Reset();
     PlaceBall();
-    force->Move(game_->zoneCentreX, game_->zoneCentreY, game_->zoneCentreX, game_->zoneCentreY);
+    controls.pullLine->Move(game_->zoneCentreX, game_->zoneCentreY, game_->zoneCentreX, game_->zoneCentreY);
     PlaceLines();
-    for (ui::ShapeSprite *mark : c)
+    for (ui::ShapeSprite *mark : controls.markShapes)
         mark->SetBackColor(kYellow);
     // The readouts follow at once, even while the motion is paused.
     ShowReadouts();
 }
 
-void Inertie1::espaceforce_MouseDown(int, int, double x, double y) { SetPull(x, y); }
+void InertiaWindow::onPullZoneMouseDown(int, int, double x, double y) { SetPull(x, y); }
 
-void Inertie1::espaceforce_MouseMove(int button, int, double x, double y)
+void InertiaWindow::onPullZoneMouseMove(int button, int, double x, double y)
 {
     if (button & ui::LeftButton)
         SetPull(x, y);
 }
 
-void Inertie1::espaceforce_MouseUp(int, int, double, double)
+void InertiaWindow::onPullZoneMouseUp(int, int, double, double)
 {
     game_->ReleasePull();
-    force->Move(game_->zoneCentreX, game_->zoneCentreY, game_->zoneCentreX, game_->zoneCentreY);
+    controls.pullLine->Move(game_->zoneCentreX, game_->zoneCentreY, game_->zoneCentreX, game_->zoneCentreY);
     PlaceLines();
     ShowReadouts();
 }
 
-void Inertie1::SetPull(double x, double y)
+void InertiaWindow::SetPull(double x, double y)
 {
     // Outside the zone the pull stays as it was last set inside.
     if (!game_->SetPull(x, y))
         return;
-    force->Move(game_->zoneCentreX, game_->zoneCentreY, x, y);
+    controls.pullLine->Move(game_->zoneCentreX, game_->zoneCentreY, x, y);
     // The thread and "F = " follow the pointer at once, even while the motion is paused.
     PlaceLines();
     ShowReadouts();
 }
 
-void Inertie1::VScrollmasse_Change()
+void InertiaWindow::onMassScrollChanged()
 {
-    const int mass = VScrollmasse->Max() - VScrollmasse->Value() + 1;
-    Textmasse->SetText(ui::NumberToText(static_cast<double>(mass)) + QStringLiteral(" kg"));
+    const int mass = controls.massScroll->Max() - controls.massScroll->Value() + 1;
+    controls.massField->SetText(ui::NumberToText(static_cast<double>(mass)) + QStringLiteral(" kg"));
     game_->SetMass(mass);
     PlaceBall();
 }
 
-void Inertie1::Check1_Click()
+void InertiaWindow::onShowMarksClicked()
 {
     // The marks work whether they are shown or not; this shows them with the chronometer.
-    const bool shown = Check1->Value() == 1;
-    for (ui::ShapeSprite *mark : c)
+    const bool shown = controls.showMarksBox->Value() == 1;
+    for (ui::ShapeSprite *mark : controls.markShapes)
         mark->SetVisible(shown);
-    Shape3->SetVisible(shown);
-    Label4->setVisible(shown);
-    Label6->setVisible(shown);
-    labelchrono->setVisible(shown);
+    controls.chronoFrameShape->SetVisible(shown);
+    controls.chronoTitleLabel->setVisible(shown);
+    controls.chronoUnitLabel->setVisible(shown);
+    controls.chronoValueLabel->setVisible(shown);
 }
 
-void Inertie1::Check2_Click() { game_->reflectEdges = Check2->Value() == 1; }
+void InertiaWindow::onReflectEdgesClicked() { game_->reflectEdges = controls.reflectEdgesBox->Value() == 1; }
 
-void Inertie1::Command1_Click()
+void InertiaWindow::onTrailClicked()
 {
-    if (Command1->Caption() == QStringLiteral("Afficher la trajectoire")) {
-        Command1->SetCaption(QStringLiteral("Supprimer la trajectoire"));
+    if (controls.trailButton->Caption() == QStringLiteral("Afficher la trajectoire")) {
+        controls.trailButton->SetCaption(QStringLiteral("Supprimer la trajectoire"));
         showTrail_ = true;
     } else {
-        Command1->SetCaption(QStringLiteral("Afficher la trajectoire"));
+        controls.trailButton->SetCaption(QStringLiteral("Afficher la trajectoire"));
         showTrail_ = false;
-        espace->Cls();
+        controls.tableSurface->Cls();
     }
 }
 
-void Inertie1::Command2_Click() { Timer1->SetEnabled(!Timer1->Enabled()); }
+void InertiaWindow::onPauseClicked() { controls.tickTimer->SetEnabled(!controls.tickTimer->Enabled()); }
 
-void Inertie1::Timer1_Timer()
+void InertiaWindow::onTickTimer()
 {
     const double ppm = game_->pixelsPerMetre;
-    espace->DrawMode = ui::Surface::Copy;
+    controls.tableSurface->DrawMode = ui::Surface::Copy;
     if (showTrail_) {
         // The oldest point goes; it is painted over in the table's colour.
         const TrailPoint oldest = game_->Trail().front();
-        espace->PSet(oldest.x * ppm, oldest.y * ppm, espace->BackColor());
+        controls.tableSurface->PSet(oldest.x * ppm, oldest.y * ppm, controls.tableSurface->BackColor());
     }
     const StepEvents events = game_->Step();
     if (showTrail_) {
         // Every point again: the erase above may have bitten into a neighbour.
         for (const TrailPoint &p : game_->Trail())
-            espace->PSet(p.x * ppm, p.y * ppm, kTrail);
+            controls.tableSurface->PSet(p.x * ppm, p.y * ppm, kTrail);
     }
     PlaceBall();
     PlaceLines();
     ShowReadouts();
 
     for (int i = 0; i < markCount; ++i)
-        if (game_->MarkRed(i) && c[i]->BackColor() != kRed)
-            c[i]->SetBackColor(kRed);
+        if (game_->MarkRed(i) && controls.markShapes[i]->BackColor() != kRed)
+            controls.markShapes[i]->SetBackColor(kRed);
     if (events.onMark)
-        Timer2->SetEnabled(true);
+        controls.chronoTimer->SetEnabled(true);
     if (events.allRed)
-        Timer2->SetEnabled(false);
+        controls.chronoTimer->SetEnabled(false);
     // The fifth mark shows the exact time of the game, not the chronometer's last update.
     if (events.finished)
         ShowChrono(game_->FinalTime());
 }
 
-void Inertie1::Timer2_Timer() { ShowChrono(game_->Finished() ? game_->FinalTime() : game_->RunningChrono()); }
+void InertiaWindow::onChronoTimer()
+{
+    ShowChrono(game_->Finished() ? game_->FinalTime() : game_->RunningChrono());
+}
 
-void Inertie1::ShowChrono(double seconds)
+void InertiaWindow::ShowChrono(double seconds)
 {
     const QString text = ui::NumberToLocalText(seconds);
-    if (text == labelchrono->Caption())
+    if (text == controls.chronoValueLabel->Caption())
         return;
-    labelchrono->SetCaption(text);
+    controls.chronoValueLabel->SetCaption(text);
     PlaceUnits();
 }
 
-void Inertie1::PlaceBall()
+void InertiaWindow::PlaceBall()
 {
     const double ppm = game_->pixelsPerMetre;
     const double d = game_->Diameter();
-    boule->Move(ppm * (game_->X() - d / 2), ppm * (game_->Y() - d / 2), ppm * d, ppm * d);
+    controls.ballShape->Move(ppm * (game_->X() - d / 2), ppm * (game_->Y() - d / 2), ppm * d, ppm * d);
 }
 
-void Inertie1::PlaceLines()
+void InertiaWindow::PlaceLines()
 {
     const double ppm = game_->pixelsPerMetre;
     const double x = ppm * game_->X();
     const double y = ppm * game_->Y();
     const double left = -vectorReach, top = -vectorReach;
-    const double right = espace->ScaleWidth() + vectorReach, bottom = espace->ScaleHeight() + vectorReach;
+    const double right = controls.tableSurface->ScaleWidth() + vectorReach,
+                 bottom = controls.tableSurface->ScaleHeight() + vectorReach;
     const auto place = [&](ui::LineSprite *line, double scale, double ax, double ay) {
         double x1 = x, y1 = y, x2 = x + scale * ax, y2 = y + scale * ay;
         if (ClipSegment(x1, y1, x2, y2, left, top, right, bottom)) {
@@ -192,18 +196,18 @@ void Inertie1::PlaceLines()
             line->SetVisible(false);
         }
     };
-    place(corde, ropeScale, game_->FX(), game_->FY());
-    place(vvline, speedLineScale, game_->VX(), game_->VY());
+    place(controls.threadLine, ropeScale, game_->FX(), game_->FY());
+    place(controls.velocityLine, speedLineScale, game_->VX(), game_->VY());
 }
 
-void Inertie1::ShowReadouts()
+void InertiaWindow::ShowReadouts()
 {
     const QString speed = ui::NumberToLocalText(game_->SpeedReadout());
     const QString pull = ui::NumberToLocalText(game_->PullReadout());
-    if (speed == Labelvitesse2->Caption() && pull == Labelforce2->Caption())
+    if (speed == controls.speedValueLabel->Caption() && pull == controls.pullValueLabel->Caption())
         return;
-    Labelvitesse2->SetCaption(speed);
-    Labelforce2->SetCaption(pull);
+    controls.speedValueLabel->SetCaption(speed);
+    controls.pullValueLabel->SetCaption(pull);
     PlaceUnits();
 }
 

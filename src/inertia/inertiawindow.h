@@ -23,63 +23,66 @@ class Timer;
 
 namespace inertia {
 
-class Inertie1 : public shell::SimulationWindow {
+class InertiaWindow : public shell::SimulationWindow {
     Q_OBJECT
 public:
-    explicit Inertie1(QWidget *parent = nullptr);
-    ~Inertie1() override;
+    explicit InertiaWindow(QWidget *parent = nullptr);
+    ~InertiaWindow() override;
 
-    // Controls, by their names.
-    ui::Surface *espace = nullptr;
-    ui::ShapeSprite *boule = nullptr;
-    ui::LineSprite *corde = nullptr;
-    ui::LineSprite *vvline = nullptr;
-    std::array<ui::ShapeSprite *, markCount> c{};
-    ui::Surface *espaceforce = nullptr;
-    ui::LineSprite *force = nullptr;
-    ui::Label *Label1 = nullptr;
-    ui::Label *Label2 = nullptr;
-    ui::Label *Label3 = nullptr;
-    ui::Label *Labelforce1 = nullptr;
-    ui::Label *Labelforce2 = nullptr;
-    ui::Label *Labelforce3 = nullptr;
-    ui::Label *Labelmasse = nullptr;
-    ui::TextBox *Textmasse = nullptr;
-    ui::ScrollBar *VScrollmasse = nullptr;
-    ui::Label *Labelvitesse1 = nullptr;
-    ui::Label *Labelvitesse2 = nullptr;
-    ui::Label *Labelvitesse3 = nullptr;
-    ui::Label *Label4 = nullptr;
-    ui::Label *labelchrono = nullptr;
-    ui::Label *Label6 = nullptr;
-    ui::ShapeSprite *Shape3 = nullptr;
-    ui::CheckBox *Check1 = nullptr;
-    ui::CheckBox *Check2 = nullptr;
-    ui::CommandButton *RAZ = nullptr;
-    ui::CommandButton *Command1 = nullptr;
-    ui::CommandButton *Command2 = nullptr;
-    ui::Label *Label5 = nullptr;
-    ui::LineSprite *Line1 = nullptr;
-    ui::Label *Label7 = nullptr;
-    ui::LineSprite *Line2 = nullptr;
-    ui::Timer *Timer1 = nullptr;
-    ui::Timer *Timer2 = nullptr;
+    // The window's controls, as a user finds them on screen (tests drive them here).
+    struct Controls {
+        ui::Surface *tableSurface = nullptr;                   // the table, seen from above
+        ui::ShapeSprite *ballShape = nullptr;                  // the iron ball
+        ui::LineSprite *threadLine = nullptr;                  // the pull, from the ball's centre
+        ui::LineSprite *velocityLine = nullptr;                // the velocity, from the ball's centre
+        std::array<ui::ShapeSprite *, markCount> markShapes{}; // the five yellow marks
+        ui::Surface *pullZoneSurface = nullptr;                // where the mouse sets the pull
+        ui::LineSprite *pullLine = nullptr;                    // the pull as set, from the zone's centre
+        ui::Label *pullTitleTopLabel = nullptr;                // "Direction et intensité"
+        ui::Label *pullTitleMiddleLabel = nullptr;             // "de la tension de la corde"
+        ui::Label *pullTitleBottomLabel = nullptr;             // "dans le référentiel de la boule"
+        ui::Label *pullSymbolLabel = nullptr;                  // "F = "
+        ui::Label *pullValueLabel = nullptr;                   // the pull, to the newton
+        ui::Label *pullUnitLabel = nullptr;                    // " N"
+        ui::Label *massLabel = nullptr;                        // "Masse"
+        ui::TextBox *massField = nullptr;                      // "5 kg", display only
+        ui::ScrollBar *massScroll = nullptr;                   // top end heaviest
+        ui::Label *speedSymbolLabel = nullptr;                 // "V = "
+        ui::Label *speedValueLabel = nullptr;                  // the speed, to the tenth
+        ui::Label *speedUnitLabel = nullptr;                   // "m/s"
+        ui::Label *chronoTitleLabel = nullptr;                 // "Chrono:"
+        ui::Label *chronoValueLabel = nullptr;                 // the chronometer, in seconds
+        ui::Label *chronoUnitLabel = nullptr;                  // " s"
+        ui::ShapeSprite *chronoFrameShape = nullptr;           // the frame around the chronometer
+        ui::CheckBox *showMarksBox = nullptr;                  // the marks and the chronometer shown
+        ui::CheckBox *reflectEdgesBox = nullptr;               // edges reflect the ball
+        ui::CommandButton *resetButton = nullptr;              // "R.A.Z.": a new game
+        ui::CommandButton *trailButton = nullptr;              // the trail on or off
+        ui::CommandButton *pauseButton = nullptr;              // stops or restarts the motion
+        ui::Label *velocityLegendLabel = nullptr;              // "Vecteur vitesse"
+        ui::LineSprite *velocityLegendLine = nullptr;          // a green stroke
+        ui::Label *forceLegendLabel = nullptr;                 // "Vecteur force"
+        ui::LineSprite *forceLegendLine = nullptr;             // a red stroke
+        ui::Timer *tickTimer = nullptr;                        // the motion, every 20 ms
+        ui::Timer *chronoTimer = nullptr;                      // the chronometer's display, every 100 ms
+    };
+    Controls controls;
 
     const Game &Model() const { return *game_; }
     bool ShowTrail() const { return showTrail_; }
 
     // Handlers, public so that tests drive them as the timers, the mouse and the buttons do.
-    void RAZ_Click();
-    void espaceforce_MouseDown(int button, int shift, double x, double y);
-    void espaceforce_MouseMove(int button, int shift, double x, double y);
-    void espaceforce_MouseUp(int button, int shift, double x, double y);
-    void VScrollmasse_Change();
-    void Check1_Click();
-    void Check2_Click();
-    void Command1_Click();
-    void Command2_Click();
-    void Timer1_Timer();
-    void Timer2_Timer();
+    void onResetClicked();
+    void onPullZoneMouseDown(int button, int shift, double x, double y);
+    void onPullZoneMouseMove(int button, int shift, double x, double y);
+    void onPullZoneMouseUp(int button, int shift, double x, double y);
+    void onMassScrollChanged();
+    void onShowMarksClicked();
+    void onReflectEdgesClicked();
+    void onTrailClicked();
+    void onPauseClicked();
+    void onTickTimer();
+    void onChronoTimer();
 
 private:
     void buildControls();
