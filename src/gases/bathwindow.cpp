@@ -1,4 +1,4 @@
-#include "gases/bulle.h"
+#include "gases/bathwindow.h"
 
 #include <algorithm>
 
@@ -14,102 +14,106 @@ namespace {
 constexpr ui::Color kWhite = ui::RGB(255, 255, 255);
 constexpr ui::Color kRed = ui::RGB(255, 0, 0);
 constexpr ui::Color kBlack = ui::RGB(0, 0, 0);
-constexpr int kCadreLeft = 144; // px: the surface centred on a 1024-pixel screen
-constexpr int kCadreTop = 40;   // px
+constexpr int kSurfaceLeft = 144; // px: the surface centred on a 1024-pixel screen
+constexpr int kSurfaceTop = 40;   // px
 } // namespace
 
-bulle::bulle(QWidget *parent, RandomSource random)
+BathWindow::BathWindow(QWidget *parent, RandomSource random)
     : shell::SimulationWindow(QStringLiteral("bulle"), parent), flask_(WindowRandom(std::move(random)))
 {
     buildControls();
     AddQuitMenu();
 
     // Load (the generator was reseeded as the model was made): the molecules spread at 50 °C.
-    flask_.Load(temperatu->Value(), temperatu->Min());
-    temp->SetCaption(Caption(LoadCaption(flask_.temperature())));
-    MERCURE->Move(Flask::mercuryX, Flask::mercuryFoot, Flask::mercuryX,
-                  Flask::MercuryTop(temperatu->Value(), temperatu->Min()));
+    flask_.Load(controls.temperatureScroll->Value(), controls.temperatureScroll->Min());
+    controls.temperatureLabel->SetCaption(Caption(LoadCaption(flask_.temperature())));
+    controls.mercuryLine->Move(
+        Flask::mercuryX, Flask::mercuryFoot, Flask::mercuryX,
+        Flask::MercuryTop(controls.temperatureScroll->Value(), controls.temperatureScroll->Min()));
 
-    connect(temperatu, &ui::ScrollBar::Change, this, &bulle::temperatu_Change);
-    connect(Timer1, &ui::Timer::Tick, this, &bulle::Timer1_Timer);
+    connect(controls.temperatureScroll, &ui::ScrollBar::Change, this,
+            &BathWindow::onTemperatureScrollChanged);
+    connect(controls.tickTimer, &ui::Timer::Tick, this, &BathWindow::onTickTimer);
 }
 
-void bulle::buildControls()
+void BathWindow::buildControls()
 {
     Client()->SetBackColor(kBlack);
-    Line1 = Client()->AddLine(QStringLiteral("Line1"));
-    Line1->SetBorderColor(kWhite);
-    Line1->Move(0, 12, 1024, 12);
+    controls.topRuleLine = Client()->AddLine(QStringLiteral("Line1"));
+    controls.topRuleLine->SetBorderColor(kWhite);
+    controls.topRuleLine->Move(0, 12, 1024, 12);
 
-    cadre = new ui::Surface(Client(), 735, 429);
-    cadre->setObjectName(QStringLiteral("cadre"));
-    cadre->setAccessibleName(QString::fromUtf8("Le ballon dans le bain thermostaté"));
-    cadre->move(kCadreLeft, kCadreTop);
-    cadre->SetScaleMode(1);
-    cadre->SetPicture(BathPicture(cadre->InnerWidth(), cadre->InnerHeight()));
-    cadre->Cls();
-    cadre->FillStyle = ui::Surface::FillSolid;
+    controls.bathSurface = new ui::Surface(Client(), 735, 429);
+    controls.bathSurface->setObjectName(QStringLiteral("cadre"));
+    controls.bathSurface->setAccessibleName(QString::fromUtf8("Le ballon dans le bain thermostaté"));
+    controls.bathSurface->move(kSurfaceLeft, kSurfaceTop);
+    controls.bathSurface->SetScaleMode(1);
+    controls.bathSurface->SetPicture(
+        BathPicture(controls.bathSurface->InnerWidth(), controls.bathSurface->InnerHeight()));
+    controls.bathSurface->Cls();
+    controls.bathSurface->FillStyle = ui::Surface::FillSolid;
 
     // The thermometer's column, its scroll bar on its right with "+" above and "-" below.
-    MERCURE = cadre->AddLine(QStringLiteral("MERCURE"));
-    MERCURE->SetBorderColor(kRed);
-    MERCURE->SetBorderWidth(3);
-    temperatu = MakeTemperatureScroll(cadre);
-    temperatu->setGeometry(606, 40, 18, 290);
-    Label1 = new ui::Label(cadre, QStringLiteral("Label1"), QStringLiteral("+"));
-    Label2 = new ui::Label(cadre, QStringLiteral("Label2"), QStringLiteral("-"));
-    for (ui::Label *sign : {Label1, Label2}) {
+    controls.mercuryLine = controls.bathSurface->AddLine(QStringLiteral("MERCURE"));
+    controls.mercuryLine->SetBorderColor(kRed);
+    controls.mercuryLine->SetBorderWidth(3);
+    controls.temperatureScroll = MakeTemperatureScroll(controls.bathSurface);
+    controls.temperatureScroll->setGeometry(606, 40, 18, 290);
+    controls.hotterLabel = new ui::Label(controls.bathSurface, QStringLiteral("Label1"), QStringLiteral("+"));
+    controls.colderLabel = new ui::Label(controls.bathSurface, QStringLiteral("Label2"), QStringLiteral("-"));
+    for (ui::Label *sign : {controls.hotterLabel, controls.colderLabel}) {
         sign->SetFontSpec(20.25, true);
         sign->SetTransparent();
         sign->SetAutoSize(true);
     }
-    Label1->Move(628 * 15.0, 28 * 15.0);
-    Label2->Move(628 * 15.0, 300 * 15.0);
+    controls.hotterLabel->Move(628 * 15.0, 28 * 15.0);
+    controls.colderLabel->Move(628 * 15.0, 300 * 15.0);
 
-    temp = MakeTemperatureCaption(cadre);
-    temp->SetBackColor(kWhite);
-    temp->Move(120, 120);
+    controls.temperatureLabel = MakeTemperatureCaption(controls.bathSurface);
+    controls.temperatureLabel->SetBackColor(kWhite);
+    controls.temperatureLabel->Move(120, 120);
 
-    ballon = cadre->AddShape(QStringLiteral("ballon"));
-    ballon->SetKind(ui::ShapeSprite::Circle);
-    ballon->SetVisible(false);
+    controls.flaskShape = controls.bathSurface->AddShape(QStringLiteral("ballon"));
+    controls.flaskShape->SetKind(ui::ShapeSprite::Circle);
+    controls.flaskShape->SetVisible(false);
 
-    Timer1 = new ui::Timer(this, QStringLiteral("Timer1"), 50, true);
+    controls.tickTimer = new ui::Timer(this, QStringLiteral("Timer1"), 50, true);
 }
 
-void bulle::placeRule()
+void BathWindow::placeRule()
 {
-    Line1->Move(0, 12, std::max(Client()->width(), 1024), 12);
+    controls.topRuleLine->Move(0, 12, std::max(Client()->width(), 1024), 12);
 }
 
-void bulle::temperatu_Change()
+void BathWindow::onTemperatureScrollChanged()
 {
-    flask_.SetTemperature(temperatu->Value(), temperatu->Min());
-    temp->SetCaption(Caption(ScrollCaption(flask_.temperature())));
-    MERCURE->Move(Flask::mercuryX, Flask::mercuryFoot, Flask::mercuryX,
-                  Flask::MercuryTop(temperatu->Value(), temperatu->Min()));
+    flask_.SetTemperature(controls.temperatureScroll->Value(), controls.temperatureScroll->Min());
+    controls.temperatureLabel->SetCaption(Caption(ScrollCaption(flask_.temperature())));
+    controls.mercuryLine->Move(
+        Flask::mercuryX, Flask::mercuryFoot, Flask::mercuryX,
+        Flask::MercuryTop(controls.temperatureScroll->Value(), controls.temperatureScroll->Min()));
 }
 
-void bulle::DrawMolecules(ui::Color fill, ui::Color outline)
+void BathWindow::DrawMolecules(ui::Color fill, ui::Color outline)
 {
-    cadre->FillColor = fill;
-    cadre->ForeColor = outline;
+    controls.bathSurface->FillColor = fill;
+    controls.bathSurface->ForeColor = outline;
     for (int i = 0; i <= Flask::nommol; ++i)
-        cadre->Circle(flask_.molX[i], flask_.molY[i], Flask::rayon);
+        controls.bathSurface->Circle(flask_.molX[i], flask_.molY[i], Flask::rayon);
 }
 
-void bulle::Timer1_Timer()
+void BathWindow::onTickTimer()
 {
     // The molecules are painted over in white, moved, drawn again in red; the flask's outline is
     // redrawn last because the white discs bite into it.
-    cadre->FillStyle = ui::Surface::FillSolid;
+    controls.bathSurface->FillStyle = ui::Surface::FillSolid;
     DrawMolecules(kWhite, kWhite);
     flask_.Step();
     DrawMolecules(kRed, kBlack);
-    cadre->FillStyle = ui::Surface::FillNone;
-    cadre->DrawWidth = 3;
-    cadre->Circle(Flask::xc, Flask::yc, Flask::rayon + Flask::rc);
-    cadre->DrawWidth = 1;
+    controls.bathSurface->FillStyle = ui::Surface::FillNone;
+    controls.bathSurface->DrawWidth = 3;
+    controls.bathSurface->Circle(Flask::xc, Flask::yc, Flask::rayon + Flask::rc);
+    controls.bathSurface->DrawWidth = 1;
 }
 
 } // namespace gases

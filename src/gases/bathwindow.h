@@ -19,29 +19,32 @@ class Timer;
 
 namespace gases {
 
-class bulle : public shell::SimulationWindow {
+class BathWindow : public shell::SimulationWindow {
     Q_OBJECT
 public:
     // The window reseeds the program's generator from the clock and draws from it; `random`, when
     // given, feeds the molecules instead (tests fix the run this way).
-    explicit bulle(QWidget *parent = nullptr, RandomSource random = {});
+    explicit BathWindow(QWidget *parent = nullptr, RandomSource random = {});
 
-    // Controls, by their names.
-    ui::Surface *cadre = nullptr;
-    ui::ScrollBar *temperatu = nullptr; // "températu"
-    ui::Label *Label1 = nullptr;
-    ui::Label *Label2 = nullptr;
-    ui::Label *temp = nullptr;
-    ui::LineSprite *MERCURE = nullptr;
-    ui::ShapeSprite *ballon = nullptr;
-    ui::LineSprite *Line1 = nullptr;
-    ui::Timer *Timer1 = nullptr;
+    // The window's controls, as a user finds them on screen (tests drive them here).
+    struct Controls {
+        ui::Surface *bathSurface = nullptr;         // the bath, the flask and the thermometer
+        ui::ScrollBar *temperatureScroll = nullptr; // the bath's temperature, hottest at the top
+        ui::Label *hotterLabel = nullptr;           // "+" at the top of the scroll bar
+        ui::Label *colderLabel = nullptr;           // "-" at its bottom
+        ui::Label *temperatureLabel = nullptr;      // the temperature's caption
+        ui::LineSprite *mercuryLine = nullptr;      // the thermometer's red column
+        ui::ShapeSprite *flaskShape = nullptr;      // a circle, hidden, never shown
+        ui::LineSprite *topRuleLine = nullptr;      // the rule across the top of the window
+        ui::Timer *tickTimer = nullptr;             // the animation, every 50 ms
+    };
+    Controls controls;
 
     const Flask &Model() const { return flask_; }
 
     // Handlers, public so that tests drive them as the scroll bar and the timer do.
-    void temperatu_Change();
-    void Timer1_Timer();
+    void onTemperatureScrollChanged();
+    void onTickTimer();
 
 protected:
     // The rule at the top runs across the whole window, however wide the screen.
@@ -56,7 +59,7 @@ private:
     Flask flask_;
 };
 
-// The bath, the white flask in it and the thermometer, under the drawing of `cadre`.
+// The bath, the white flask in it and the thermometer, under the drawing of the bath's surface.
 QImage BathPicture(int width, int height);
 
 } // namespace gases

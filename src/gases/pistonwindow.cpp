@@ -1,4 +1,4 @@
-#include "gases/piston.h"
+#include "gases/pistonwindow.h"
 
 #include <algorithm>
 
@@ -15,12 +15,12 @@ constexpr ui::Color kWhite = ui::RGB(255, 255, 255);
 constexpr ui::Color kRed = ui::RGB(255, 0, 0);
 constexpr ui::Color kBlack = ui::RGB(0, 0, 0);
 constexpr ui::Color kScrollBarGrey = ui::RGB(212, 208, 200); // the window's background
-constexpr int kOuterWidth = 864;                             // px, cadrepiston with its border
+constexpr int kOuterWidth = 864;                             // px, the cylinder's surface with its border
 constexpr int kOuterHeight = 380;                            // px
 constexpr int kBorder = 2 * ui::Canvas::kSunkenBorder;
 } // namespace
 
-piston::piston(QWidget *parent, RandomSource random)
+PistonWindow::PistonWindow(QWidget *parent, RandomSource random)
     : shell::SimulationWindow(QStringLiteral("piston"), parent),
       cylinder_((kOuterWidth - kBorder) * ui::Canvas::kLayoutUnitsPerPixel, WindowRandom(std::move(random)))
 {
@@ -29,81 +29,82 @@ piston::piston(QWidget *parent, RandomSource random)
 
     // Load (the generator was reseeded as the model was made): the piston at 6000, at rest, the
     // molecules spread between the fixed wall and the piston at 50 °C.
-    cylinder_.Load(temperatu->Value(), temperatu->Min());
-    temp->SetCaption(Caption(LoadCaption(cylinder_.temperature())));
+    cylinder_.Load(controls.temperatureScroll->Value(), controls.temperatureScroll->Min());
+    controls.temperatureLabel->SetCaption(Caption(LoadCaption(cylinder_.temperature())));
 
-    connect(temperatu, &ui::ScrollBar::Change, this, &piston::temperatu_Change);
-    connect(Timer1, &ui::Timer::Tick, this, &piston::Timer1_Timer);
+    connect(controls.temperatureScroll, &ui::ScrollBar::Change, this,
+            &PistonWindow::onTemperatureScrollChanged);
+    connect(controls.tickTimer, &ui::Timer::Tick, this, &PistonWindow::onTickTimer);
 }
 
-void piston::buildControls()
+void PistonWindow::buildControls()
 {
     Client()->SetBackColor(kScrollBarGrey);
-    Line1 = Client()->AddLine(QStringLiteral("Line1"));
-    Line1->Move(0, 12, 1024, 12);
+    controls.topRuleLine = Client()->AddLine(QStringLiteral("Line1"));
+    controls.topRuleLine->Move(0, 12, 1024, 12);
 
-    cadrepiston = new ui::Surface(Client(), kOuterWidth, kOuterHeight);
-    cadrepiston->setObjectName(QStringLiteral("cadrepiston"));
-    cadrepiston->setAccessibleName(QString::fromUtf8("Le cylindre et son piston"));
-    cadrepiston->move((1024 - kOuterWidth) / 2, 40);
-    cadrepiston->SetScaleMode(1);
-    cadrepiston->SetBackColor(kWhite);
-    cadrepiston->Cls();
+    controls.cylinderSurface = new ui::Surface(Client(), kOuterWidth, kOuterHeight);
+    controls.cylinderSurface->setObjectName(QStringLiteral("cadrepiston"));
+    controls.cylinderSurface->setAccessibleName(QString::fromUtf8("Le cylindre et son piston"));
+    controls.cylinderSurface->move((1024 - kOuterWidth) / 2, 40);
+    controls.cylinderSurface->SetScaleMode(1);
+    controls.cylinderSurface->SetBackColor(kWhite);
+    controls.cylinderSurface->Cls();
 
-    temperatu = MakeTemperatureScroll(cadrepiston);
-    temperatu->setGeometry(10, 72, 18, 290);
-    temp = MakeTemperatureCaption(cadrepiston);
-    temp->SetTransparent();
-    temp->Move(120, 120);
+    controls.temperatureScroll = MakeTemperatureScroll(controls.cylinderSurface);
+    controls.temperatureScroll->setGeometry(10, 72, 18, 290);
+    controls.temperatureLabel = MakeTemperatureCaption(controls.cylinderSurface);
+    controls.temperatureLabel->SetTransparent();
+    controls.temperatureLabel->Move(120, 120);
 
-    Timer1 = new ui::Timer(this, QStringLiteral("Timer1"), 50, true);
+    controls.tickTimer = new ui::Timer(this, QStringLiteral("Timer1"), 50, true);
 }
 
-void piston::placeRule()
+void PistonWindow::placeRule()
 {
-    Line1->Move(0, 12, std::max(Client()->width(), 1024), 12);
+    controls.topRuleLine->Move(0, 12, std::max(Client()->width(), 1024), 12);
 }
 
-void piston::temperatu_Change()
+void PistonWindow::onTemperatureScrollChanged()
 {
-    cylinder_.SetTemperature(temperatu->Value(), temperatu->Min());
-    temp->SetCaption(Caption(ScrollCaption(cylinder_.temperature())));
+    cylinder_.SetTemperature(controls.temperatureScroll->Value(), controls.temperatureScroll->Min());
+    controls.temperatureLabel->SetCaption(Caption(ScrollCaption(cylinder_.temperature())));
 }
 
-void piston::DrawMolecules(ui::Color fill, ui::Color outline)
+void PistonWindow::DrawMolecules(ui::Color fill, ui::Color outline)
 {
-    cadrepiston->FillColor = fill;
-    cadrepiston->ForeColor = outline;
+    controls.cylinderSurface->FillColor = fill;
+    controls.cylinderSurface->ForeColor = outline;
     for (int i = 0; i <= Cylinder::nommol; ++i)
-        cadrepiston->Circle(cylinder_.DrawnX(i), cylinder_.molY[i], Cylinder::rayon);
+        controls.cylinderSurface->Circle(cylinder_.DrawnX(i), cylinder_.molY[i], Cylinder::rayon);
 }
 
-void piston::DrawPiston(ui::Color colour)
+void PistonWindow::DrawPiston(ui::Color colour)
 {
-    cadrepiston->DrawWidth = 8;
-    cadrepiston->ForeColor = colour;
-    cadrepiston->Line(cylinder_.xp, Cylinder::yo + Cylinder::pistonInset, cylinder_.xp,
-                      Cylinder::yp - Cylinder::pistonInset);
+    controls.cylinderSurface->DrawWidth = 8;
+    controls.cylinderSurface->ForeColor = colour;
+    controls.cylinderSurface->Line(cylinder_.xp, Cylinder::yo + Cylinder::pistonInset, cylinder_.xp,
+                                   Cylinder::yp - Cylinder::pistonInset);
 }
 
-void piston::Timer1_Timer()
+void PistonWindow::onTickTimer()
 {
     // The molecules are painted over in white with the pen left from the last tick (8 pixels, 1 at
     // the first tick), a ring a little wider than each of them, and the piston too; then everything
     // moves, and the molecules, the walls and the piston are drawn at their new places.
-    cadrepiston->FillStyle = ui::Surface::FillSolid;
+    controls.cylinderSurface->FillStyle = ui::Surface::FillSolid;
     DrawMolecules(kWhite, kWhite);
     DrawPiston(kWhite);
     cylinder_.Step();
-    cadrepiston->DrawWidth = 1;
+    controls.cylinderSurface->DrawWidth = 1;
     DrawMolecules(kRed, kBlack);
 
-    const double right = 0.9 * cadrepiston->ScaleWidth();
-    cadrepiston->DrawWidth = 3;
-    cadrepiston->ForeColor = kBlack;
-    cadrepiston->Line(cylinder_.xo(), Cylinder::yo, right, Cylinder::yo);
-    cadrepiston->Line(cylinder_.xo(), Cylinder::yp, right, Cylinder::yp);
-    cadrepiston->Line(cylinder_.xo(), Cylinder::yo, cylinder_.xo(), Cylinder::yp);
+    const double right = 0.9 * controls.cylinderSurface->ScaleWidth();
+    controls.cylinderSurface->DrawWidth = 3;
+    controls.cylinderSurface->ForeColor = kBlack;
+    controls.cylinderSurface->Line(cylinder_.xo(), Cylinder::yo, right, Cylinder::yo);
+    controls.cylinderSurface->Line(cylinder_.xo(), Cylinder::yp, right, Cylinder::yp);
+    controls.cylinderSurface->Line(cylinder_.xo(), Cylinder::yo, cylinder_.xo(), Cylinder::yp);
     DrawPiston(kBlack);
 }
 
