@@ -2,28 +2,28 @@
 // windows are never shown: their timers run while they are hidden, and so do these ticks.
 #include <benchmark/benchmark.h>
 
-#include "gases/bulle.h"
-#include "gases/piston.h"
+#include "gases/bathwindow.h"
+#include "gases/pistonwindow.h"
 #include "ui/controls.h"
 
-static void BM_BulleTick(benchmark::State &state)
+static void BM_BathTick(benchmark::State &state)
 {
-    gases::bulle window(nullptr, gases::SeededRandom(2));
-    window.temperatu->SetValue(static_cast<int>(state.range(0)));
+    gases::BathWindow window(nullptr, gases::SeededRandom(2));
+    window.controls.temperatureScroll->SetValue(static_cast<int>(state.range(0)));
     for (int i = 0; i < 100; ++i) // past the start, the molecules spread over the flask
-        window.Timer1_Timer();
+        window.onTickTimer();
     for (auto _ : state)
-        window.Timer1_Timer();
+        window.onTickTimer();
 }
-BENCHMARK(BM_BulleTick)->Arg(100)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BathTick)->Arg(100)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 static void BM_PistonTick(benchmark::State &state)
 {
-    gases::piston window(nullptr, gases::SeededRandom(2));
-    window.temperatu->SetValue(static_cast<int>(state.range(0)));
+    gases::PistonWindow window(nullptr, gases::SeededRandom(2));
+    window.controls.temperatureScroll->SetValue(static_cast<int>(state.range(0)));
     for (int i = 0; i < 500; ++i) // the piston settled
-        window.Timer1_Timer();
+        window.onTickTimer();
     for (auto _ : state)
-        window.Timer1_Timer();
+        window.onTickTimer();
 }
 BENCHMARK(BM_PistonTick)->Arg(100)->Arg(50)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,6 @@
 // The picture under the drawing of the bath window: a blue bath, the white flask standing in it
 // with the same black outline the animation redraws, and a thermometer whose red column is the
-// line control MERCURE drawn over it.
+// window's mercury line drawn over it.
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "gases/bulle.h"
+#include "gases/bathwindow.h"
 #include "ui/canvas.h"
 #include "ui/raster.h"
 #include "ui/text.h"

@@ -14,11 +14,11 @@ class ScrollBar;
 
 namespace gases {
 
-// The scroll bar `températu`: Min 100 at the top, Max 1 at the bottom, LargeChange 10, Value 50.
+// The temperature scroll bar: Min 100 at the top, Max 1 at the bottom, LargeChange 10, Value 50.
 // Connect its Change after this returns: setting it up runs no handler.
 ui::ScrollBar *MakeTemperatureScroll(QWidget *parent);
 
-// The caption `temp`: " " until the window writes the temperature, bordered, 24 pt bold italic,
+// The temperature caption: " " until the window writes the temperature, bordered, 24 pt bold italic,
 // fitted to its text.
 ui::Label *MakeTemperatureCaption(QWidget *parent);
 

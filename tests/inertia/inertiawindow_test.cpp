@@ -1,4 +1,4 @@
-#include "inertia/inertie1.h"
+#include "inertia/inertiawindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,34 +28,35 @@ constexpr QRgb kYellow = 0xFFFFFF00;
 QString Utf8(const char *text) { return QString::fromUtf8(text); }
 
 struct InertiaGame : ::testing::Test {
-    Inertie1 window;
+    InertiaWindow window;
 
     // The test ticks by hand: "Pause" first, so that no real tick comes in between.
-    InertiaGame() { window.Command2->click(); }
+    InertiaGame() { window.controls.pauseButton->click(); }
 
     void Tick(int n = 1)
     {
         for (int i = 0; i < n; ++i)
-            window.Timer1_Timer();
+            window.onTickTimer();
     }
     // The mouse on the pull zone, in its pixels (it has no border).
-    void Press(QPoint p) { QTest::mousePress(window.espaceforce, Qt::LeftButton, {}, p); }
+    void Press(QPoint p) { QTest::mousePress(window.controls.pullZoneSurface, Qt::LeftButton, {}, p); }
     void DragTo(QPoint p)
     {
-        QMouseEvent move(QEvent::MouseMove, p, window.espaceforce->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(window.espaceforce, &move);
+        QMouseEvent move(QEvent::MouseMove, p, window.controls.pullZoneSurface->mapToGlobal(p), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.controls.pullZoneSurface, &move);
     }
-    void Release(QPoint p) { QTest::mouseRelease(window.espaceforce, Qt::LeftButton, {}, p); }
+    void Release(QPoint p) { QTest::mouseRelease(window.controls.pullZoneSurface, Qt::LeftButton, {}, p); }
 
     // The ball's centre on the table, in pixels.
     QPointF BallCentre() const
     {
-        return {window.boule->Left() + window.boule->Width() / 2, window.boule->Top() + window.boule->Height() / 2};
+        return {window.controls.ballShape->Left() + window.controls.ballShape->Width() / 2,
+                window.controls.ballShape->Top() + window.controls.ballShape->Height() / 2};
     }
     int CountOnTable(QRgb colour) const
     {
-        const QImage &image = window.espace->Image();
+        const QImage &image = window.controls.tableSurface->Image();
         int n = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
@@ -65,7 +66,7 @@ struct InertiaGame : ::testing::Test {
     // Black trail pixels farther than `radius` px from every one of the given points.
     int StrayTrailPixels(const std::vector<QPointF> &near, double radius) const
     {
-        const QImage &image = window.espace->Image();
+        const QImage &image = window.controls.tableSurface->Image();
         int n = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
@@ -86,69 +87,69 @@ TEST_F(InertiaGame, FirstDisplay)
     EXPECT_EQ(window.QuitAction()->text(), "&Quitter");
     EXPECT_EQ(window.HelpAction()->text(), "?");
     const struct { ui::Label *label; const char *caption; } labels[] = {
-        {window.Label1, "Direction et intensité"},
-        {window.Label2, "de la tension de la corde"},
-        {window.Label3, "dans le référentiel de la boule"},
-        {window.Labelforce1, "F = "},
-        {window.Labelforce2, "0"},
-        {window.Labelforce3, " N"},
-        {window.Labelmasse, "Masse"},
-        {window.Labelvitesse1, "V = "},
-        {window.Labelvitesse2, "0"},
-        {window.Labelvitesse3, "m/s"},
-        {window.Label4, "Chrono:"},
-        {window.labelchrono, "0"},
-        {window.Label6, " s"},
-        {window.Label5, "Vecteur vitesse"},
-        {window.Label7, "Vecteur force"},
+        {window.controls.pullTitleTopLabel, "Direction et intensité"},
+        {window.controls.pullTitleMiddleLabel, "de la tension de la corde"},
+        {window.controls.pullTitleBottomLabel, "dans le référentiel de la boule"},
+        {window.controls.pullSymbolLabel, "F = "},
+        {window.controls.pullValueLabel, "0"},
+        {window.controls.pullUnitLabel, " N"},
+        {window.controls.massLabel, "Masse"},
+        {window.controls.speedSymbolLabel, "V = "},
+        {window.controls.speedValueLabel, "0"},
+        {window.controls.speedUnitLabel, "m/s"},
+        {window.controls.chronoTitleLabel, "Chrono:"},
+        {window.controls.chronoValueLabel, "0"},
+        {window.controls.chronoUnitLabel, " s"},
+        {window.controls.velocityLegendLabel, "Vecteur vitesse"},
+        {window.controls.forceLegendLabel, "Vecteur force"},
     };
     for (const auto &l : labels)
         EXPECT_EQ(l.label->Caption(), Utf8(l.caption)) << l.label->objectName().toStdString();
-    EXPECT_EQ(window.Textmasse->Text(), "5 kg");
-    EXPECT_TRUE(window.Textmasse->DisplayOnly());
-    EXPECT_EQ(window.VScrollmasse->Min(), 1);
-    EXPECT_EQ(window.VScrollmasse->Max(), 50);
-    EXPECT_EQ(window.VScrollmasse->Value(), 46);
-    EXPECT_EQ(window.VScrollmasse->pageStep(), 10);
-    EXPECT_EQ(window.Check1->text(), Utf8("Afficher les repères jaunes"));
-    EXPECT_EQ(window.Check1->Value(), 0);
-    EXPECT_EQ(window.Check2->text(), Utf8("Réflexion sur les bords"));
-    EXPECT_EQ(window.Check2->Value(), 0);
-    EXPECT_EQ(window.RAZ->Caption(), "R.A.Z.");
-    EXPECT_EQ(window.Command1->Caption(), "Afficher la trajectoire");
-    EXPECT_EQ(window.Command2->Caption(), "Pause");
-    EXPECT_EQ(window.Timer1->Interval(), 20);
-    EXPECT_EQ(window.Timer2->Interval(), 100);
-    EXPECT_FALSE(window.Timer2->Enabled());
+    EXPECT_EQ(window.controls.massField->Text(), "5 kg");
+    EXPECT_TRUE(window.controls.massField->DisplayOnly());
+    EXPECT_EQ(window.controls.massScroll->Min(), 1);
+    EXPECT_EQ(window.controls.massScroll->Max(), 50);
+    EXPECT_EQ(window.controls.massScroll->Value(), 46);
+    EXPECT_EQ(window.controls.massScroll->pageStep(), 10);
+    EXPECT_EQ(window.controls.showMarksBox->text(), Utf8("Afficher les repères jaunes"));
+    EXPECT_EQ(window.controls.showMarksBox->Value(), 0);
+    EXPECT_EQ(window.controls.reflectEdgesBox->text(), Utf8("Réflexion sur les bords"));
+    EXPECT_EQ(window.controls.reflectEdgesBox->Value(), 0);
+    EXPECT_EQ(window.controls.resetButton->Caption(), "R.A.Z.");
+    EXPECT_EQ(window.controls.trailButton->Caption(), "Afficher la trajectoire");
+    EXPECT_EQ(window.controls.pauseButton->Caption(), "Pause");
+    EXPECT_EQ(window.controls.tickTimer->Interval(), 20);
+    EXPECT_EQ(window.controls.chronoTimer->Interval(), 100);
+    EXPECT_FALSE(window.controls.chronoTimer->Enabled());
 
     // The table is 820 x 588 inside, 164 px per metre; the 5 kg ball, 17.49 px across, at (1 m, 1 m).
-    EXPECT_EQ(window.espace->InnerWidth(), 820);
-    EXPECT_EQ(window.espace->InnerHeight(), 588);
-    EXPECT_EQ(window.espaceforce->InnerWidth(), 140);
-    EXPECT_EQ(window.espaceforce->InnerHeight(), 140);
-    EXPECT_NEAR(window.boule->Width(), 17.49, 0.005);
-    EXPECT_DOUBLE_EQ(window.boule->Width(), window.boule->Height());
+    EXPECT_EQ(window.controls.tableSurface->InnerWidth(), 820);
+    EXPECT_EQ(window.controls.tableSurface->InnerHeight(), 588);
+    EXPECT_EQ(window.controls.pullZoneSurface->InnerWidth(), 140);
+    EXPECT_EQ(window.controls.pullZoneSurface->InnerHeight(), 140);
+    EXPECT_NEAR(window.controls.ballShape->Width(), 17.49, 0.005);
+    EXPECT_DOUBLE_EQ(window.controls.ballShape->Width(), window.controls.ballShape->Height());
     EXPECT_NEAR(BallCentre().x(), 164, 1e-9);
     EXPECT_NEAR(BallCentre().y(), 164, 1e-9);
-    EXPECT_EQ(window.boule->BackColor(), ui::RGB(0, 0, 255));
-    EXPECT_EQ(window.corde->BorderColor(), ui::RGB(192, 0, 0));
-    EXPECT_EQ(window.vvline->BorderColor(), ui::RGB(0, 255, 0));
-    EXPECT_EQ(window.force->BorderColor(), ui::RGB(128, 64, 0));
+    EXPECT_EQ(window.controls.ballShape->BackColor(), ui::RGB(0, 0, 255));
+    EXPECT_EQ(window.controls.threadLine->BorderColor(), ui::RGB(192, 0, 0));
+    EXPECT_EQ(window.controls.velocityLine->BorderColor(), ui::RGB(0, 255, 0));
+    EXPECT_EQ(window.controls.pullLine->BorderColor(), ui::RGB(128, 64, 0));
 
     // The marks, yellow and hidden, with the chronometer.
     const int corners[5][2] = {{120, 72}, {552, 96}, {288, 240}, {144, 480}, {528, 360}};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_DOUBLE_EQ(window.c[i]->Left(), corners[i][0]);
-        EXPECT_DOUBLE_EQ(window.c[i]->Top(), corners[i][1]);
-        EXPECT_DOUBLE_EQ(window.c[i]->Width(), 25);
-        EXPECT_EQ(window.c[i]->BackColor(), ui::RGB(255, 255, 0));
-        EXPECT_FALSE(window.c[i]->Visible());
+        EXPECT_DOUBLE_EQ(window.controls.markShapes[i]->Left(), corners[i][0]);
+        EXPECT_DOUBLE_EQ(window.controls.markShapes[i]->Top(), corners[i][1]);
+        EXPECT_DOUBLE_EQ(window.controls.markShapes[i]->Width(), 25);
+        EXPECT_EQ(window.controls.markShapes[i]->BackColor(), ui::RGB(255, 255, 0));
+        EXPECT_FALSE(window.controls.markShapes[i]->Visible());
     }
-    EXPECT_FALSE(window.labelchrono->isVisibleTo(&window));
-    EXPECT_FALSE(window.Shape3->Visible());
+    EXPECT_FALSE(window.controls.chronoValueLabel->isVisibleTo(&window));
+    EXPECT_FALSE(window.controls.chronoFrameShape->Visible());
 
     // The pull zone's picture: a circle with its two diameters on the window's grey.
-    const QImage zone = window.espaceforce->Image();
+    const QImage zone = window.controls.pullZoneSurface->Image();
     EXPECT_EQ(zone.pixel(2, 2), 0xFFC0C0C0);
     EXPECT_NE(zone.pixel(70, 20), zone.pixel(60, 20)); // the vertical diameter
     EXPECT_NE(zone.pixel(20, 70), zone.pixel(20, 60)); // the horizontal one
@@ -160,73 +161,76 @@ TEST_F(InertiaGame, MassScrollBarSizesTheBall)
         {45, " 6 kg", 18.59}, {1, " 50 kg", 37.69}, {50, " 1 kg", 10.23}, {46, " 5 kg", 17.49}};
     Tick(3);
     for (const auto &c : cases) {
-        window.VScrollmasse->SetValue(c.value);
-        EXPECT_EQ(window.Textmasse->Text(), c.text);
+        window.controls.massScroll->SetValue(c.value);
+        EXPECT_EQ(window.controls.massField->Text(), c.text);
         EXPECT_EQ(window.Model().Mass(), 51 - c.value);
         // At once, paused or not, and still centred where it was.
-        EXPECT_NEAR(window.boule->Width(), c.pixels, 0.005) << c.text;
+        EXPECT_NEAR(window.controls.ballShape->Width(), c.pixels, 0.005) << c.text;
         EXPECT_NEAR(BallCentre().x(), 164, 1e-9);
     }
     // The big end of the scroll step: 10 kg a click in the track.
-    window.VScrollmasse->triggerAction(QAbstractSlider::SliderPageStepSub);
-    EXPECT_EQ(window.Textmasse->Text(), " 15 kg");
+    window.controls.massScroll->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(window.controls.massField->Text(), " 15 kg");
 }
 
 TEST_F(InertiaGame, PullFollowsThePointerInsideTheZoneEvenPaused)
 {
-    ASSERT_FALSE(window.Timer1->Enabled());
+    ASSERT_FALSE(window.controls.tickTimer->Enabled());
     // 35 px right and 35 px down: 14.14 N, shown cut to 14.
     Press(QPoint(105, 105));
-    EXPECT_DOUBLE_EQ(window.force->X1(), 70);
-    EXPECT_DOUBLE_EQ(window.force->Y1(), 70);
-    EXPECT_DOUBLE_EQ(window.force->X2(), 105);
-    EXPECT_DOUBLE_EQ(window.force->Y2(), 105);
-    EXPECT_EQ(window.Labelforce2->Caption(), "14");
+    EXPECT_DOUBLE_EQ(window.controls.pullLine->X1(), 70);
+    EXPECT_DOUBLE_EQ(window.controls.pullLine->Y1(), 70);
+    EXPECT_DOUBLE_EQ(window.controls.pullLine->X2(), 105);
+    EXPECT_DOUBLE_EQ(window.controls.pullLine->Y2(), 105);
+    EXPECT_EQ(window.controls.pullValueLabel->Caption(), "14");
     // The thread from the ball's centre, 4 px per N.
-    EXPECT_DOUBLE_EQ(window.corde->X1(), 164);
-    EXPECT_NEAR(window.corde->X2(), 164 + 4 * 10, 1e-9);
-    EXPECT_NEAR(window.corde->Y2(), 164 + 4 * 10, 1e-9);
+    EXPECT_DOUBLE_EQ(window.controls.threadLine->X1(), 164);
+    EXPECT_NEAR(window.controls.threadLine->X2(), 164 + 4 * 10, 1e-9);
+    EXPECT_NEAR(window.controls.threadLine->Y2(), 164 + 4 * 10, 1e-9);
 
     // Dragging out of the circle keeps the last pull set inside.
     DragTo(QPoint(70, 10)); // 60 px up: 17.14 N
-    EXPECT_EQ(window.Labelforce2->Caption(), "17");
+    EXPECT_EQ(window.controls.pullValueLabel->Caption(), "17");
     DragTo(QPoint(139, 139));
     DragTo(QPoint(70, 0));
-    EXPECT_EQ(window.Labelforce2->Caption(), "17");
-    EXPECT_DOUBLE_EQ(window.force->X2(), 70);
-    EXPECT_DOUBLE_EQ(window.force->Y2(), 10);
+    EXPECT_EQ(window.controls.pullValueLabel->Caption(), "17");
+    EXPECT_DOUBLE_EQ(window.controls.pullLine->X2(), 70);
+    EXPECT_DOUBLE_EQ(window.controls.pullLine->Y2(), 10);
     // Moving without the button sets nothing.
-    QMouseEvent hover(QEvent::MouseMove, QPointF(100, 70), window.espaceforce->mapToGlobal(QPointF(100, 70)),
-                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(window.espaceforce, &hover);
-    EXPECT_EQ(window.Labelforce2->Caption(), "17");
+    QMouseEvent hover(QEvent::MouseMove, QPointF(100, 70),
+                      window.controls.pullZoneSurface->mapToGlobal(QPointF(100, 70)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window.controls.pullZoneSurface, &hover);
+    EXPECT_EQ(window.controls.pullValueLabel->Caption(), "17");
 
     // Released: no pull, the set line back to the centre, the thread shrunk to the ball.
     Release(QPoint(70, 10));
-    EXPECT_EQ(window.Labelforce2->Caption(), "0");
-    EXPECT_DOUBLE_EQ(window.force->X2(), 70);
-    EXPECT_DOUBLE_EQ(window.force->Y2(), 70);
-    EXPECT_DOUBLE_EQ(window.corde->X2(), window.corde->X1());
-    EXPECT_DOUBLE_EQ(window.corde->Y2(), window.corde->Y1());
+    EXPECT_EQ(window.controls.pullValueLabel->Caption(), "0");
+    EXPECT_DOUBLE_EQ(window.controls.pullLine->X2(), 70);
+    EXPECT_DOUBLE_EQ(window.controls.pullLine->Y2(), 70);
+    EXPECT_DOUBLE_EQ(window.controls.threadLine->X2(), window.controls.threadLine->X1());
+    EXPECT_DOUBLE_EQ(window.controls.threadLine->Y2(), window.controls.threadLine->Y1());
 
     // A press outside the circle sets nothing.
     Press(QPoint(5, 5));
     EXPECT_EQ(window.Model().PullStrength(), 0);
-    EXPECT_EQ(window.Labelforce2->Caption(), "0");
+    EXPECT_EQ(window.controls.pullValueLabel->Caption(), "0");
 }
 
 TEST_F(InertiaGame, PulledBallSpeedsUpAndCarriesItsVectors)
 {
-    window.VScrollmasse->SetValue(50); // 1 kg
+    window.controls.massScroll->SetValue(50); // 1 kg
     Press(QPoint(139, 70));            // 69 px right: 19.71 N
     Tick(5);                           // 5 x 0.394 m/s
-    EXPECT_EQ(window.Labelvitesse2->Caption(), "1,9");
+    EXPECT_EQ(window.controls.speedValueLabel->Caption(), "1,9");
     const QPointF centre = BallCentre();
     EXPECT_GT(centre.x(), 164);
     EXPECT_DOUBLE_EQ(centre.y(), 164);
-    EXPECT_DOUBLE_EQ(window.vvline->X1(), centre.x());
-    EXPECT_NEAR(window.vvline->X2() - window.vvline->X1(), 30 * window.Model().VX(), 1e-9);
-    EXPECT_NEAR(window.corde->X2() - window.corde->X1(), 4 * 69 * 20.0 / 70, 1e-9);
+    EXPECT_DOUBLE_EQ(window.controls.velocityLine->X1(), centre.x());
+    EXPECT_NEAR(window.controls.velocityLine->X2() - window.controls.velocityLine->X1(),
+                30 * window.Model().VX(), 1e-9);
+    EXPECT_NEAR(window.controls.threadLine->X2() - window.controls.threadLine->X1(), 4 * 69 * 20.0 / 70,
+                1e-9);
 
     // Let go: a straight line at constant speed.
     Release(QPoint(139, 70));
@@ -236,19 +240,19 @@ TEST_F(InertiaGame, PulledBallSpeedsUpAndCarriesItsVectors)
     Tick(10);
     EXPECT_NEAR(BallCentre().x() - from.x(), 10 * 0.02 * vx * 164, 1e-6);
     EXPECT_DOUBLE_EQ(BallCentre().y(), from.y());
-    EXPECT_EQ(window.Labelvitesse2->Caption(), "1,9");
+    EXPECT_EQ(window.controls.speedValueLabel->Caption(), "1,9");
 }
 
 TEST_F(InertiaGame, PauseStopsAndRestartsTheMotionOnly)
 {
     // The fixture paused it once.
-    EXPECT_FALSE(window.Timer1->Enabled());
-    EXPECT_EQ(window.Command2->Caption(), "Pause");
-    window.Command2->click();
-    EXPECT_TRUE(window.Timer1->Enabled());
-    EXPECT_EQ(window.Command2->Caption(), "Pause");
-    window.Command2->click();
-    EXPECT_FALSE(window.Timer1->Enabled());
+    EXPECT_FALSE(window.controls.tickTimer->Enabled());
+    EXPECT_EQ(window.controls.pauseButton->Caption(), "Pause");
+    window.controls.pauseButton->click();
+    EXPECT_TRUE(window.controls.tickTimer->Enabled());
+    EXPECT_EQ(window.controls.pauseButton->Caption(), "Pause");
+    window.controls.pauseButton->click();
+    EXPECT_FALSE(window.controls.tickTimer->Enabled());
 }
 
 TEST_F(InertiaGame, TrailButtonShowsAndClears)
@@ -258,13 +262,13 @@ TEST_F(InertiaGame, TrailButtonShowsAndClears)
     // At first the trail is drawn although the button offers to show it.
     EXPECT_TRUE(window.ShowTrail());
     EXPECT_GT(CountOnTable(kBlack), 30);
-    EXPECT_EQ(window.espace->Image().pixel(164, 164), kBlack); // the start
-    window.Command1->click();
-    EXPECT_EQ(window.Command1->Caption(), "Supprimer la trajectoire");
+    EXPECT_EQ(window.controls.tableSurface->Image().pixel(164, 164), kBlack); // the start
+    window.controls.trailButton->click();
+    EXPECT_EQ(window.controls.trailButton->Caption(), "Supprimer la trajectoire");
     EXPECT_TRUE(window.ShowTrail());
     EXPECT_GT(CountOnTable(kBlack), 30);
-    window.Command1->click();
-    EXPECT_EQ(window.Command1->Caption(), "Afficher la trajectoire");
+    window.controls.trailButton->click();
+    EXPECT_EQ(window.controls.trailButton->Caption(), "Afficher la trajectoire");
     EXPECT_FALSE(window.ShowTrail());
     EXPECT_EQ(CountOnTable(kBlack), 0);
     Tick(5);
@@ -275,17 +279,17 @@ TEST_F(InertiaGame, TrailButtonShowsAndClears)
 // long before, here the start of the game.
 TEST_F(InertiaGame, TrailShownAgainDrawsOnlyTheLastPositions)
 {
-    window.Command1->click();
-    window.Command1->click(); // hidden
+    window.controls.trailButton->click();
+    window.controls.trailButton->click(); // hidden
     Press(QPoint(105, 70));
     Tick(100);
     Release(QPoint(105, 70));
-    window.Command1->click(); // shown again
+    window.controls.trailButton->click(); // shown again
     Tick(1);
     std::vector<QPointF> recent;
     for (const TrailPoint &p : window.Model().Trail())
         recent.push_back(QPointF(p.x * 164.0, p.y * 164.0));
-    EXPECT_EQ(window.espace->Image().pixel(164, 164), kWhite);
+    EXPECT_EQ(window.controls.tableSurface->Image().pixel(164, 164), kWhite);
     EXPECT_EQ(StrayTrailPixels(recent, 2.5), 0);
     // The fifty dots of the last second.
     EXPECT_GT(CountOnTable(kBlack), 50);
@@ -299,13 +303,13 @@ TEST_F(InertiaGame, OldestPointIsErasedEachTick)
     std::vector<QPointF> recent;
     for (const TrailPoint &p : window.Model().Trail())
         recent.push_back(QPointF(p.x * 164.0, p.y * 164.0));
-    EXPECT_EQ(window.espace->Image().pixel(164, 164), kWhite);
+    EXPECT_EQ(window.controls.tableSurface->Image().pixel(164, 164), kWhite);
     EXPECT_EQ(StrayTrailPixels(recent, 2.5), 0);
 }
 
 TEST_F(InertiaGame, EdgesWrapOrReflect)
 {
-    window.VScrollmasse->SetValue(50); // 1 kg
+    window.controls.massScroll->SetValue(50); // 1 kg
     Press(QPoint(139, 70));
     Tick(30);
     Release(QPoint(139, 70));
@@ -320,34 +324,35 @@ TEST_F(InertiaGame, EdgesWrapOrReflect)
     EXPECT_DOUBLE_EQ(window.Model().VX(), vx);
 
     // Reflecting: ticked, the right edge sends it back.
-    window.Check2->click();
+    window.controls.reflectEdgesBox->click();
     EXPECT_TRUE(window.Model().reflectEdges);
     for (int i = 0; i < 200 && window.Model().VX() > 0; ++i)
         Tick();
     EXPECT_DOUBLE_EQ(window.Model().VX(), -vx);
     EXPECT_NEAR(BallCentre().x(), 164 * window.Model().MaxX(), 1e-9);
-    window.Check2->click();
+    window.controls.reflectEdgesBox->click();
     EXPECT_FALSE(window.Model().reflectEdges);
 }
 
 // Fault mended: the drawn velocity grows with an unbounded speed; the line is cut to the table.
 TEST_F(InertiaGame, VelocityLineIsCutToTheTable)
 {
-    window.VScrollmasse->SetValue(50);
+    window.controls.massScroll->SetValue(50);
     Press(QPoint(139, 71)); // nearly along x, a little downwards
     Tick(3000);              // 60 s of pulling through the wrapping edges: over 1000 m/s
     ASSERT_GT(window.Model().Speed(), 1000);
-    const double x1 = window.vvline->X1(), y1 = window.vvline->Y1();
+    const double x1 = window.controls.velocityLine->X1(), y1 = window.controls.velocityLine->Y1();
     EXPECT_DOUBLE_EQ(x1, BallCentre().x());
     EXPECT_DOUBLE_EQ(y1, BallCentre().y());
-    EXPECT_LE(window.vvline->X2(), 820 + 64 + 1e-6);
-    EXPECT_GT(window.vvline->X2(), 820);
+    EXPECT_LE(window.controls.velocityLine->X2(), 820 + 64 + 1e-6);
+    EXPECT_GT(window.controls.velocityLine->X2(), 820);
     // Cut, it keeps its direction.
-    const double slope = (window.vvline->Y2() - y1) / (window.vvline->X2() - x1);
+    const double slope =
+        (window.controls.velocityLine->Y2() - y1) / (window.controls.velocityLine->X2() - x1);
     EXPECT_NEAR(slope, window.Model().VY() / window.Model().VX(), 1e-9);
-    EXPECT_TRUE(std::isfinite(window.vvline->Y2()));
+    EXPECT_TRUE(std::isfinite(window.controls.velocityLine->Y2()));
     // And the table is drawn, the green line going off to its right edge.
-    const QImage shown = window.espace->Grab();
+    const QImage shown = window.controls.tableSurface->Grab();
     const int row = static_cast<int>(std::lround(y1 + slope * (818 - x1))) + 2;
     bool green = false;
     for (int dy = -2; dy <= 2; ++dy)
@@ -357,18 +362,18 @@ TEST_F(InertiaGame, VelocityLineIsCutToTheTable)
 
 TEST_F(InertiaGame, MarksCheckBoxShowsMarksAndChronometer)
 {
-    window.Check1->click();
-    for (ui::ShapeSprite *mark : window.c)
+    window.controls.showMarksBox->click();
+    for (ui::ShapeSprite *mark : window.controls.markShapes)
         EXPECT_TRUE(mark->Visible());
-    EXPECT_TRUE(window.Shape3->Visible());
-    EXPECT_TRUE(window.Label4->isVisibleTo(&window));
-    EXPECT_TRUE(window.labelchrono->isVisibleTo(&window));
-    EXPECT_TRUE(window.Label6->isVisibleTo(&window));
-    const QImage shown = window.espace->Grab();
+    EXPECT_TRUE(window.controls.chronoFrameShape->Visible());
+    EXPECT_TRUE(window.controls.chronoTitleLabel->isVisibleTo(&window));
+    EXPECT_TRUE(window.controls.chronoValueLabel->isVisibleTo(&window));
+    EXPECT_TRUE(window.controls.chronoUnitLabel->isVisibleTo(&window));
+    const QImage shown = window.controls.tableSurface->Grab();
     EXPECT_EQ(shown.pixel(2 + 132, 2 + 84), kYellow);
-    window.Check1->click();
-    EXPECT_FALSE(window.c[0]->Visible());
-    EXPECT_FALSE(window.labelchrono->isVisibleTo(&window));
+    window.controls.showMarksBox->click();
+    EXPECT_FALSE(window.controls.markShapes[0]->Visible());
+    EXPECT_FALSE(window.controls.chronoValueLabel->isVisibleTo(&window));
 }
 
 // A pupil's game, played with the mouse: press in the pull zone and drag, steering the ball over the
@@ -376,7 +381,7 @@ TEST_F(InertiaGame, MarksCheckBoxShowsMarksAndChronometer)
 // while the chronometer's own timer ticks every fifth tick of the motion.
 TEST_F(InertiaGame, GamePlayedToTheFifthMarkShowsItsTime)
 {
-    window.Check1->click();
+    window.controls.showMarksBox->click();
     const QPointF centres[5] = {{132.5, 84.5}, {300.5, 252.5}, {156.5, 492.5}, {540.5, 372.5}, {564.5, 108.5}};
     const double npp = 20.0 / 70;
     Press(QPoint(70, 70));
@@ -397,12 +402,12 @@ TEST_F(InertiaGame, GamePlayedToTheFifthMarkShowsItsTime)
             DragTo(QPoint(70 + static_cast<int>(std::lround(fx / npp)), 70 + static_cast<int>(std::lround(fy / npp))));
             Tick();
             ++ticks;
-            if (firstTick < 0 && window.Timer2->Enabled())
+            if (firstTick < 0 && window.controls.chronoTimer->Enabled())
                 firstTick = ticks;
-            if (ticks % 5 == 0 && window.Timer2->Enabled()) {
-                window.Timer2_Timer();
+            if (ticks % 5 == 0 && window.controls.chronoTimer->Enabled()) {
+                window.onChronoTimer();
                 // The running display: tenths of a second since the first mark, never going back.
-                const QString shown = window.labelchrono->Caption();
+                const QString shown = window.controls.chronoValueLabel->Caption();
                 EXPECT_EQ(shown, ui::NumberToLocalText(std::floor((ticks - firstTick) * 2 / 10) / 10.0));
                 EXPECT_GE(ui::TextToNumber(QString(shown).replace(',', '.')),
                           ui::TextToNumber(QString(lastShown).replace(',', '.')));
@@ -412,11 +417,11 @@ TEST_F(InertiaGame, GamePlayedToTheFifthMarkShowsItsTime)
         ASSERT_EQ(window.Model().RedCount(), before + 1) << "mark near " << target.x() << ", " << target.y();
         // The mark touched turns red, and those touched before show red on the table (the one under
         // the ball is hidden by it).
-        const QImage shown = window.espace->Grab();
+        const QImage shown = window.controls.tableSurface->Grab();
         int red = 0, redShown = 0;
         for (int i = 0; i < 5; ++i) {
-            red += window.c[i]->BackColor() == ui::RGB(255, 0, 0);
-            const QPointF corner(window.c[i]->Left(), window.c[i]->Top());
+            red += window.controls.markShapes[i]->BackColor() == ui::RGB(255, 0, 0);
+            const QPointF corner(window.controls.markShapes[i]->Left(), window.controls.markShapes[i]->Top());
             if (std::hypot(corner.x() + 12.5 - BallCentre().x(), corner.y() + 12.5 - BallCentre().y()) > 40)
                 redShown += shown.pixel(2 + static_cast<int>(corner.x()) + 3, 2 + static_cast<int>(corner.y()) + 3) == kRed;
         }
@@ -428,32 +433,32 @@ TEST_F(InertiaGame, GamePlayedToTheFifthMarkShowsItsTime)
 
     // Over: the chronometer stopped on the exact time between the first mark and the fifth.
     ASSERT_TRUE(window.Model().Finished());
-    EXPECT_FALSE(window.Timer2->Enabled());
+    EXPECT_FALSE(window.controls.chronoTimer->Enabled());
     const double time = (finishTick - firstTick) * 2 / 100.0;
-    EXPECT_EQ(window.labelchrono->Caption(), ui::NumberToLocalText(time));
-    EXPECT_TRUE(window.labelchrono->Caption().contains(','));
+    EXPECT_EQ(window.controls.chronoValueLabel->Caption(), ui::NumberToLocalText(time));
+    EXPECT_TRUE(window.controls.chronoValueLabel->Caption().contains(','));
     EXPECT_GT(time, 2);
     // The ball goes on; crossing a red mark again changes nothing.
-    const QString final = window.labelchrono->Caption();
+    const QString final = window.controls.chronoValueLabel->Caption();
     Tick(400);
-    EXPECT_EQ(window.labelchrono->Caption(), final);
-    EXPECT_FALSE(window.Timer2->Enabled());
+    EXPECT_EQ(window.controls.chronoValueLabel->Caption(), final);
+    EXPECT_FALSE(window.controls.chronoTimer->Enabled());
 
     // "R.A.Z.": a new game, the settings kept.
-    window.VScrollmasse->SetValue(40);
-    window.RAZ->click();
-    EXPECT_EQ(window.labelchrono->Caption(), "0");
-    EXPECT_FALSE(window.Timer2->Enabled());
-    EXPECT_EQ(window.Labelvitesse2->Caption(), "0");
+    window.controls.massScroll->SetValue(40);
+    window.controls.resetButton->click();
+    EXPECT_EQ(window.controls.chronoValueLabel->Caption(), "0");
+    EXPECT_FALSE(window.controls.chronoTimer->Enabled());
+    EXPECT_EQ(window.controls.speedValueLabel->Caption(), "0");
     EXPECT_DOUBLE_EQ(BallCentre().x(), 164);
     EXPECT_DOUBLE_EQ(BallCentre().y(), 164);
     EXPECT_EQ(window.Model().Mass(), 11);
-    EXPECT_EQ(window.Textmasse->Text(), " 11 kg");
-    EXPECT_EQ(window.Check1->Value(), 1);
+    EXPECT_EQ(window.controls.massField->Text(), " 11 kg");
+    EXPECT_EQ(window.controls.showMarksBox->Value(), 1);
     EXPECT_EQ(CountOnTable(kBlack), 0);
-    for (ui::ShapeSprite *mark : window.c)
+    for (ui::ShapeSprite *mark : window.controls.markShapes)
         EXPECT_EQ(mark->BackColor(), ui::RGB(255, 255, 0));
-    EXPECT_FALSE(window.Timer1->Enabled()); // still paused
+    EXPECT_FALSE(window.controls.tickTimer->Enabled()); // still paused
 }
 
 TEST_F(InertiaGame, HelpAndQuitKeepTheGame)

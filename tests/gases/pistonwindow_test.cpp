@@ -1,4 +1,4 @@
-#include "gases/piston.h"
+#include "gases/pistonwindow.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -21,31 +21,31 @@ constexpr ui::Color kWhite = ui::RGB(255, 255, 255);
 
 struct PistonWindow : ::testing::Test {
     ui::ScriptedDialogs dialogs;
-    piston w{nullptr, SeededRandom(17)};
+    gases::PistonWindow w{nullptr, SeededRandom(17)};
 
     ui::Color Pixel(double x, double y) const
     {
-        const QPoint p = w.cadrepiston->PixelOf(x, y);
-        return w.cadrepiston->PixelAt(p.x(), p.y());
+        const QPoint p = w.controls.cylinderSurface->PixelOf(x, y);
+        return w.controls.cylinderSurface->PixelAt(p.x(), p.y());
     }
 };
 
 TEST_F(PistonWindow, LoadShowsTheCylinderAtFiftyDegrees)
 {
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Piston soumis à une pression constante"));
-    EXPECT_EQ(w.temp->Caption(), QString::fromUtf8("T=  50 °C."));
-    EXPECT_TRUE(w.temp->font().bold());
-    EXPECT_TRUE(w.temp->font().italic());
-    EXPECT_EQ(w.temp->font().pointSizeF(), 24);
-    EXPECT_EQ(w.temperatu->objectName(), QString::fromUtf8("températu"));
-    EXPECT_EQ(w.temperatu->Min(), 100);
-    EXPECT_EQ(w.temperatu->Max(), 1);
-    EXPECT_EQ(w.temperatu->Value(), 50);
-    EXPECT_EQ(w.temperatu->pageStep(), 10);
-    EXPECT_TRUE(w.Timer1->Enabled());
-    EXPECT_EQ(w.Timer1->Interval(), 50);
-    EXPECT_EQ(w.cadrepiston->ScaleWidth(), 12900);
-    EXPECT_EQ(w.cadrepiston->PixelAt(400, 200), kWhite);
+    EXPECT_EQ(w.controls.temperatureLabel->Caption(), QString::fromUtf8("T=  50 °C."));
+    EXPECT_TRUE(w.controls.temperatureLabel->font().bold());
+    EXPECT_TRUE(w.controls.temperatureLabel->font().italic());
+    EXPECT_EQ(w.controls.temperatureLabel->font().pointSizeF(), 24);
+    EXPECT_EQ(w.controls.temperatureScroll->objectName(), QString::fromUtf8("températu"));
+    EXPECT_EQ(w.controls.temperatureScroll->Min(), 100);
+    EXPECT_EQ(w.controls.temperatureScroll->Max(), 1);
+    EXPECT_EQ(w.controls.temperatureScroll->Value(), 50);
+    EXPECT_EQ(w.controls.temperatureScroll->pageStep(), 10);
+    EXPECT_TRUE(w.controls.tickTimer->Enabled());
+    EXPECT_EQ(w.controls.tickTimer->Interval(), 50);
+    EXPECT_EQ(w.controls.cylinderSurface->ScaleWidth(), 12900);
+    EXPECT_EQ(w.controls.cylinderSurface->PixelAt(400, 200), kWhite);
     EXPECT_EQ(w.Model().xo(), 1290);
     EXPECT_EQ(w.Model().xp, 6000);
     EXPECT_NEAR(w.Model().vmax(), 2017.77, 0.005);
@@ -60,7 +60,7 @@ TEST_F(PistonWindow, LoadShowsTheCylinderAtFiftyDegrees)
     dialogs.AnswerMsgBox(ui::ResultOK);
     menus[0]->trigger();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(w.Timer1->Enabled());
+    EXPECT_TRUE(w.controls.tickTimer->Enabled());
     EXPECT_EQ(dialogs.Log()[0].text,
               QString::fromUtf8("Voulez-vous quitter << Interprétation microscopique de la pression d'un gaz >> ?"));
     EXPECT_EQ(dialogs.Log()[0].buttons, ui::OKCancel);
@@ -78,8 +78,8 @@ TEST_F(PistonWindow, ScrollingWritesTheOtherCaption)
         {QAbstractSlider::SliderPageStepSub, "T = 11°C.", 250 + std::sqrt(0.11) * 2500},
     };
     for (const auto &c : cases) {
-        w.temperatu->triggerAction(c.action);
-        EXPECT_EQ(w.temp->Caption(), QString::fromUtf8(c.caption));
+        w.controls.temperatureScroll->triggerAction(c.action);
+        EXPECT_EQ(w.controls.temperatureLabel->Caption(), QString::fromUtf8(c.caption));
         EXPECT_NEAR(w.Model().vmax(), c.vmax, 1e-9) << c.caption;
     }
 }
@@ -89,11 +89,11 @@ TEST_F(PistonWindow, ScrollingWritesTheOtherCaption)
 // gas is cooled from 100 °C to 1 °C.
 TEST_F(PistonWindow, TicksDrawTheCylinderAndKeepTheMoleculesInside)
 {
-    w.temperatu->SetValue(100);
+    w.controls.temperatureScroll->SetValue(100);
     for (int tick = 0; tick < 1600; ++tick) {
         if (tick == 800)
-            w.temperatu->SetValue(1);
-        w.Timer1_Timer();
+            w.controls.temperatureScroll->SetValue(1);
+        w.onTickTimer();
         if (tick % 80 != 0)
             continue;
         const Cylinder &c = w.Model();
@@ -107,15 +107,15 @@ TEST_F(PistonWindow, TicksDrawTheCylinderAndKeepTheMoleculesInside)
             ASSERT_TRUE(centre == kRed || centre == kBlack) << tick << " molecule " << i;
         }
         // Right of the piston's stroke, inside the walls, and above and below the walls: white.
-        const QPoint piston = w.cadrepiston->PixelOf(c.xp, 3000);
-        const QPoint top = w.cadrepiston->PixelOf(0, Cylinder::yo);
-        const QPoint bottom = w.cadrepiston->PixelOf(0, Cylinder::yp);
-        const QPoint end = w.cadrepiston->PixelOf(c.wallEnd(), 0);
-        for (int y = 0; y < w.cadrepiston->InnerHeight(); ++y) {
-            for (int x = 0; x < w.cadrepiston->InnerWidth(); ++x) {
+        const QPoint piston = w.controls.cylinderSurface->PixelOf(c.xp, 3000);
+        const QPoint top = w.controls.cylinderSurface->PixelOf(0, Cylinder::yo);
+        const QPoint bottom = w.controls.cylinderSurface->PixelOf(0, Cylinder::yp);
+        const QPoint end = w.controls.cylinderSurface->PixelOf(c.wallEnd(), 0);
+        for (int y = 0; y < w.controls.cylinderSurface->InnerHeight(); ++y) {
+            for (int x = 0; x < w.controls.cylinderSurface->InnerWidth(); ++x) {
                 const bool beyondPiston = x > piston.x() + 4 && x <= end.x() && y > top.y() + 1 && y < bottom.y() - 1;
                 const bool outsideWalls = y < top.y() - 1 || y > bottom.y() + 1;
-                if ((beyondPiston || outsideWalls) && w.cadrepiston->PixelAt(x, y) != kWhite) {
+                if ((beyondPiston || outsideWalls) && w.controls.cylinderSurface->PixelAt(x, y) != kWhite) {
                     FAIL() << tick << " at " << x << "," << y;
                 }
             }

@@ -1,4 +1,4 @@
-#include "gases/bulle.h"
+#include "gases/bathwindow.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -22,46 +22,46 @@ constexpr ui::Color kWhite = ui::RGB(255, 255, 255);
 
 struct BathWindow : ::testing::Test {
     ui::ScriptedDialogs dialogs;
-    bulle w{nullptr, SeededRandom(11)};
+    gases::BathWindow w{nullptr, SeededRandom(11)};
 
     ui::Color PixelOfMolecule(int i) const
     {
-        const QPoint p = w.cadre->PixelOf(w.Model().molX[i], w.Model().molY[i]);
-        return w.cadre->PixelAt(p.x(), p.y());
+        const QPoint p = w.controls.bathSurface->PixelOf(w.Model().molX[i], w.Model().molY[i]);
+        return w.controls.bathSurface->PixelAt(p.x(), p.y());
     }
 };
 
 TEST_F(BathWindow, LoadShowsTheBathAtFiftyDegrees)
 {
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Un gaz dans un bain thermostaté"));
-    EXPECT_EQ(w.temp->Caption(), QString::fromUtf8("T=  50 °C."));
-    EXPECT_TRUE(w.temp->font().bold());
-    EXPECT_TRUE(w.temp->font().italic());
-    EXPECT_EQ(w.temp->font().pointSizeF(), 24);
-    EXPECT_EQ(w.temperatu->objectName(), QString::fromUtf8("températu"));
-    EXPECT_EQ(w.temperatu->Min(), 100);
-    EXPECT_EQ(w.temperatu->Max(), 1);
-    EXPECT_EQ(w.temperatu->Value(), 50);
-    EXPECT_EQ(w.temperatu->pageStep(), 10);
-    EXPECT_EQ(w.Label1->Caption(), "+");
-    EXPECT_EQ(w.Label2->Caption(), "-");
-    EXPECT_EQ(w.MERCURE->X1(), 8580);
-    EXPECT_EQ(w.MERCURE->Y1(), 4830);
-    EXPECT_EQ(w.MERCURE->X2(), 8580);
-    EXPECT_EQ(w.MERCURE->Y2(), 2782.5);
-    EXPECT_EQ(w.MERCURE->BorderColor(), kRed);
-    EXPECT_EQ(w.MERCURE->BorderWidth(), 3);
-    EXPECT_FALSE(w.ballon->Visible());
-    EXPECT_TRUE(w.Timer1->Enabled());
-    EXPECT_EQ(w.Timer1->Interval(), 50);
-    EXPECT_EQ(w.cadre->ScaleWidth(), 731 * 15);
-    EXPECT_EQ(w.cadre->ScaleHeight(), 425 * 15);
+    EXPECT_EQ(w.controls.temperatureLabel->Caption(), QString::fromUtf8("T=  50 °C."));
+    EXPECT_TRUE(w.controls.temperatureLabel->font().bold());
+    EXPECT_TRUE(w.controls.temperatureLabel->font().italic());
+    EXPECT_EQ(w.controls.temperatureLabel->font().pointSizeF(), 24);
+    EXPECT_EQ(w.controls.temperatureScroll->objectName(), QString::fromUtf8("températu"));
+    EXPECT_EQ(w.controls.temperatureScroll->Min(), 100);
+    EXPECT_EQ(w.controls.temperatureScroll->Max(), 1);
+    EXPECT_EQ(w.controls.temperatureScroll->Value(), 50);
+    EXPECT_EQ(w.controls.temperatureScroll->pageStep(), 10);
+    EXPECT_EQ(w.controls.hotterLabel->Caption(), "+");
+    EXPECT_EQ(w.controls.colderLabel->Caption(), "-");
+    EXPECT_EQ(w.controls.mercuryLine->X1(), 8580);
+    EXPECT_EQ(w.controls.mercuryLine->Y1(), 4830);
+    EXPECT_EQ(w.controls.mercuryLine->X2(), 8580);
+    EXPECT_EQ(w.controls.mercuryLine->Y2(), 2782.5);
+    EXPECT_EQ(w.controls.mercuryLine->BorderColor(), kRed);
+    EXPECT_EQ(w.controls.mercuryLine->BorderWidth(), 3);
+    EXPECT_FALSE(w.controls.flaskShape->Visible());
+    EXPECT_TRUE(w.controls.tickTimer->Enabled());
+    EXPECT_EQ(w.controls.tickTimer->Interval(), 50);
+    EXPECT_EQ(w.controls.bathSurface->ScaleWidth(), 731 * 15);
+    EXPECT_EQ(w.controls.bathSurface->ScaleHeight(), 425 * 15);
     EXPECT_NEAR(w.Model().vmax(), 2421.32, 0.005);
     // The picture: the bath, the white flask and its black outline 172 pixels from its centre.
-    EXPECT_EQ(w.cadre->PixelAt(20, 400), ui::RGB(128, 128, 255));
-    EXPECT_EQ(w.cadre->PixelAt(354, 202), kWhite);
-    EXPECT_EQ(w.cadre->PixelAt(354, 202 - 172), kBlack);
-    EXPECT_EQ(w.cadre->PixelAt(354 + 172, 202), kBlack);
+    EXPECT_EQ(w.controls.bathSurface->PixelAt(20, 400), ui::RGB(128, 128, 255));
+    EXPECT_EQ(w.controls.bathSurface->PixelAt(354, 202), kWhite);
+    EXPECT_EQ(w.controls.bathSurface->PixelAt(354, 202 - 172), kBlack);
+    EXPECT_EQ(w.controls.bathSurface->PixelAt(354 + 172, 202), kBlack);
 
     // The frame: "Quitter" alone, OK and Cancel; the animation goes on while the window is hidden.
     const QList<QAction *> menus = w.menuBar()->actions();
@@ -74,7 +74,7 @@ TEST_F(BathWindow, LoadShowsTheBathAtFiftyDegrees)
     dialogs.AnswerMsgBox(ui::ResultOK);
     menus[0]->trigger();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(w.Timer1->Enabled());
+    EXPECT_TRUE(w.controls.tickTimer->Enabled());
     EXPECT_EQ(dialogs.Log()[0].text, QString::fromUtf8("Voulez-vous quitter << Un gaz dans un bain thermostaté >> ?"));
     EXPECT_EQ(dialogs.Log()[0].buttons, ui::OKCancel);
 }
@@ -95,14 +95,14 @@ TEST_F(BathWindow, ScrollingWritesTheOtherCaptionAndMovesTheColumn)
         {QAbstractSlider::SliderSingleStepSub, "T = 2°C.", 585 + 4395 * 0.98, 300 + std::sqrt(0.02) * 3000},
     };
     for (const auto &c : cases) {
-        w.temperatu->triggerAction(c.action);
-        EXPECT_EQ(w.temp->Caption(), QString::fromUtf8(c.caption));
-        EXPECT_NEAR(w.MERCURE->Y2(), c.top, 1e-9) << c.caption;
+        w.controls.temperatureScroll->triggerAction(c.action);
+        EXPECT_EQ(w.controls.temperatureLabel->Caption(), QString::fromUtf8(c.caption));
+        EXPECT_NEAR(w.controls.mercuryLine->Y2(), c.top, 1e-9) << c.caption;
         EXPECT_NEAR(w.Model().vmax(), c.vmax, 1e-9) << c.caption;
     }
     // Back at 50, the caption keeps the scroll's spacing.
-    w.temperatu->SetValue(50);
-    EXPECT_EQ(w.temp->Caption(), QString::fromUtf8("T = 50°C."));
+    w.controls.temperatureScroll->SetValue(50);
+    EXPECT_EQ(w.controls.temperatureLabel->Caption(), QString::fromUtf8("T = 50°C."));
 }
 
 // Each tick leaves every molecule as a disc at its new centre, never a mark outside the flask,
@@ -110,18 +110,18 @@ TEST_F(BathWindow, ScrollingWritesTheOtherCaptionAndMovesTheColumn)
 // picture's, and the outline's pixels are black.
 TEST_F(BathWindow, TicksDrawTheMoleculesInsideAnUnbrokenFlask)
 {
-    w.temperatu->SetValue(100);
+    w.controls.temperatureScroll->SetValue(100);
     for (int tick = 0; tick < 400; ++tick) {
-        w.Timer1_Timer();
+        w.onTickTimer();
         if (tick % 50 == 0) {
             // Red, or black where another molecule's outline crosses it: they pass through one another.
             for (int i = 0; i <= Flask::nommol; ++i)
                 ASSERT_TRUE(PixelOfMolecule(i) == kRed || PixelOfMolecule(i) == kBlack) << tick << " molecule " << i;
         }
     }
-    const QImage &image = w.cadre->Image();
-    const QImage &picture = w.cadre->Picture();
-    const QPointF centre = w.cadre->ToPixel(Flask::xc, Flask::yc);
+    const QImage &image = w.controls.bathSurface->Image();
+    const QImage &picture = w.controls.bathSurface->Picture();
+    const QPointF centre = w.controls.bathSurface->ToPixel(Flask::xc, Flask::yc);
     const double outline = (Flask::rayon + Flask::rc) / 15;
     int outlinePixels = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -141,17 +141,17 @@ TEST_F(BathWindow, TicksDrawTheMoleculesInsideAnUnbrokenFlask)
 // A molecule's old place is painted white when it moves on (unless another molecule now covers it).
 TEST_F(BathWindow, MovingMoleculesLeaveNoTrace)
 {
-    w.Timer1_Timer();
+    w.onTickTimer();
     const Flask before = w.Model();
-    w.Timer1_Timer();
+    w.onTickTimer();
     for (int i = 0; i <= Flask::nommol; ++i) {
         bool covered = false;
         for (int j = 0; j <= Flask::nommol; ++j)
             covered = covered || std::hypot(w.Model().molX[j] - before.molX[i], w.Model().molY[j] - before.molY[i]) < 150;
         if (covered)
             continue;
-        const QPoint p = w.cadre->PixelOf(before.molX[i], before.molY[i]);
-        EXPECT_EQ(w.cadre->PixelAt(p.x(), p.y()), kWhite) << i;
+        const QPoint p = w.controls.bathSurface->PixelOf(before.molX[i], before.molY[i]);
+        EXPECT_EQ(w.controls.bathSurface->PixelAt(p.x(), p.y()), kWhite) << i;
     }
 }
 

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QPainter>
 
-#include "inertia/inertie1.h"
+#include "inertia/inertiawindow.h"
 #include "ui/controls.h"
 #include "ui/surface.h"
 #include "ui/timer.h"
@@ -16,38 +16,38 @@ namespace {
 
 // A game in play: marks shown, trail drawn, the ball pulled on a slant so that it crosses the table
 // and its edges.
-void StartPlaying(inertia::Inertie1 &w)
+void StartPlaying(inertia::InertiaWindow &w)
 {
-    w.Command2_Click(); // ticked by hand
-    w.Check1->click();
-    w.VScrollmasse->SetValue(45);
-    w.espaceforce_MouseDown(1, 0, 110, 95);
+    w.onPauseClicked(); // ticked by hand
+    w.controls.showMarksBox->click();
+    w.controls.massScroll->SetValue(45);
+    w.onPullZoneMouseDown(1, 0, 110, 95);
     for (int i = 0; i < 100; ++i)
-        w.Timer1_Timer();
+        w.onTickTimer();
 }
 
 } // namespace
 
 static void BM_InertiaTick(benchmark::State &state)
 {
-    inertia::Inertie1 w;
+    inertia::InertiaWindow w;
     StartPlaying(w);
     for (auto _ : state)
-        w.Timer1_Timer();
+        w.onTickTimer();
 }
 BENCHMARK(BM_InertiaTick)->Unit(benchmark::kMicrosecond);
 
 // The tick with the reflecting edges and the chronometer's own tick every fifth one.
 static void BM_InertiaTickReflecting(benchmark::State &state)
 {
-    inertia::Inertie1 w;
+    inertia::InertiaWindow w;
     StartPlaying(w);
-    w.Check2->click();
+    w.controls.reflectEdgesBox->click();
     int n = 0;
     for (auto _ : state) {
-        w.Timer1_Timer();
+        w.onTickTimer();
         if (++n % 5 == 0)
-            w.Timer2_Timer();
+            w.onChronoTimer();
     }
 }
 BENCHMARK(BM_InertiaTickReflecting)->Unit(benchmark::kMicrosecond);
@@ -55,12 +55,12 @@ BENCHMARK(BM_InertiaTickReflecting)->Unit(benchmark::kMicrosecond);
 // The table drawn whole: its image, the five marks, the ball and its two lines.
 static void BM_InertiaRepaintTable(benchmark::State &state)
 {
-    inertia::Inertie1 w;
+    inertia::InertiaWindow w;
     StartPlaying(w);
-    QImage target(w.espace->size(), QImage::Format_RGB32);
+    QImage target(w.controls.tableSurface->size(), QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&target);
-        w.espace->render(&painter);
+        w.controls.tableSurface->render(&painter);
     }
 }
 BENCHMARK(BM_InertiaRepaintTable)->Unit(benchmark::kMillisecond);
@@ -68,7 +68,7 @@ BENCHMARK(BM_InertiaRepaintTable)->Unit(benchmark::kMillisecond);
 // The whole window's client area drawn again: table, pull zone, labels, buttons.
 static void BM_InertiaRepaintWindow(benchmark::State &state)
 {
-    inertia::Inertie1 w;
+    inertia::InertiaWindow w;
     w.resize(1024, 740);
     StartPlaying(w);
     QImage target(w.size(), QImage::Format_RGB32);

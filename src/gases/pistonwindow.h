@@ -16,25 +16,28 @@ class Timer;
 
 namespace gases {
 
-class piston : public shell::SimulationWindow {
+class PistonWindow : public shell::SimulationWindow {
     Q_OBJECT
 public:
     // The window reseeds the program's generator from the clock and draws from it; `random`, when
     // given, feeds the molecules instead (tests fix the run this way).
-    explicit piston(QWidget *parent = nullptr, RandomSource random = {});
+    explicit PistonWindow(QWidget *parent = nullptr, RandomSource random = {});
 
-    // Controls, by their names.
-    ui::Surface *cadrepiston = nullptr;
-    ui::ScrollBar *temperatu = nullptr; // "températu"
-    ui::Label *temp = nullptr;
-    ui::LineSprite *Line1 = nullptr;
-    ui::Timer *Timer1 = nullptr;
+    // The window's controls, as a user finds them on screen (tests drive them here).
+    struct Controls {
+        ui::Surface *cylinderSurface = nullptr;     // the cylinder, its piston and the molecules
+        ui::ScrollBar *temperatureScroll = nullptr; // the gas's temperature, hottest at the top
+        ui::Label *temperatureLabel = nullptr;      // the temperature's caption
+        ui::LineSprite *topRuleLine = nullptr;      // the rule across the top of the window
+        ui::Timer *tickTimer = nullptr;             // the animation, every 50 ms
+    };
+    Controls controls;
 
     const Cylinder &Model() const { return cylinder_; }
 
     // Handlers, public so that tests drive them as the scroll bar and the timer do.
-    void temperatu_Change();
-    void Timer1_Timer();
+    void onTemperatureScrollChanged();
+    void onTickTimer();
 
 protected:
     // The rule at the top runs across the whole window, however wide the screen.
