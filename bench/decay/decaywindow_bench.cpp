@@ -3,7 +3,7 @@
 // against its interval; then the same ticks in the shown window with Qt's repaint of what they
 // changed; and a full redraw of the screen (plot, graduations and every nucleus), as at each
 // validation and repaint.
-#include "decay/desintegration.h"
+#include "decay/decaywindow.h"
 
 #include <QApplication>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "reaction/equilibrechimique1.h"
+#include "reaction/reactionwindow.h"
 
 #include "ui/label.h"
 #include "ui/sprites.h"

@@ -2,7 +2,7 @@
 // and the redraw of all curves of ten stored runs when a curve box is clicked. The replay is also
 // measured as the program lives it: the window shown, each tick followed by the repaint of what it
 // changed, at the highest collision rate (a 10-ms timer).
-#include "reaction/equilibrechimique1.h"
+#include "reaction/reactionwindow.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,5 +1,5 @@
 // The controls of the decay window and where they stand (laid out for 1024 x 768).
-#include "decay/desintegration.h"
+#include "decay/decaywindow.h"
 
 #include <QFontMetrics>
 

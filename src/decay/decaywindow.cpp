@@ -1,4 +1,4 @@
-#include "decay/desintegration.h"
+#include "decay/decaywindow.h"
 
 #include "ui/dialogs.h"
 #include "ui/graduatedaxes.h"

@@ -1,5 +1,5 @@
 // The controls of the reaction window and where they stand (laid out for 1024 x 768).
-#include "reaction/equilibrechimique1.h"
+#include "reaction/reactionwindow.h"
 
 #include "ui/label.h"
 #include "ui/sprites.h"
