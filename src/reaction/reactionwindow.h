@@ -25,57 +25,62 @@ constexpr std::array<ui::Color, kindCount + 1> kindColours = {
     ui::RGB(155, 155, 155), ui::RGB(255, 0, 0), ui::RGB(0, 0, 255), ui::RGB(0, 255, 0), ui::RGB(255, 255, 0),
 };
 
-class Equilibrechimique1 : public shell::SimulationWindow {
+class ReactionWindow : public shell::SimulationWindow {
     Q_OBJECT
 public:
-    explicit Equilibrechimique1(QWidget *parent = nullptr);
+    explicit ReactionWindow(QWidget *parent = nullptr);
 
-    // Controls, by their names; arrays by the indices of the window (kinds 1..4).
-    ui::Surface *Tableau1 = nullptr;
-    ui::Surface *Tableau2 = nullptr;
-    ui::ControlArray<ui::ScrollBar> niveauScrollo;
-    std::array<ui::ShapeSprite *, kindCount + 1> Niveauo{};
-    std::array<ui::ShapeSprite *, kindCount + 1> Niveau{};
-    ui::ControlArray<ui::Label> NiveauLabelo;
-    ui::ControlArray<ui::Label> NiveauLabel;
-    ui::ControlArray<ui::Label> Label1; // 0..3 under the initial gauges, 4..7 under the others
-    ui::ControlArray<ui::Label> Label4; // group titles
-    ui::CommandButton *Command1 = nullptr;
-    ui::CommandButton *Command2 = nullptr;
-    ui::CommandButton *Command3 = nullptr;
-    ui::CommandButton *Command4 = nullptr;
-    ui::CommandButton *Command5 = nullptr;
-    ui::CommandButton *Command6 = nullptr;
-    ui::CommandButton *Command7 = nullptr;
-    ui::CommandButton *Command8 = nullptr;
-    ui::TextBox *TextAB = nullptr;
-    ui::TextBox *TextCD = nullptr;
-    ui::TextBox *Textnr = nullptr;
-    ui::TextBox *textnsolvant = nullptr;
-    ui::CheckBox *Check1 = nullptr;
-    ui::ControlArray<ui::CheckBox> CourbeCheck;
-    ui::CommandButton *simuboutton = nullptr;
-    ui::CommandButton *pausebouton = nullptr;
-    ui::CommandButton *arreterbouton = nullptr;
-    ui::CommandButton *effacerbouton = nullptr;
-    ui::Timer *Timer = nullptr;
-    ui::Label *Label7 = nullptr;
+    // The window's controls, as a user finds them on screen (tests drive them here). Arrays by
+    // kind are indexed 1..4 (A, B, C, D).
+    struct Controls {
+        ui::Surface *mixtureSurface = nullptr; // the box of dots: a snapshot of the mixture
+        ui::Surface *plotSurface = nullptr;    // the populations against time
+        ui::ControlArray<ui::ScrollBar> initialCountScroll;
+        std::array<ui::ShapeSprite *, kindCount + 1> initialGauge{}; // the "Etat initial" group
+        std::array<ui::ShapeSprite *, kindCount + 1> currentGauge{}; // the step being replayed
+        ui::ControlArray<ui::Label> initialGaugeLabel;
+        ui::ControlArray<ui::Label> currentGaugeLabel;
+        ui::ControlArray<ui::Label> gaugeNameLabel;  // 0..3 under the initial gauges, 4..7 under the others
+        ui::ControlArray<ui::Label> groupTitleLabel; // 0 the initial group, 1 the other
+        ui::CommandButton *probabilityABDown = nullptr;
+        ui::CommandButton *probabilityABUp = nullptr;
+        ui::CommandButton *probabilityCDDown = nullptr;
+        ui::CommandButton *probabilityCDUp = nullptr;
+        ui::CommandButton *collisionRateDown = nullptr;
+        ui::CommandButton *collisionRateUp = nullptr;
+        ui::CommandButton *solventCountDown = nullptr;
+        ui::CommandButton *solventCountUp = nullptr;
+        ui::TextBox *probabilityABField = nullptr; // percent
+        ui::TextBox *probabilityCDField = nullptr; // percent
+        ui::TextBox *collisionRateField = nullptr;
+        ui::TextBox *solventCountField = nullptr;
+        ui::CheckBox *removeCBox = nullptr;      // "Elimination instantanée de C:"
+        ui::ControlArray<ui::CheckBox> curveBox; // which population curves are drawn
+        ui::CommandButton *simulateButton = nullptr;
+        ui::CommandButton *pauseButton = nullptr;
+        ui::CommandButton *stopButton = nullptr;
+        ui::CommandButton *clearButton = nullptr;
+        ui::Timer *replayTimer = nullptr;
+        ui::Label *titleLabel = nullptr; // "A+B = C+D"
+    };
+    Controls controls;
 
     const Transformation &Model() const { return model_; }
     // Full-scale height of a gauge (500 entities), in pixels.
     static constexpr double gaugeScale = 72;
 
     // Handlers, public so that tests drive them as the controls and the timer do.
-    void niveauScrollo_Change(int k);
-    void Command_Click(int button);
-    void simuboutton_Click();
-    void Timer_Timer();
-    void pausebouton_Click();
-    void arreterbouton_Click();
-    void effacerbouton_Click();
-    void CourbeCheck_Click();
+    void onInitialCountScrollChanged(int kind);
+    // One of the eight "-" and "+" buttons of the settings.
+    void onStepperClicked(ui::CommandButton *stepper);
+    void onSimulateClicked();
+    void onReplayTimer();
+    void onPauseClicked();
+    void onStopClicked();
+    void onClearClicked();
+    void onCurveBoxClicked();
 
-    // The point of the plot for step t and n entities, in Tableau2's pixels.
+    // The point of the plot for step t and n entities, in the plot surface's pixels.
     double PlotX(double t) const;
     double PlotY(double n) const;
 
