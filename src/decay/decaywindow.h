@@ -32,11 +32,11 @@ public:
 
     // The window's controls, as a user finds them on screen (tests drive them here).
     struct Controls {
-        ui::Surface *fieldSurface = nullptr;  // the nuclei
-        ui::Surface *plotSurface = nullptr;   // N against t
-        ui::Surface *geigerSurface = nullptr; // the picture of a Geiger counter
-        ui::Label *countAxisLabel = nullptr; // the title of the vertical axis
-        ui::Label *timeAxisLabel = nullptr;  // "t (s)"
+        ui::Surface *fieldSurface = nullptr;              // the nuclei
+        ui::Surface *plotSurface = nullptr;               // N against t
+        ui::Surface *geigerSurface = nullptr;             // the picture of a Geiger counter
+        ui::Label *countAxisLabel = nullptr;              // the title of the vertical axis
+        ui::Label *timeAxisLabel = nullptr;               // "t (s)"
         ui::ControlArray<ui::Label> countGraduationLabel; // 0..10
         ui::ControlArray<ui::Label> timeGraduationLabel;  // 0..10
         ui::Label *durationLabel = nullptr;
