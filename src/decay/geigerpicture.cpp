@@ -1,6 +1,6 @@
 // The picture beside the field of nuclei: a Geiger counter on a bench, its probe held over a
 // radioactive source, the needle of its dial up. Drawn once at load.
-#include "decay/desintegration.h"
+#include "decay/decaywindow.h"
 
 #include <QLinearGradient>
 #include <QPainter>

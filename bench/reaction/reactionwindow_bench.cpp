@@ -2,7 +2,7 @@
 // and the redraw of all curves of ten stored runs when a curve box is clicked. The replay is also
 // measured as the program lives it: the window shown, each tick followed by the repaint of what it
 // changed, at the highest collision rate (a 10-ms timer).
-#include "reaction/equilibrechimique1.h"
+#include "reaction/reactionwindow.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -23,12 +23,12 @@ const bool screenChosen = [] {
 }();
 
 // 500 entities of each kind and 500 solvent molecules: the most dots a snapshot can have.
-void FillMixture(reaction::Equilibrechimique1 &w)
+void FillMixture(reaction::ReactionWindow &w)
 {
     for (int k = reaction::kindA; k <= reaction::kindD; ++k)
-        w.niveauScrollo[k]->SetValue(0);
+        w.controls.initialCountScroll[k]->SetValue(0);
     for (int i = 0; i < 10; ++i)
-        w.Command7->click();
+        w.controls.solventCountUp->click();
 }
 
 // Delivers the repaint requests the last handler posted, as the event loop does after it: Qt
@@ -41,16 +41,16 @@ void RepaintWhatChanged()
 
 // The window shown maximised on a 1280 x 1024 screen (or the screen there is), its replay running
 // at the highest rate with the given curves checked.
-void ShownReplay(reaction::Equilibrechimique1 &w, bool curves)
+void ShownReplay(reaction::ReactionWindow &w, bool curves)
 {
     FillMixture(w);
     for (int i = 0; i < 40; ++i)
-        w.Command6->click(); // rate 100: a tick every 10 ms
+        w.controls.collisionRateUp->click(); // rate 100: a tick every 10 ms
     for (int k = reaction::kindA; k <= reaction::kindD && curves; ++k)
-        w.CourbeCheck[k]->click();
+        w.controls.curveBox[k]->click();
     ui::ShowMaximized(&w);
-    w.simuboutton->click();
-    w.Timer->SetEnabled(false); // the benchmark ticks it
+    w.controls.simulateButton->click();
+    w.controls.replayTimer->SetEnabled(false); // the benchmark ticks it
     for (int i = 0; i < 20; ++i)
         RepaintWhatChanged();
 }
@@ -62,14 +62,14 @@ void ShownReplay(reaction::Equilibrechimique1 &w, bool curves)
 static void EightReplayTicks(benchmark::State &state)
 {
     num::SeedRandom(2);
-    reaction::Equilibrechimique1 w;
+    reaction::ReactionWindow w;
     FillMixture(w);
     for (int k = reaction::kindA; k <= reaction::kindD; ++k)
-        w.CourbeCheck[k]->click();
-    w.simuboutton->click();
+        w.controls.curveBox[k]->click();
+    w.controls.simulateButton->click();
     for (auto _ : state)
         for (int i = 0; i < 8; ++i)
-            w.Timer_Timer();
+            w.onReplayTimer();
 }
 BENCHMARK(EightReplayTicks)->Unit(benchmark::kMicrosecond);
 
@@ -79,13 +79,13 @@ BENCHMARK(EightReplayTicks)->Unit(benchmark::kMicrosecond);
 static void ShownTickWithRepaint(benchmark::State &state)
 {
     num::SeedRandom(2);
-    reaction::Equilibrechimique1 w;
+    reaction::ReactionWindow w;
     ShownReplay(w, state.range(0) != 0);
     for (auto _ : state) {
-        w.Timer_Timer();
+        w.onReplayTimer();
         RepaintWhatChanged();
     }
-    state.counters["interval_ms"] = w.Timer->Interval();
+    state.counters["interval_ms"] = w.controls.replayTimer->Interval();
     w.hide();
 }
 BENCHMARK(ShownTickWithRepaint)->Arg(1)->Arg(0)->ArgName("curves")->Unit(benchmark::kMicrosecond);
@@ -94,15 +94,15 @@ BENCHMARK(ShownTickWithRepaint)->Arg(1)->Arg(0)->ArgName("curves")->Unit(benchma
 static void RedrawTenRuns(benchmark::State &state)
 {
     num::SeedRandom(2);
-    reaction::Equilibrechimique1 w;
+    reaction::ReactionWindow w;
     FillMixture(w);
     for (int k = reaction::kindA; k <= reaction::kindD; ++k)
-        w.CourbeCheck[k]->click();
+        w.controls.curveBox[k]->click();
     for (int run = 0; run < 10; ++run) {
-        w.simuboutton->click();
-        w.arreterbouton->click();
+        w.controls.simulateButton->click();
+        w.controls.stopButton->click();
     }
     for (auto _ : state)
-        w.CourbeCheck_Click();
+        w.onCurveBoxClicked();
 }
 BENCHMARK(RedrawTenRuns)->Unit(benchmark::kMillisecond);

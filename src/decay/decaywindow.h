@@ -25,45 +25,48 @@ namespace decay {
 constexpr ui::Color radioactiveColour = ui::RGB(255, 0, 0);
 constexpr ui::Color stableColour = ui::RGB(0, 255, 0);
 
-class desintegration : public shell::SimulationWindow {
+class DecayWindow : public shell::SimulationWindow {
     Q_OBJECT
 public:
-    explicit desintegration(QWidget *parent = nullptr);
+    explicit DecayWindow(QWidget *parent = nullptr);
 
-    // Controls, by their names.
-    ui::Surface *Picture1 = nullptr;
-    ui::Surface *Picture2 = nullptr;
-    ui::Surface *Picture3 = nullptr;
-    ui::Label *ordonneelabel = nullptr;
-    ui::Label *abscisselabel = nullptr;
-    ui::ControlArray<ui::Label> etiquettey;
-    ui::ControlArray<ui::Label> etiquettex;
-    ui::Label *Label1 = nullptr;
-    ui::Label *Label2 = nullptr;
-    ui::ControlArray<ui::Label> Label3;
-    ui::Label *Label4 = nullptr;
-    ui::Label *Label5 = nullptr;
-    ui::Label *Label6 = nullptr;
-    ui::ControlArray<ui::Label> Label7;
-    ui::ControlArray<ui::ShapeSprite> Shape1;
-    ui::TextBox *Text1 = nullptr;
-    ui::TextBox *Text2 = nullptr;
-    ui::TextBox *Text3 = nullptr;
-    ui::TextBox *Text4 = nullptr;
-    ui::CommandButton *Command1 = nullptr;
-    ui::CommandButton *Command2 = nullptr;
-    ui::Timer *Timer1 = nullptr;
+    // The window's controls, as a user finds them on screen (tests drive them here).
+    struct Controls {
+        ui::Surface *fieldSurface = nullptr;              // the nuclei
+        ui::Surface *plotSurface = nullptr;               // N against t
+        ui::Surface *geigerSurface = nullptr;             // the picture of a Geiger counter
+        ui::Label *countAxisLabel = nullptr;              // the title of the vertical axis
+        ui::Label *timeAxisLabel = nullptr;               // "t (s)"
+        ui::ControlArray<ui::Label> countGraduationLabel; // 0..10
+        ui::ControlArray<ui::Label> timeGraduationLabel;  // 0..10
+        ui::Label *durationLabel = nullptr;
+        ui::Label *halfLifeLabel = nullptr;
+        ui::ControlArray<ui::Label> unitLabel; // "s" after the duration (0) and the half-life (1)
+        ui::Label *remainingCountLabel = nullptr;
+        ui::Label *initialCountLabel = nullptr;
+        ui::Label *geigerCaptionLabel = nullptr;
+        ui::ControlArray<ui::Label> legendLabel;     // 0 radioactive, 1 stable
+        ui::ControlArray<ui::ShapeSprite> legendDot; // 0 radioactive, 1 stable
+        ui::TextBox *durationField = nullptr;
+        ui::TextBox *halfLifeField = nullptr;
+        ui::TextBox *initialCountField = nullptr;
+        ui::TextBox *remainingCountField = nullptr;
+        ui::CommandButton *startStopButton = nullptr;
+        ui::CommandButton *validateButton = nullptr;
+        ui::Timer *tickTimer = nullptr;
+    };
+    Controls controls;
 
     const Sample &Model() const { return sample_; }
     // Plot geometry: left margin and height (px), and the scales (px per s, px per nucleus).
-    double L() const { return L_; }
-    double H() const { return H_; }
-    double kx() const { return kx_; }
-    double ky() const { return ky_; }
+    double plotMargin() const { return plotMargin_; }
+    double plotHeight() const { return plotHeight_; }
+    double timeScale() const { return timeScale_; }
+    double countScale() const { return countScale_; }
 
     // Handlers, public so that tests drive them as the buttons and the timer do.
-    void Command2_Click();
-    void Command1_Click();
+    void onValidateClicked();
+    void onStartStopClicked();
     void DecayTick();
     // The plot cleared with its axes and graduations, and every nucleus in the colour of its state.
     void DrawDecayScreen();
@@ -83,10 +86,10 @@ private:
     template <typename Nucleus> void DrawNuclei(std::size_t n, Nucleus nucleus, ui::Color colour);
 
     Sample sample_;
-    double L_ = 0;               // px
-    double H_ = 0;               // px
-    double kx_ = 0;              // px per s
-    double ky_ = 0;              // px per nucleus
+    double plotMargin_ = 0;      // px
+    double plotHeight_ = 0;      // px
+    double timeScale_ = 0;       // px per s
+    double countScale_ = 0;      // px per nucleus
     double plottedDuration_ = 0; // s: the duration of the last accepted inputs, on the time axis
     std::vector<int> decayed_;   // nuclei that decayed at the last tick
     std::vector<QPointF> dots_;  // scratch: a batch of nuclei drawn in one colour

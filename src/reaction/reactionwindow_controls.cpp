@@ -1,5 +1,5 @@
 // The controls of the reaction window and where they stand (laid out for 1024 x 768).
-#include "reaction/equilibrechimique1.h"
+#include "reaction/reactionwindow.h"
 
 #include "ui/label.h"
 #include "ui/sprites.h"
@@ -23,7 +23,7 @@ QString Text(const char *utf8)
 
 } // namespace
 
-Equilibrechimique1::Equilibrechimique1(QWidget *parent)
+ReactionWindow::ReactionWindow(QWidget *parent)
     : shell::SimulationWindow(QStringLiteral("Equilibrechimique1"), parent)
 {
     AddQuitMenu();
@@ -34,40 +34,41 @@ Equilibrechimique1::Equilibrechimique1(QWidget *parent)
     buildGauges();
     buildSettings(417, 342);
     buildButtons(417, 500);
-    Timer = new ui::Timer(this, QStringLiteral("Timer"), 0, false);
+    controls.replayTimer = new ui::Timer(this, QStringLiteral("Timer"), 0, false);
     connectControls();
 
     // Load: the scroll bars at 100 run their change handling, which shows every initial number
     // (all 0) on both groups of gauges and titles both groups "Etat initial".
     for (int k = kindA; k <= kindD; ++k) {
-        niveauScrollo[k]->SetRange(0, 100);
-        niveauScrollo[k]->SetLargeChange(10);
-        niveauScrollo[k]->SetValue(ScrollValueFromCount(model_.initialCount(k)));
+        controls.initialCountScroll[k]->SetRange(0, 100);
+        controls.initialCountScroll[k]->SetLargeChange(10);
+        controls.initialCountScroll[k]->SetValue(ScrollValueFromCount(model_.initialCount(k)));
     }
     ShowSettings();
-    Tableau1->DrawWidth = 8;
-    Timer->SetInterval(ReplayInterval(model_.parameters.collisionRate));
+    controls.mixtureSurface->DrawWidth = 8;
+    controls.replayTimer->SetInterval(ReplayInterval(model_.parameters.collisionRate));
     DrawPopulationAxes();
 }
 
-void Equilibrechimique1::buildPlots()
+void ReactionWindow::buildPlots()
 {
-    Tableau1 = new ui::Surface(Client(), 401, 321);
-    Tableau1->setObjectName(QStringLiteral("Tableau1"));
-    Tableau1->move(8, 8);
-    Tableau2 = new ui::Surface(Client(), 577, 321);
-    Tableau2->setObjectName(QStringLiteral("Tableau2"));
-    Tableau2->move(417, 8);
+    controls.mixtureSurface = new ui::Surface(Client(), 401, 321);
+    controls.mixtureSurface->setObjectName(QStringLiteral("Tableau1"));
+    controls.mixtureSurface->move(8, 8);
+    controls.plotSurface = new ui::Surface(Client(), 577, 321);
+    controls.plotSurface->setObjectName(QStringLiteral("Tableau2"));
+    controls.plotSurface->move(417, 8);
 
-    auto *vertical = new ui::Label(Tableau2, QStringLiteral("Label2"), Text("nombre d'entités"));
+    auto *vertical = new ui::Label(controls.plotSurface, QStringLiteral("Label2"), Text("nombre d'entités"));
     vertical->SetAutoSize(true);
     vertical->Move(PlotX(0) + 8, 1);
-    auto *horizontal = new ui::Label(Tableau2, QStringLiteral("Label3"), Text("temps"));
+    auto *horizontal = new ui::Label(controls.plotSurface, QStringLiteral("Label3"), Text("temps"));
     horizontal->SetAutoSize(true);
-    horizontal->Move(Tableau2->ScaleWidth() - horizontal->Width() - 6, PlotY(0) - horizontal->Height() - 4);
+    horizontal->Move(controls.plotSurface->ScaleWidth() - horizontal->Width() - 6,
+                     PlotY(0) - horizontal->Height() - 4);
 }
 
-void Equilibrechimique1::buildGauges()
+void ReactionWindow::buildGauges()
 {
     buildGaugeGroup(0, 8, 342);
     buildGaugeGroup(1, 216, 342);
@@ -76,19 +77,19 @@ void Equilibrechimique1::buildGauges()
 
     auto *frame = new ui::Frame(Client(), QStringLiteral("Frame1"), QString());
     frame->setGeometry(88, 500, 240, 64);
-    Label7 = new ui::Label(frame, QStringLiteral("Label7"), QStringLiteral("A+B = C+D"));
-    Label7->SetFontSpec(20, true);
-    Label7->SetAlignment(ui::Label::Center);
-    Label7->Move(4, 8, 232, 50);
+    controls.titleLabel = new ui::Label(frame, QStringLiteral("Label7"), QStringLiteral("A+B = C+D"));
+    controls.titleLabel->SetFontSpec(20, true);
+    controls.titleLabel->SetAlignment(ui::Label::Center);
+    controls.titleLabel->Move(4, 8, 232, 50);
 }
 
-void Equilibrechimique1::buildGaugeGroup(int group, int left, int top)
+void ReactionWindow::buildGaugeGroup(int group, int left, int top)
 {
     const bool initial = group == 0;
-    Label4[group] = new ui::Label(Client(), QStringLiteral("Label4"),
-                                  initial ? Text("Etat initial") : Text("Etat intermédiaire"));
-    Label4[group]->SetFontSpec(9.75, true);
-    Label4[group]->Move(left, top, 190, 18);
+    controls.groupTitleLabel[group] = new ui::Label(
+        Client(), QStringLiteral("Label4"), initial ? Text("Etat initial") : Text("Etat intermédiaire"));
+    controls.groupTitleLabel[group]->SetFontSpec(9.75, true);
+    controls.groupTitleLabel[group]->Move(left, top, 190, 18);
     gaugeBottom_ = top + gaugeTopGap + gaugeScale;
 
     for (int k = kindA; k <= kindD; ++k) {
@@ -97,14 +98,14 @@ void Equilibrechimique1::buildGaugeGroup(int group, int left, int top)
             new ui::Label(Client(), initial ? QStringLiteral("NiveauLabelo") : QStringLiteral("NiveauLabel"));
         value->SetAlignment(ui::Label::Center);
         value->Move(x - 10, top + 20, gaugeWidth + 20, 16);
-        (initial ? NiveauLabelo : NiveauLabel)[k] = value;
+        (initial ? controls.initialGaugeLabel : controls.currentGaugeLabel)[k] = value;
 
         ui::ShapeSprite *gauge =
             Client()->AddShape(initial ? QStringLiteral("Niveauo") : QStringLiteral("Niveau"));
         gauge->SetBackColor(kindColours[k]);
         gauge->SetBorderWidth(0);
         gauge->Move(x, gaugeBottom_, gaugeWidth, 0);
-        (initial ? Niveauo : Niveau)[k] = gauge;
+        (initial ? controls.initialGauge : controls.currentGauge)[k] = gauge;
 
         auto *base = Client()->AddLine(QStringLiteral("Line1"));
         base->Move(x - 3, gaugeBottom_ + 1, x + gaugeWidth + 3, gaugeBottom_ + 1);
@@ -113,17 +114,17 @@ void Equilibrechimique1::buildGaugeGroup(int group, int left, int top)
         name->SetFontSpec(9.75, true);
         name->SetAlignment(ui::Label::Center);
         name->Move(x, gaugeBottom_ + 4, gaugeWidth, 18);
-        Label1[(k - 1) + 4 * group] = name;
+        controls.gaugeNameLabel[(k - 1) + 4 * group] = name;
 
         if (initial) {
             auto *bar = new ui::ScrollBar(Qt::Vertical, Client(), QStringLiteral("niveauScrollo"));
             bar->setGeometry(x + gaugeWidth + 4, top + gaugeTopGap, 17, static_cast<int>(gaugeScale));
-            niveauScrollo[k] = bar;
+            controls.initialCountScroll[k] = bar;
         }
     }
 }
 
-void Equilibrechimique1::buildSettings(int left, int top)
+void ReactionWindow::buildSettings(int left, int top)
 {
     const char *captions[] = {
         "Probabilité de réaction chimique si A et B se rencontrent : ",
@@ -132,10 +133,13 @@ void Equilibrechimique1::buildSettings(int left, int top)
         "Nombre de molécules de solvant :",
     };
     const char *fieldNames[] = {"TextAB", "TextCD", "Textnr", "textnsolvant"};
-    ui::TextBox **fields[] = {&TextAB, &TextCD, &Textnr, &textnsolvant};
-    // The "-" and "+" buttons of each row, as the window numbers them.
-    ui::CommandButton **steppers[][2] = {
-        {&Command1, &Command2}, {&Command3, &Command4}, {&Command5, &Command6}, {&Command8, &Command7}};
+    ui::TextBox **fields[] = {&controls.probabilityABField, &controls.probabilityCDField,
+                              &controls.collisionRateField, &controls.solventCountField};
+    // The "-" and "+" buttons of each row, and the numbers their object names carry.
+    ui::CommandButton **steppers[][2] = {{&controls.probabilityABDown, &controls.probabilityABUp},
+                                         {&controls.probabilityCDDown, &controls.probabilityCDUp},
+                                         {&controls.collisionRateDown, &controls.collisionRateUp},
+                                         {&controls.solventCountDown, &controls.solventCountUp}};
     const int numbers[][2] = {{1, 2}, {3, 4}, {5, 6}, {8, 7}};
 
     for (int row = 0; row < 4; ++row) {
@@ -157,10 +161,11 @@ void Equilibrechimique1::buildSettings(int left, int top)
         *fields[row] = field;
     }
 
-    Check1 = new ui::CheckBox(Client(), QStringLiteral("Check1"), Text("Elimination instantanée de C:"));
-    Check1->setLayoutDirection(Qt::RightToLeft); // the text stands left of the box
-    Check1->adjustSize();
-    Check1->move(left, top + 4 * settingsRow + 6);
+    controls.removeCBox =
+        new ui::CheckBox(Client(), QStringLiteral("Check1"), Text("Elimination instantanée de C:"));
+    controls.removeCBox->setLayoutDirection(Qt::RightToLeft); // the text stands left of the box
+    controls.removeCBox->adjustSize();
+    controls.removeCBox->move(left, top + 4 * settingsRow + 6);
 
     for (int k = kindA; k <= kindD; ++k) {
         auto *frame = new ui::Frame(Client(), QStringLiteral("Frame2"), QString());
@@ -170,21 +175,21 @@ void Equilibrechimique1::buildSettings(int left, int top)
         frame->setGeometry(left + 442, top + (k - 1) * settingsRow, 130, 26);
         auto *box = new ui::CheckBox(frame, QStringLiteral("CourbeCheck"), QString(QChar(u'A' + (k - 1))));
         box->setGeometry(10, 3, 110, 20);
-        CourbeCheck[k] = box;
+        controls.curveBox[k] = box;
     }
 }
 
-void Equilibrechimique1::buildButtons(int left, int top)
+void ReactionWindow::buildButtons(int left, int top)
 {
     const struct {
         ui::CommandButton **button;
         const char *name;
         const char *caption;
     } buttons[] = {
-        {&simuboutton, "simuboutton", "SIMULATION "},
-        {&pausebouton, "pausebouton", "PAUSE"},
-        {&arreterbouton, "arreterbouton", "ARRETER"},
-        {&effacerbouton, "effacerbouton", "EFFACER"},
+        {&controls.simulateButton, "simuboutton", "SIMULATION "},
+        {&controls.pauseButton, "pausebouton", "PAUSE"},
+        {&controls.stopButton, "arreterbouton", "ARRETER"},
+        {&controls.clearButton, "effacerbouton", "EFFACER"},
     };
     int x = left;
     for (const auto &b : buttons) {
@@ -193,28 +198,32 @@ void Equilibrechimique1::buildButtons(int left, int top)
         (*b.button)->setGeometry(x, top, 130, 34);
         x += 144;
     }
-    pausebouton->setEnabled(false);
-    arreterbouton->setEnabled(false);
-    effacerbouton->setEnabled(false);
+    controls.pauseButton->setEnabled(false);
+    controls.stopButton->setEnabled(false);
+    controls.clearButton->setEnabled(false);
 }
 
-void Equilibrechimique1::connectControls()
+void ReactionWindow::connectControls()
 {
     for (int k = kindA; k <= kindD; ++k) {
-        connect(niveauScrollo[k], &ui::ScrollBar::Change, this, [this, k] { niveauScrollo_Change(k); });
-        connect(CourbeCheck[k], &ui::CheckBox::Click, this, &Equilibrechimique1::CourbeCheck_Click);
+        connect(controls.initialCountScroll[k], &ui::ScrollBar::Change, this,
+                [this, k] { onInitialCountScrollChanged(k); });
+        connect(controls.curveBox[k], &ui::CheckBox::Click, this, &ReactionWindow::onCurveBoxClicked);
     }
-    ui::CommandButton *steppers[] = {Command1, Command2, Command3, Command4,
-                                     Command5, Command6, Command7, Command8};
-    for (int i = 0; i < 8; ++i)
-        connect(steppers[i], &ui::CommandButton::Click, this, [this, i] { Command_Click(i + 1); });
-    connect(Check1, &ui::CheckBox::Click, this, [this] { model_.parameters.removeC = Check1->Value() == 1; });
-    connect(simuboutton, &ui::CommandButton::Click, this, &Equilibrechimique1::simuboutton_Click);
-    connect(pausebouton, &ui::CommandButton::Click, this, &Equilibrechimique1::pausebouton_Click);
-    connect(arreterbouton, &ui::CommandButton::Click, this, &Equilibrechimique1::arreterbouton_Click);
-    connect(effacerbouton, &ui::CommandButton::Click, this, &Equilibrechimique1::effacerbouton_Click);
-    connect(Timer, &ui::Timer::Tick, this, &Equilibrechimique1::Timer_Timer);
-    connect(Tableau2, &ui::Surface::Paint, this, &Equilibrechimique1::DrawPopulationAxes);
+    ui::CommandButton *steppers[] = {controls.probabilityABDown, controls.probabilityABUp,
+                                     controls.probabilityCDDown, controls.probabilityCDUp,
+                                     controls.collisionRateDown, controls.collisionRateUp,
+                                     controls.solventCountUp,    controls.solventCountDown};
+    for (ui::CommandButton *stepper : steppers)
+        connect(stepper, &ui::CommandButton::Click, this, [this, stepper] { onStepperClicked(stepper); });
+    connect(controls.removeCBox, &ui::CheckBox::Click, this,
+            [this] { model_.parameters.removeC = controls.removeCBox->Value() == 1; });
+    connect(controls.simulateButton, &ui::CommandButton::Click, this, &ReactionWindow::onSimulateClicked);
+    connect(controls.pauseButton, &ui::CommandButton::Click, this, &ReactionWindow::onPauseClicked);
+    connect(controls.stopButton, &ui::CommandButton::Click, this, &ReactionWindow::onStopClicked);
+    connect(controls.clearButton, &ui::CommandButton::Click, this, &ReactionWindow::onClearClicked);
+    connect(controls.replayTimer, &ui::Timer::Tick, this, &ReactionWindow::onReplayTimer);
+    connect(controls.plotSurface, &ui::Surface::Paint, this, &ReactionWindow::DrawPopulationAxes);
 }
 
 } // namespace reaction

@@ -1,4 +1,4 @@
-#include "decay/desintegration.h"
+#include "decay/decaywindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -20,7 +20,10 @@
 #include <gtest/gtest.h>
 #include <thread>
 
-using namespace decay;
+// The fixture below is named after the window, so the window is written decay::DecayWindow.
+using decay::radioactiveColour;
+using decay::Sample;
+using decay::stableColour;
 
 namespace {
 
@@ -31,10 +34,10 @@ protected:
     // Types the three inputs and presses "VALIDATION".
     void Validate(const char *duration, const char *halfLife, const char *count)
     {
-        w.Text1->setText(QString::fromUtf8(duration));
-        w.Text2->setText(QString::fromUtf8(halfLife));
-        w.Text3->setText(QString::fromUtf8(count));
-        w.Command2->click();
+        w.controls.durationField->setText(QString::fromUtf8(duration));
+        w.controls.halfLifeField->setText(QString::fromUtf8(halfLife));
+        w.controls.initialCountField->setText(QString::fromUtf8(count));
+        w.controls.validateButton->click();
     }
     void Ticks(int count)
     {
@@ -45,9 +48,10 @@ protected:
     // onto the edge (its dot covers both).
     ui::Color NucleusPixel(int i) const
     {
-        const QPoint p = w.Picture1->PixelOf(w.Model().nucleusX(i), w.Model().nucleusY(i));
-        const QImage &image = w.Picture1->Image();
-        return w.Picture1->PixelAt(std::min(p.x(), image.width() - 1), std::min(p.y(), image.height() - 1));
+        const QPoint p = w.controls.fieldSurface->PixelOf(w.Model().nucleusX(i), w.Model().nucleusY(i));
+        const QImage &image = w.controls.fieldSurface->Image();
+        return w.controls.fieldSurface->PixelAt(std::min(p.x(), image.width() - 1),
+                                                std::min(p.y(), image.height() - 1));
     }
     // Whether a decayed nucleus's dot of 9 px may cover nucleus i.
     bool NearADecayedOne(int i) const
@@ -61,62 +65,64 @@ protected:
     }
     ui::Color CurvePixel(double t, double n) const
     {
-        const QPoint p = w.Picture2->PixelOf(w.L() + w.kx() * t, w.H() - w.ky() * n);
-        return w.Picture2->PixelAt(p.x(), p.y());
+        const QPoint p = w.controls.plotSurface->PixelOf(w.plotMargin() + w.timeScale() * t,
+                                                         w.plotHeight() - w.countScale() * n);
+        return w.controls.plotSurface->PixelAt(p.x(), p.y());
     }
     void ExpectRunning(bool running) const
     {
-        EXPECT_EQ(w.Command1->Caption(), running ? QStringLiteral("stop") : QString::fromUtf8("démarrer"));
-        EXPECT_EQ(w.Timer1->Enabled(), running);
+        EXPECT_EQ(w.controls.startStopButton->Caption(),
+                  running ? QStringLiteral("stop") : QString::fromUtf8("démarrer"));
+        EXPECT_EQ(w.controls.tickTimer->Enabled(), running);
     }
 
     ui::ScriptedDialogs dialogs;
-    desintegration w;
+    decay::DecayWindow w;
 };
 
 TEST_F(DecayWindow, LoadShowsTheDefaultsWithTheirExactTexts)
 {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("DESINTEGRATION DES NOYAUX"));
     EXPECT_EQ(w.objectName(), QString::fromUtf8("désintégration"));
-    EXPECT_EQ(w.Text1->Text(), QStringLiteral(" 10"));
-    EXPECT_EQ(w.Text2->Text(), QStringLiteral(" 2"));
-    EXPECT_EQ(w.Text3->Text(), QStringLiteral(" 10"));
-    EXPECT_EQ(w.Text4->Text(), QStringLiteral(" 10"));
-    EXPECT_TRUE(w.Text4->font().bold());
-    EXPECT_EQ(w.Text4->font().pointSizeF(), 12);
-    EXPECT_EQ(w.Timer1->Interval(), 100);
-    EXPECT_EQ(w.Picture1->DrawWidth, 9);
-    EXPECT_EQ(w.Picture1->ScaleWidth(), 461);  // 465 x 385 with its border
-    EXPECT_EQ(w.Picture2->ScaleHeight(), 525); // 513 x 529 with its border
-    EXPECT_EQ(w.Picture3->width(), 204);
-    EXPECT_EQ(w.Picture3->height(), 185);
-    EXPECT_EQ(w.Command2->Caption(), QStringLiteral("VALIDATION"));
-    EXPECT_EQ(w.Command1->Caption(), QString::fromUtf8("démarrer"));
-    EXPECT_TRUE(w.Command1->font().bold());
+    EXPECT_EQ(w.controls.durationField->Text(), QStringLiteral(" 10"));
+    EXPECT_EQ(w.controls.halfLifeField->Text(), QStringLiteral(" 2"));
+    EXPECT_EQ(w.controls.initialCountField->Text(), QStringLiteral(" 10"));
+    EXPECT_EQ(w.controls.remainingCountField->Text(), QStringLiteral(" 10"));
+    EXPECT_TRUE(w.controls.remainingCountField->font().bold());
+    EXPECT_EQ(w.controls.remainingCountField->font().pointSizeF(), 12);
+    EXPECT_EQ(w.controls.tickTimer->Interval(), 100);
+    EXPECT_EQ(w.controls.fieldSurface->DrawWidth, 9);
+    EXPECT_EQ(w.controls.fieldSurface->ScaleWidth(), 461); // 465 x 385 with its border
+    EXPECT_EQ(w.controls.plotSurface->ScaleHeight(), 525); // 513 x 529 with its border
+    EXPECT_EQ(w.controls.geigerSurface->width(), 204);
+    EXPECT_EQ(w.controls.geigerSurface->height(), 185);
+    EXPECT_EQ(w.controls.validateButton->Caption(), QStringLiteral("VALIDATION"));
+    EXPECT_EQ(w.controls.startStopButton->Caption(), QString::fromUtf8("démarrer"));
+    EXPECT_TRUE(w.controls.startStopButton->font().bold());
     for (int i = 0; i <= 10; ++i)
-        EXPECT_FALSE(w.etiquettex[i]->isVisibleTo(&w)) << "hidden until first drawn";
+        EXPECT_FALSE(w.controls.timeGraduationLabel[i]->isVisibleTo(&w)) << "hidden until first drawn";
 
     const struct {
         ui::Label *label;
         const char *text;
     } labels[] = {
-        {w.Label1, "Durée d'observation:"},
-        {w.Label2, "Demi-vie du noyau:"},
-        {w.Label3[0], "s"},
-        {w.Label3[1], "s"},
-        {w.Label5, "Nombre initial de noyaux       (100000 maximum) :"},
-        {w.Label4, "Nombre de noyaux radioactifs restants:"},
-        {w.Label7[0], "Noyau radioactif"},
-        {w.Label7[1], "Noyau stable"},
-        {w.ordonneelabel, "Nombre de noyaux radioactifs restants"},
-        {w.abscisselabel, "t (s)"},
+        {w.controls.durationLabel, "Durée d'observation:"},
+        {w.controls.halfLifeLabel, "Demi-vie du noyau:"},
+        {w.controls.unitLabel[0], "s"},
+        {w.controls.unitLabel[1], "s"},
+        {w.controls.initialCountLabel, "Nombre initial de noyaux       (100000 maximum) :"},
+        {w.controls.remainingCountLabel, "Nombre de noyaux radioactifs restants:"},
+        {w.controls.legendLabel[0], "Noyau radioactif"},
+        {w.controls.legendLabel[1], "Noyau stable"},
+        {w.controls.countAxisLabel, "Nombre de noyaux radioactifs restants"},
+        {w.controls.timeAxisLabel, "t (s)"},
     };
     for (const auto &l : labels)
         EXPECT_EQ(l.label->Caption(), QString::fromUtf8(l.text));
-    EXPECT_EQ(w.ordonneelabel->objectName(), QString::fromUtf8("ordonnéelabel"));
-    EXPECT_TRUE(w.ordonneelabel->font().bold());
-    EXPECT_EQ(w.Shape1[0]->BackColor(), radioactiveColour);
-    EXPECT_EQ(w.Shape1[1]->BackColor(), stableColour);
+    EXPECT_EQ(w.controls.countAxisLabel->objectName(), QString::fromUtf8("ordonnéelabel"));
+    EXPECT_TRUE(w.controls.countAxisLabel->font().bold());
+    EXPECT_EQ(w.controls.legendDot[0]->BackColor(), radioactiveColour);
+    EXPECT_EQ(w.controls.legendDot[1]->BackColor(), stableColour);
 
     // The frame: "Quitter" then "?" with its help page, and an OK/Cancel prompt.
     const QList<QAction *> menus = w.menuBar()->actions();
@@ -169,29 +175,31 @@ TEST_F(DecayWindow, ValidationShowsTheFirstFailingMessage)
         EXPECT_EQ(dialogs.Log()[0].title, QStringLiteral("Avertissement"));
         EXPECT_EQ(dialogs.Log()[0].buttons, ui::OKOnly);
         // Until a validation succeeds, "démarrer" does nothing.
-        w.Command1->click();
+        w.controls.startStopButton->click();
         ExpectRunning(false);
-        EXPECT_TRUE(w.Command2->isDefault()) << what;
+        EXPECT_TRUE(w.controls.validateButton->isDefault()) << what;
     }
 }
 
 TEST_F(DecayWindow, AcceptedInputsAreRewrittenAndTheScreenRedrawn)
 {
     Validate(" 5", "1.50", "12.7");
-    EXPECT_EQ(w.Text1->Text(), QStringLiteral(" 5"));
-    EXPECT_EQ(w.Text2->Text(), QStringLiteral(" 1.5"));
+    EXPECT_EQ(w.controls.durationField->Text(), QStringLiteral(" 5"));
+    EXPECT_EQ(w.controls.halfLifeField->Text(), QStringLiteral(" 1.5"));
     // Only whole nuclei exist: the fields show the 12 created.
-    EXPECT_EQ(w.Text3->Text(), QStringLiteral(" 12"));
-    EXPECT_EQ(w.Text4->Text(), QStringLiteral(" 12"));
-    EXPECT_EQ(w.Timer1->Interval(), 50);
-    EXPECT_EQ(w.etiquettex[10]->Caption(), QStringLiteral(" 5"));
-    EXPECT_EQ(w.etiquettex[1]->Caption(), QStringLiteral(" .5"));
-    EXPECT_EQ(w.etiquettey[5]->Caption(), QStringLiteral(" 6"));
-    EXPECT_TRUE(w.etiquettey[10]->isVisibleTo(&w));
+    EXPECT_EQ(w.controls.initialCountField->Text(), QStringLiteral(" 12"));
+    EXPECT_EQ(w.controls.remainingCountField->Text(), QStringLiteral(" 12"));
+    EXPECT_EQ(w.controls.tickTimer->Interval(), 50);
+    EXPECT_EQ(w.controls.timeGraduationLabel[10]->Caption(), QStringLiteral(" 5"));
+    EXPECT_EQ(w.controls.timeGraduationLabel[1]->Caption(), QStringLiteral(" .5"));
+    EXPECT_EQ(w.controls.countGraduationLabel[5]->Caption(), QStringLiteral(" 6"));
+    EXPECT_TRUE(w.controls.countGraduationLabel[10]->isVisibleTo(&w));
     // The axes: the count 12 at 10/11 of H, the duration at 10/11 of the width after the margin.
-    EXPECT_DOUBLE_EQ(w.ky() * 12, w.H() * 10 / 11);
-    EXPECT_DOUBLE_EQ(w.kx() * 5, (w.Picture2->ScaleWidth() - w.L()) * 10 / 11);
-    EXPECT_EQ(w.Picture2->PixelAt(static_cast<int>(w.L()), static_cast<int>(w.H()) - 20), ui::colors::Black);
+    EXPECT_DOUBLE_EQ(w.countScale() * 12, w.plotHeight() * 10 / 11);
+    EXPECT_DOUBLE_EQ(w.timeScale() * 5, (w.controls.plotSurface->ScaleWidth() - w.plotMargin()) * 10 / 11);
+    EXPECT_EQ(w.controls.plotSurface->PixelAt(static_cast<int>(w.plotMargin()),
+                                              static_cast<int>(w.plotHeight()) - 20),
+              ui::colors::Black);
     for (int i = 0; i < w.Model().placedCount(); ++i)
         EXPECT_EQ(NucleusPixel(i), radioactiveColour) << i;
 }
@@ -204,17 +212,17 @@ TEST_F(DecayWindow, DotsShrinkAboveAThousandNuclei)
     } cases[] = {{"1000", 9}, {"1001", 3}, {"100000", 3}, {"10", 9}};
     for (const auto &c : cases) {
         Validate("10", "2", c.count);
-        EXPECT_EQ(w.Picture1->DrawWidth, c.width) << c.count;
+        EXPECT_EQ(w.controls.fieldSurface->DrawWidth, c.width) << c.count;
     }
 }
 
 TEST_F(DecayWindow, ZeroHalfLifeTurnsEveryNucleusGreenAtTheFirstTick)
 {
     Validate("10", "0", "300");
-    w.Command1->click();
+    w.controls.startStopButton->click();
     ExpectRunning(true);
     Ticks(1);
-    EXPECT_EQ(w.Text4->Text(), QStringLiteral(" 0"));
+    EXPECT_EQ(w.controls.remainingCountField->Text(), QStringLiteral(" 0"));
     for (int i = 0; i < w.Model().placedCount(); ++i)
         ASSERT_EQ(NucleusPixel(i), stableColour) << i;
     Ticks(1);
@@ -232,9 +240,9 @@ TEST_F(DecayWindow, ZeroHalfLifeTurnsEveryNucleusGreenAtTheFirstTick)
 TEST_F(DecayWindow, DefaultRunEndsAtTheHundredAndFirstTick)
 {
     Validate("10", "2", "1000");
-    EXPECT_TRUE(w.Command1->isDefault());
-    EXPECT_FALSE(w.Command2->isDefault());
-    w.Command1->click();
+    EXPECT_TRUE(w.controls.startStopButton->isDefault());
+    EXPECT_FALSE(w.controls.validateButton->isDefault());
+    w.controls.startStopButton->click();
     Ticks(100);
     ExpectRunning(true);
     const double before = w.Model().remainingCount();
@@ -242,10 +250,10 @@ TEST_F(DecayWindow, DefaultRunEndsAtTheHundredAndFirstTick)
     EXPECT_LE(t, 10);
     Ticks(1);
     ExpectRunning(false);
-    EXPECT_TRUE(w.Command2->isDefault());
-    EXPECT_FALSE(w.Command1->isDefault());
+    EXPECT_TRUE(w.controls.validateButton->isDefault());
+    EXPECT_FALSE(w.controls.startStopButton->isDefault());
     EXPECT_EQ(CurvePixel(t, before), radioactiveColour) << "the 101st point, near t = 10";
-    EXPECT_EQ(w.Text4->Text(), ui::NumberToText(w.Model().remainingCount()));
+    EXPECT_EQ(w.controls.remainingCountField->Text(), ui::NumberToText(w.Model().remainingCount()));
 
     // Only the nuclei that decayed turned green (the dots overlap: a living nucleus may lie under a
     // decayed neighbour's dot).
@@ -258,37 +266,37 @@ TEST_F(DecayWindow, DefaultRunEndsAtTheHundredAndFirstTick)
     }
 
     // "démarrer" goes on with the remaining nuclei, from t = 0 over the old curve.
-    const QImage curve = w.Picture2->Image();
+    const QImage curve = w.controls.plotSurface->Image();
     const double left = w.Model().remainingCount();
-    w.Command1->click();
+    w.controls.startStopButton->click();
     ExpectRunning(true);
     Ticks(1);
     EXPECT_EQ(CurvePixel(0, left), radioactiveColour);
     EXPECT_EQ(CurvePixel(t, before), radioactiveColour);
-    EXPECT_NE(w.Picture2->Image(), curve);
+    EXPECT_NE(w.controls.plotSurface->Image(), curve);
 }
 
 TEST_F(DecayWindow, StopPausesAndDemarrerResumesTheSameRun)
 {
     Validate("10", "2", "2000");
-    w.Command1->click();
+    w.controls.startStopButton->click();
     Ticks(5);
-    w.Command1->click();
+    w.controls.startStopButton->click();
     ExpectRunning(false);
     const double time = w.Model().elapsedTime();
     const double remaining = w.Model().remainingCount();
     const float x0 = w.Model().nucleusX(0);
-    const QImage field = w.Picture1->Image();
-    const QImage plot = w.Picture2->Image();
+    const QImage field = w.controls.fieldSurface->Image();
+    const QImage plot = w.controls.plotSurface->Image();
     Ticks(3); // a tick already due when the timer stopped changes nothing
     EXPECT_EQ(w.Model().remainingCount(), remaining);
 
-    w.Command1->click();
+    w.controls.startStopButton->click();
     ExpectRunning(true);
     EXPECT_EQ(w.Model().elapsedTime(), time);
     EXPECT_EQ(w.Model().nucleusX(0), x0);
-    EXPECT_EQ(w.Picture1->Image(), field);
-    EXPECT_EQ(w.Picture2->Image(), plot);
+    EXPECT_EQ(w.controls.fieldSurface->Image(), field);
+    EXPECT_EQ(w.controls.plotSurface->Image(), plot);
     Ticks(1);
     EXPECT_EQ(CurvePixel(time, remaining), radioactiveColour) << "the curve goes on at t = 0.5 s";
     EXPECT_NEAR(w.Model().elapsedTime(), 0.6, 1e-12); // six steps of 0.1 s, summed in binary
@@ -297,18 +305,18 @@ TEST_F(DecayWindow, StopPausesAndDemarrerResumesTheSameRun)
 TEST_F(DecayWindow, ValidationDuringARunRestartsOrStopsIt)
 {
     Validate("10", "2", "500");
-    w.Command1->click();
+    w.controls.startStopButton->click();
     Ticks(10);
     // Accepted: the run goes on with new nuclei, from t = 0.
     Validate("20", "2", "400");
     ExpectRunning(true);
-    EXPECT_EQ(w.Timer1->Interval(), 200);
+    EXPECT_EQ(w.controls.tickTimer->Interval(), 200);
     EXPECT_EQ(w.Model().elapsedTime(), 0);
-    EXPECT_EQ(w.Text4->Text(), QStringLiteral(" 400"));
+    EXPECT_EQ(w.controls.remainingCountField->Text(), QStringLiteral(" 400"));
     // Refused: the run stops.
     Validate("0", "2", "400");
     ExpectRunning(false);
-    EXPECT_TRUE(w.Command2->isDefault());
+    EXPECT_TRUE(w.controls.validateButton->isDefault());
     ASSERT_EQ(dialogs.Log().size(), 1u);
 }
 
@@ -320,23 +328,23 @@ TEST_F(DecayWindow, DrivenByEnterAlone)
     // ("démarrer" is the default button once the inputs are valid).
     w.Open(nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    w.Text3->setFocus();
-    w.Text3->selectAll();
-    QTest::keyClicks(w.Text3, QStringLiteral("500"));
-    QTest::keyClick(w.Text3, Qt::Key_Return);
+    w.controls.initialCountField->setFocus();
+    w.controls.initialCountField->selectAll();
+    QTest::keyClicks(w.controls.initialCountField, QStringLiteral("500"));
+    QTest::keyClick(w.controls.initialCountField, Qt::Key_Return);
     EXPECT_EQ(w.Model().nucleusCount(), 500);
     EXPECT_TRUE(w.Model().inputsValid());
-    EXPECT_FALSE(w.Timer1->Enabled());
-    QTest::keyClick(w.Text3, Qt::Key_Return);
-    EXPECT_TRUE(w.Timer1->Enabled());
-    w.Timer1->SetEnabled(false);
+    EXPECT_FALSE(w.controls.tickTimer->Enabled());
+    QTest::keyClick(w.controls.initialCountField, Qt::Key_Return);
+    EXPECT_TRUE(w.controls.tickTimer->Enabled());
+    w.controls.tickTimer->SetEnabled(false);
 }
 
 TEST(DecayLoad, ReseedsFromTheClockSoEachLaunchDiffers)
 {
     // Two openings place their nuclei differently; a test fixes what the reseed gives.
     auto positions = [] {
-        desintegration window;
+        decay::DecayWindow window;
         std::vector<float> xs;
         for (int i = 0; i < window.Model().placedCount(); ++i)
             xs.push_back(window.Model().nucleusX(i));
@@ -367,7 +375,7 @@ TEST_F(DecayWindow, GraduationsNeverRunIntoEachOther)
     } cases[] = {{"10", "10", 10}, {"100000000", "10", 3}, {"12345.678", "99999", 3}, {"10", "99999", 10}};
     for (const auto &c : cases) {
         Validate(c.duration, "2", c.count);
-        for (auto *labels : {&w.etiquettex, &w.etiquettey}) {
+        for (auto *labels : {&w.controls.timeGraduationLabel, &w.controls.countGraduationLabel}) {
             std::vector<QRect> shown;
             for (const auto &[i, label] : *labels)
                 if (label->isVisibleTo(&w))
@@ -377,6 +385,6 @@ TEST_F(DecayWindow, GraduationsNeverRunIntoEachOther)
                 for (std::size_t j = i + 1; j < shown.size(); ++j)
                     EXPECT_FALSE(shown[i].intersects(shown[j])) << c.duration << " " << c.count << " " << i << "," << j;
         }
-        EXPECT_TRUE(w.etiquettex[0]->isVisibleTo(&w));
+        EXPECT_TRUE(w.controls.timeGraduationLabel[0]->isVisibleTo(&w));
     }
 }

@@ -3,7 +3,7 @@
 // against its interval; then the same ticks in the shown window with Qt's repaint of what they
 // changed; and a full redraw of the screen (plot, graduations and every nucleus), as at each
 // validation and repaint.
-#include "decay/desintegration.h"
+#include "decay/decaywindow.h"
 
 #include <QApplication>
 #include <ctime>
@@ -56,15 +56,15 @@ void RepaintWhatChanged()
 }
 
 // Validates 100000 nuclei with the setting and starts the run: every nucleus alive again.
-void FreshFullRun(decay::desintegration &w, const Setting &s)
+void FreshFullRun(decay::DecayWindow &w, const Setting &s)
 {
-    w.Text1->setText(QString::fromUtf8(s.duration));
-    w.Text2->setText(QString::fromUtf8(s.halfLife));
-    w.Text3->setText(QStringLiteral("100000"));
-    w.Command2->click();
-    if (w.Command1->Caption() != QStringLiteral("stop"))
-        w.Command1->click();
-    w.Timer1->SetEnabled(false); // the benchmark ticks it
+    w.controls.durationField->setText(QString::fromUtf8(s.duration));
+    w.controls.halfLifeField->setText(QString::fromUtf8(s.halfLife));
+    w.controls.initialCountField->setText(QStringLiteral("100000"));
+    w.controls.validateButton->click();
+    if (w.controls.startStopButton->Caption() != QStringLiteral("stop"))
+        w.controls.startStopButton->click();
+    w.controls.tickTimer->SetEnabled(false); // the benchmark ticks it
 }
 
 // The first tick of a fresh run: the model's draws and the green dots, the curve point and the
@@ -75,7 +75,7 @@ void FirstTick(benchmark::State &state, bool shown)
     const Setting &s = settings[state.range(0)];
     ui::ScriptedDialogs dialogs;
     num::SeedRandom(3);
-    decay::desintegration w;
+    decay::DecayWindow w;
     if (shown) {
         ui::ShowMaximized(&w);
         RepaintWhatChanged();
@@ -96,7 +96,7 @@ void FirstTick(benchmark::State &state, bool shown)
         state.ResumeTiming();
     }
     state.SetLabel(s.name);
-    const double interval = w.Timer1->Interval() / 1000.0;
+    const double interval = w.controls.tickTimer->Interval() / 1000.0;
     state.counters["percent_of_interval"] = 100 * cpu / static_cast<double>(state.iterations()) / interval;
 }
 
@@ -115,7 +115,7 @@ static void ShownSteadyTickWithRepaint(benchmark::State &state)
     const Setting &s = settings[state.range(0)];
     ui::ScriptedDialogs dialogs;
     num::SeedRandom(3);
-    decay::desintegration w;
+    decay::DecayWindow w;
     ui::ShowMaximized(&w);
     FreshFullRun(w, s);
     RepaintWhatChanged();
@@ -133,7 +133,7 @@ static void ShownSteadyTickWithRepaint(benchmark::State &state)
         cpu += CpuSeconds() - start;
     }
     state.SetLabel(s.name);
-    const double interval = w.Timer1->Interval() / 1000.0;
+    const double interval = w.controls.tickTimer->Interval() / 1000.0;
     state.counters["percent_of_interval"] = 100 * cpu / static_cast<double>(state.iterations()) / interval;
 }
 BENCHMARK(ShownSteadyTickWithRepaint)->Arg(0)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
@@ -144,9 +144,9 @@ static void RedrawOfFullField(benchmark::State &state)
 {
     ui::ScriptedDialogs dialogs;
     num::SeedRandom(3);
-    decay::desintegration w;
-    w.Text3->setText(QStringLiteral("100000"));
-    w.Command2->click();
+    decay::DecayWindow w;
+    w.controls.initialCountField->setText(QStringLiteral("100000"));
+    w.controls.validateButton->click();
     for (auto _ : state)
         w.DrawDecayScreen();
 }
