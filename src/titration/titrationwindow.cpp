@@ -1,4 +1,4 @@
-#include "titration/dosageacidebase.h"
+#include "titration/titrationwindow.h"
 
 #include <QAction>
 #include <QEvent>
@@ -34,7 +34,7 @@ bool IsNotNegative(double v)
 
 } // namespace
 
-dosageacidebase::dosageacidebase(QWidget *parent)
+TitrationWindow::TitrationWindow(QWidget *parent)
     : shell::SimulationWindow(QStringLiteral("dosageacidebase"), parent)
 {
     Client()->SetBackColor(layout::kWindowBack);
@@ -48,7 +48,7 @@ dosageacidebase::dosageacidebase(QWidget *parent)
     Quitte = AddQuitMenu();
     Exporter =
         ui::AddMenuCommand(menuBar(), QStringLiteral("Exporter la courbe…"), QStringLiteral("Exporter"));
-    connect(Exporter, &QAction::triggered, this, &dosageacidebase::Exporter_Click);
+    connect(Exporter, &QAction::triggered, this, &TitrationWindow::Exporter_Click);
     Info = AddHelpMenu();
 
     connect(Client(), &ui::Canvas::Click, this, [this] { Calculer->setFocus(); });
@@ -57,7 +57,7 @@ dosageacidebase::dosageacidebase(QWidget *parent)
     InitialiseTitrationWindow();
 }
 
-void dosageacidebase::InitialiseTitrationWindow()
+void TitrationWindow::InitialiseTitrationWindow()
 {
     inputs_ = TitrationInputs{};
     inputs_.solute = 0; // until the first "CALCULER" reads the lists
@@ -88,7 +88,7 @@ void dosageacidebase::InitialiseTitrationWindow()
     UpdateExportCommand();
 }
 
-void dosageacidebase::ComputeScales()
+void TitrationWindow::ComputeScales()
 {
     // Both plots share the left margin: twice the width of a vertical graduation label.
     L_ = 2 * layout::kGraduationLabelWidth;
@@ -103,7 +103,7 @@ void dosageacidebase::ComputeScales()
     kyp_ = Hp_ / 11;
 }
 
-void dosageacidebase::PlaceIndicatorBands()
+void TitrationWindow::PlaceIndicatorBands()
 {
     // Each indicator has a band for its acid colour (pH 0 to a), its turning zone (a to b) and its
     // basic colour (b to 14).
@@ -124,22 +124,22 @@ void dosageacidebase::PlaceIndicatorBands()
     }
 }
 
-QList<QWidget *> dosageacidebase::PictureWidgets() const { return {courbepH, courbepourcen}; }
+QList<QWidget *> TitrationWindow::PictureWidgets() const { return {courbepH, courbepourcen}; }
 
-void dosageacidebase::Paint()
+void TitrationWindow::Paint()
 {
     DrawPhCurve();
     DrawPercentCurves();
 }
 
-bool dosageacidebase::eventFilter(QObject *watched, QEvent *event)
+bool TitrationWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Frame2 && event->type() == QEvent::MouseButtonPress)
         Calculer->setFocus();
     return shell::SimulationWindow::eventFilter(watched, event);
 }
 
-void dosageacidebase::AcceptInputs()
+void TitrationWindow::AcceptInputs()
 {
     struct Field {
         ui::TextBox *box;
@@ -174,7 +174,7 @@ void dosageacidebase::AcceptInputs()
     inputs_.titrant = buretteCombo->ListIndex();
 }
 
-void dosageacidebase::Calculer_Click()
+void TitrationWindow::Calculer_Click()
 {
     // A rejected pass changes no plot: the curve shown keeps the inputs, scales, derivative and
     // legend it was drawn with, through every later repaint too.
@@ -192,7 +192,7 @@ void dosageacidebase::Calculer_Click()
     DrawPercentCurves();
 }
 
-void dosageacidebase::Check1_Click()
+void TitrationWindow::Check1_Click()
 {
     if (Check1->Value() == 0) {
         courbepH->setVisible(false);
@@ -202,7 +202,7 @@ void dosageacidebase::Check1_Click()
     DrawPhCurve();
 }
 
-void dosageacidebase::Check2_Click()
+void TitrationWindow::Check2_Click()
 {
     const bool shown = Check2->Value() == 1;
     courbepourcen->setVisible(shown);
@@ -211,13 +211,13 @@ void dosageacidebase::Check2_Click()
         DrawPercentCurves();
 }
 
-void dosageacidebase::Check3_Click()
+void TitrationWindow::Check3_Click()
 {
     showDerivative_ = Check3->Value() == 1;
     DrawPhCurve();
 }
 
-void dosageacidebase::Indicateurcheckbox_Click(int k)
+void TitrationWindow::Indicateurcheckbox_Click(int k)
 {
     const bool shown = Indicateurcheckbox[k]->Value() == 1;
     if (shown) {
@@ -232,7 +232,7 @@ void dosageacidebase::Indicateurcheckbox_Click(int k)
     DrawPhCurve();
 }
 
-void dosageacidebase::UpdateExportCommand()
+void TitrationWindow::UpdateExportCommand()
 {
     Exporter->setEnabled(curve_.pointCount() > 0);
 }

@@ -1,5 +1,5 @@
 // The controls of the titration window, built once when it loads.
-#include "titration/dosageacidebase.h"
+#include "titration/titrationwindow.h"
 
 #include "titration/windowlayout.h"
 #include "ui/canvas.h"
@@ -107,7 +107,7 @@ constexpr int kRowStep = 26;
 
 } // namespace
 
-void dosageacidebase::buildPlots()
+void TitrationWindow::buildPlots()
 {
     courbepH = AddPlot(Client(), QStringLiteral("courbepH"), layout::kPhPlotTop, layout::kPhPlotHeight);
     courbepH->DrawWidth = 5;
@@ -116,11 +116,11 @@ void dosageacidebase::buildPlots()
     abscisselabel = AddAxisTitle(courbepH, QStringLiteral("abscisselabel"), QStringLiteral("V (mL)"));
     AddGraduations(courbepH, QStringLiteral("étiquettex"), 10, etiquettex);
     AddGraduations(courbepH, QStringLiteral("étiquettey"), 14, etiquettey);
-    connect(courbepH, &ui::Canvas::MouseDown, this, &dosageacidebase::courbepH_MouseDown);
+    connect(courbepH, &ui::Canvas::MouseDown, this, &TitrationWindow::courbepH_MouseDown);
     connect(courbepH, &ui::Canvas::MouseUp, this, [this] { courbepH_MouseUp(); });
 }
 
-void dosageacidebase::buildPercentPlot()
+void TitrationWindow::buildPercentPlot()
 {
     courbepourcen = AddPlot(Client(), QStringLiteral("courbepourcen"), layout::kPercentPlotTop,
                             layout::kPercentPlotHeight);
@@ -130,11 +130,11 @@ void dosageacidebase::buildPercentPlot()
     abscisselabelp = AddAxisTitle(courbepourcen, QStringLiteral("abscisselabelp"), QStringLiteral("V (mL)"));
     AddGraduations(courbepourcen, QStringLiteral("étiquettexp"), 10, etiquettexp);
     AddGraduations(courbepourcen, QStringLiteral("étiquetteyp"), 10, etiquetteyp);
-    connect(courbepourcen, &ui::Canvas::MouseDown, this, &dosageacidebase::courbepourcen_MouseDown);
+    connect(courbepourcen, &ui::Canvas::MouseDown, this, &TitrationWindow::courbepourcen_MouseDown);
     connect(courbepourcen, &ui::Canvas::MouseUp, this, [this] { courbepourcen_MouseUp(); });
 }
 
-void dosageacidebase::buildLegend()
+void TitrationWindow::buildLegend()
 {
     legendeFrame = new ui::Frame(Client(), QStringLiteral("légendeFrame"), QStringLiteral("Légende"));
     legendeFrame->setGeometry(layout::kPanelLeft, 571, layout::kPanelWidth, 122);
@@ -160,7 +160,7 @@ void dosageacidebase::buildLegend()
     pKaLabel = NewLabel(area, QStringLiteral("pKaLabel"), QString(), 6, 10 + 4 * kLineStep - 2);
 }
 
-void dosageacidebase::buildInputs()
+void TitrationWindow::buildInputs()
 {
     Frame2 = new ui::Frame(Client(), QStringLiteral("Frame2"), QStringLiteral("Burette"));
     Frame2->setGeometry(layout::kPanelLeft, 4, layout::kPanelWidth, 102);
@@ -199,10 +199,10 @@ void dosageacidebase::buildInputs()
     Calculer->SetFontSpec(9.75, true);
     Calculer->setGeometry(layout::kPanelLeft, 244, layout::kPanelWidth, 30);
     Calculer->SetDefault(true); // Enter in any field computes
-    connect(Calculer, &ui::CommandButton::Click, this, &dosageacidebase::Calculer_Click);
+    connect(Calculer, &ui::CommandButton::Click, this, &TitrationWindow::Calculer_Click);
 }
 
-void dosageacidebase::buildDisplayChoices()
+void TitrationWindow::buildDisplayChoices()
 {
     const int left = layout::kPanelLeft + layout::kPictureWidth + 6;
     const int width = layout::kPanelLeft + layout::kPanelWidth - left;
@@ -236,12 +236,12 @@ void dosageacidebase::buildDisplayChoices()
     Check3 = new ui::CheckBox(Frame4, QStringLiteral("Check3"), QStringLiteral("dpH/dV = f(V)"));
     SetTextColour(Check3, layout::kDerivativeBlue);
     Check3->setGeometry(8, kRowTop + 44, width - 16, 20);
-    connect(Check1, &ui::CheckBox::Click, this, &dosageacidebase::Check1_Click);
-    connect(Check2, &ui::CheckBox::Click, this, &dosageacidebase::Check2_Click);
-    connect(Check3, &ui::CheckBox::Click, this, &dosageacidebase::Check3_Click);
+    connect(Check1, &ui::CheckBox::Click, this, &TitrationWindow::Check1_Click);
+    connect(Check2, &ui::CheckBox::Click, this, &TitrationWindow::Check2_Click);
+    connect(Check3, &ui::CheckBox::Click, this, &TitrationWindow::Check3_Click);
 }
 
-void dosageacidebase::buildDecoration()
+void TitrationWindow::buildDecoration()
 {
     Picture1 = new ui::Surface(Client(), layout::kPictureWidth, layout::kPictureHeight);
     Picture1->setObjectName(QStringLiteral("Picture1"));

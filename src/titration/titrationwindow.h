@@ -31,10 +31,10 @@ struct IndicatorBand {
     bool visible = false;
 };
 
-class dosageacidebase : public shell::SimulationWindow {
+class TitrationWindow : public shell::SimulationWindow {
     Q_OBJECT
 public:
-    explicit dosageacidebase(QWidget *parent = nullptr);
+    explicit TitrationWindow(QWidget *parent = nullptr);
 
     // The pH plot.
     ui::Surface *courbepH = nullptr;

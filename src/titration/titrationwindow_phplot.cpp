@@ -1,5 +1,5 @@
 // The pH plot: axes, indicator bands, derivative, titration curve and the readout under the pointer.
-#include "titration/dosageacidebase.h"
+#include "titration/titrationwindow.h"
 
 #include <QPainter>
 #include <cmath>
@@ -13,7 +13,7 @@
 
 namespace titration {
 
-ui::GraduatedAxes dosageacidebase::VolumeAxes(double H) const
+ui::GraduatedAxes TitrationWindow::VolumeAxes(double H) const
 {
     ui::GraduatedAxes axes;
     axes.L = L_;
@@ -30,7 +30,7 @@ ui::GraduatedAxes dosageacidebase::VolumeAxes(double H) const
     return axes;
 }
 
-void dosageacidebase::DrawPhAxes()
+void TitrationWindow::DrawPhAxes()
 {
     ui::GraduatedAxes axes = VolumeAxes(H_);
     axes.yCount = 14;
@@ -40,7 +40,7 @@ void dosageacidebase::DrawPhAxes()
     ui::DrawGraduatedAxes(*courbepH, axes, etiquettex, etiquettey, abscisselabel, ordonneelabel);
 }
 
-QImage dosageacidebase::BandsPicture() const
+QImage TitrationWindow::BandsPicture() const
 {
     bool any = false;
     for (const auto &[index, band] : Indicateur)
@@ -65,7 +65,7 @@ QImage dosageacidebase::BandsPicture() const
     return picture;
 }
 
-void dosageacidebase::DrawDerivative()
+void TitrationWindow::DrawDerivative()
 {
     const Derivative derivative = ComputeDerivative(curve_);
     // The steepest point is drawn at half the height, which needs a slope above 0.
@@ -78,7 +78,7 @@ void dosageacidebase::DrawDerivative()
         courbepH->PSet(L_ + kx_ * d.V, H_ - kd * d.slope);
 }
 
-void dosageacidebase::DrawPhCurve()
+void TitrationWindow::DrawPhCurve()
 {
     DrawPhAxes();
     // The derivative belongs to the curve shown, which a later rejected pass leaves in place.
@@ -97,7 +97,7 @@ void dosageacidebase::DrawPhCurve()
                        H_ - ky_ * points[i].pH);
 }
 
-void dosageacidebase::courbepH_MouseDown(int, int, double x, double y)
+void TitrationWindow::courbepH_MouseDown(int, int, double x, double y)
 {
     const double pH = (H_ - y) / ky_;
     if (pH < 0 || pH >= 14.05)
@@ -113,7 +113,7 @@ void dosageacidebase::courbepH_MouseDown(int, int, double x, double y)
                         ui::NumberToText(ui::RoundHalfEven(pH, 1)) + QStringLiteral(" "));
 }
 
-void dosageacidebase::courbepH_MouseUp()
+void TitrationWindow::courbepH_MouseUp()
 {
     curseur->setVisible(false);
     DrawPhCurve();

@@ -1,19 +1,19 @@
 // Cost of what the titration window does on a click of "CALCULER" and on each redraw, with every
 // plot shown: the window must answer at once even for the longest curves.
-#include "titration/dosageacidebase.h"
+#include "titration/titrationwindow.h"
 
 #include <benchmark/benchmark.h>
 
 #include "ui/dialogs.h"
 
-using titration::dosageacidebase;
+using titration::TitrationWindow;
 
 namespace {
 
 // Phosphoric acid by sodium hydroxide: four percentage curves and a derivative with two peaks.
 constexpr int kPhosphoric = 14;
 
-void ShowEverything(dosageacidebase &w)
+void ShowEverything(TitrationWindow &w)
 {
     w.becherCombo->setCurrentIndex(kPhosphoric);
     w.Check2->click();
@@ -25,7 +25,7 @@ void ShowEverything(dosageacidebase &w)
 void BM_Calculer(benchmark::State &state)
 {
     ui::ScriptedDialogs dialogs;
-    dosageacidebase w;
+    TitrationWindow w;
     ShowEverything(w);
     for (auto _ : state)
         w.Calculer_Click();
@@ -37,7 +37,7 @@ BENCHMARK(BM_Calculer)->Unit(benchmark::kMillisecond);
 void BM_DrawPhCurve(benchmark::State &state)
 {
     ui::ScriptedDialogs dialogs;
-    dosageacidebase w;
+    TitrationWindow w;
     ShowEverything(w);
     w.Calculer_Click();
     for (auto _ : state)
@@ -49,7 +49,7 @@ BENCHMARK(BM_DrawPhCurve)->Unit(benchmark::kMillisecond);
 void BM_DrawPercentCurves(benchmark::State &state)
 {
     ui::ScriptedDialogs dialogs;
-    dosageacidebase w;
+    TitrationWindow w;
     ShowEverything(w);
     w.Calculer_Click();
     for (auto _ : state)

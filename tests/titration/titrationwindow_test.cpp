@@ -1,6 +1,6 @@
 // The titration window driven through its controls: inputs and their messages, the pH plot with its
 // bands, derivative and readout, the percentage plot and its legend, and the export of the curve.
-#include "titration/dosageacidebase.h"
+#include "titration/titrationwindow.h"
 
 #include <QAction>
 #include <QFile>
@@ -19,8 +19,6 @@
 #include "ui/sprites.h"
 #include "ui/surface.h"
 #include "ui/text.h"
-
-using titration::dosageacidebase;
 
 namespace {
 
@@ -98,7 +96,7 @@ protected:
     }
 
     ui::ScriptedDialogs dialogs;
-    dosageacidebase w;
+    titration::TitrationWindow w;
 };
 
 TEST_F(TitrationWindow, LoadsWithItsControlsCaptionsAndSelections)
@@ -191,13 +189,13 @@ TEST_F(TitrationWindow, StartsWithTheAxesAlone)
 
 struct InputCase {
     const char *name;
-    std::vector<std::pair<ui::TextBox * dosageacidebase::*, const char *>> fields;
+    std::vector<std::pair<ui::TextBox * titration::TitrationWindow::*, const char *>> fields;
     QStringList messages;
 };
 
 TEST_F(TitrationWindow, ChecksEachFieldInOrderWithItsMessage)
 {
-    using D = dosageacidebase;
+    using D = titration::TitrationWindow;
     const InputCase cases[] = {
         {"decimal comma in the burette", {{&D::buretteconc, "0,05"}}, {kBuretteConcentration}},
         {"decimal comma in the beaker", {{&D::becherconc, "0,05"}}, {kBecherConcentration}},
@@ -213,7 +211,7 @@ TEST_F(TitrationWindow, ChecksEachFieldInOrderWithItsMessage)
     };
     for (const InputCase &c : cases) {
         SCOPED_TRACE(c.name);
-        dosageacidebase window;
+        titration::TitrationWindow window;
         ui::ScriptedDialogs script;
         for (const auto &[field, text] : c.fields)
             (window.*field)->setText(QString::fromUtf8(text));

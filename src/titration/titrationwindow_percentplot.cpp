@@ -1,5 +1,5 @@
 // The percentage plot of the beaker's species, its legend and the readout under the pointer.
-#include "titration/dosageacidebase.h"
+#include "titration/titrationwindow.h"
 
 #include "titration/legend.h"
 #include "titration/windowlayout.h"
@@ -11,7 +11,7 @@
 
 namespace titration {
 
-void dosageacidebase::DrawPercentAxes()
+void TitrationWindow::DrawPercentAxes()
 {
     ui::GraduatedAxes axes = VolumeAxes(Hp_);
     axes.yCount = 10;
@@ -21,7 +21,7 @@ void dosageacidebase::DrawPercentAxes()
     ui::DrawGraduatedAxes(*courbepourcen, axes, etiquettexp, etiquetteyp, abscisselabelp, ordonneelabelp);
 }
 
-void dosageacidebase::UpdateLegend(const CatalogueEntry &solute)
+void TitrationWindow::UpdateLegend(const CatalogueEntry &solute)
 {
     LegendeLabel[0]->SetCaption(QString::fromStdString(solute.forms[1]));
     LegendeLabel[1]->SetCaption(QString::fromStdString(solute.forms[2]));
@@ -35,7 +35,7 @@ void dosageacidebase::UpdateLegend(const CatalogueEntry &solute)
     }
 }
 
-void dosageacidebase::DrawPercentCurves()
+void TitrationWindow::DrawPercentCurves()
 {
     DrawPercentAxes();
     // The legend describes the species of the curve shown, which a rejected "CALCULER" with
@@ -63,7 +63,7 @@ void dosageacidebase::DrawPercentCurves()
     courbepourcen->ForeColor = ui::colors::Black;
 }
 
-void dosageacidebase::courbepourcen_MouseDown(int, int, double x, double y)
+void TitrationWindow::courbepourcen_MouseDown(int, int, double x, double y)
 {
     curseurp->SetTop(y - curseurp->Height());
     const double V = (x - L_) / kxp_;
@@ -78,7 +78,7 @@ void dosageacidebase::courbepourcen_MouseDown(int, int, double x, double y)
     curseurp->setVisible(true);
 }
 
-void dosageacidebase::courbepourcen_MouseUp()
+void TitrationWindow::courbepourcen_MouseUp()
 {
     curseurp->setVisible(false);
     DrawPercentCurves();
