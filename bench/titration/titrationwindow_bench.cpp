@@ -15,23 +15,23 @@ constexpr int kPhosphoric = 14;
 
 void ShowEverything(TitrationWindow &w)
 {
-    w.becherCombo->setCurrentIndex(kPhosphoric);
-    w.Check2->click();
-    w.Check3->click();
-    w.Indicateurcheckbox[2]->click();
+    w.controls.beakerSolutionList->setCurrentIndex(kPhosphoric);
+    w.controls.showPercentCurvesBox->click();
+    w.controls.showDerivativeBox->click();
+    w.controls.indicatorBox[2]->click();
 }
 
 // Read the inputs, compute the curve, draw both plots.
-void BM_Calculer(benchmark::State &state)
+void BM_Compute(benchmark::State &state)
 {
     ui::ScriptedDialogs dialogs;
     TitrationWindow w;
     ShowEverything(w);
     for (auto _ : state)
-        w.Calculer_Click();
+        w.onComputeClicked();
     state.counters["points"] = w.Curve().pointCount();
 }
-BENCHMARK(BM_Calculer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Compute)->Unit(benchmark::kMillisecond);
 
 // A redraw of the pH plot (axes, bands, derivative, curve), as after each readout.
 void BM_DrawPhCurve(benchmark::State &state)
@@ -39,7 +39,7 @@ void BM_DrawPhCurve(benchmark::State &state)
     ui::ScriptedDialogs dialogs;
     TitrationWindow w;
     ShowEverything(w);
-    w.Calculer_Click();
+    w.onComputeClicked();
     for (auto _ : state)
         w.DrawPhCurve();
 }
@@ -51,7 +51,7 @@ void BM_DrawPercentCurves(benchmark::State &state)
     ui::ScriptedDialogs dialogs;
     TitrationWindow w;
     ShowEverything(w);
-    w.Calculer_Click();
+    w.onComputeClicked();
     for (auto _ : state)
         w.DrawPercentCurves();
 }

@@ -36,55 +36,59 @@ class TitrationWindow : public shell::SimulationWindow {
 public:
     explicit TitrationWindow(QWidget *parent = nullptr);
 
-    // The pH plot.
-    ui::Surface *courbepH = nullptr;
-    ui::Label *curseur = nullptr;
-    ui::Label *ordonneelabel = nullptr; // "ordonnéelabel"
-    ui::Label *abscisselabel = nullptr;
-    ui::ControlArray<ui::Label> etiquettex;  // "étiquettex"(0..10)
-    ui::ControlArray<ui::Label> etiquettey;  // "étiquettey"(0..14)
-    std::map<int, IndicatorBand> Indicateur; // bands 0..2, 10..12, 20..22, 30..32
+    // The window's controls, as a user finds them on screen (tests drive them here).
+    struct Controls {
+        // The pH plot.
+        ui::Surface *phPlot = nullptr;                  // pH = f(V), the derivative and the bands
+        ui::Label *phReadout = nullptr;                 // V and pH under the pointer
+        ui::Label *phAxisTitle = nullptr;               // "pH"
+        ui::Label *phVolumeAxisTitle = nullptr;         // "V (mL)"
+        ui::ControlArray<ui::Label> phVolumeGraduation; // (0..10) 0 to Vb
+        ui::ControlArray<ui::Label> phGraduation;       // (0..14) pH 0 to 14
+        std::map<int, IndicatorBand> indicatorBand;     // 10k..10k+2: indicator k below, in, above its zone
 
-    // The percentage plot and its legend.
-    ui::Surface *courbepourcen = nullptr;
-    ui::Label *curseurp = nullptr;
-    ui::Label *ordonneelabelp = nullptr; // "ordonnéelabelp"
-    ui::Label *abscisselabelp = nullptr;
-    ui::ControlArray<ui::Label> etiquettexp;      // "étiquettexp"(0..10)
-    ui::ControlArray<ui::Label> etiquetteyp;      // "étiquetteyp"(0..10)
-    ui::Frame *legendeFrame = nullptr;            // "légendeFrame"
-    ui::ControlArray<ui::LineSprite> legendeLine; // "légendeLine"(0..3)
-    ui::ControlArray<ui::Label> LegendeLabel;     // "LégendeLabel"(0..3)
-    ui::Label *pKaLabel = nullptr;
+        // The percentage plot and its legend.
+        ui::Surface *percentPlot = nullptr;                  // share of each form against V
+        ui::Label *percentReadout = nullptr;                 // V and % under the pointer
+        ui::Label *percentAxisTitle = nullptr;               // "%"
+        ui::Label *percentVolumeAxisTitle = nullptr;         // "V (mL)"
+        ui::ControlArray<ui::Label> percentVolumeGraduation; // (0..10) 0 to Vb
+        ui::ControlArray<ui::Label> percentGraduation;       // (0..10) 0 to 100 %
+        ui::Frame *legendFrame = nullptr;                    // "Légende"
+        ui::ControlArray<ui::LineSprite> legendLine;         // (0..3) colour of forms 1 to 4
+        ui::ControlArray<ui::Label> legendLabel;             // (0..3) formula of forms 1 to 4
+        ui::Label *pKaLabel = nullptr;                       // the pKa values of the beaker's species
 
-    // The inputs.
-    ui::Frame *Frame2 = nullptr;
-    ui::ComboBox *buretteCombo = nullptr;
-    ui::TextBox *buretteconc = nullptr;
-    ui::TextBox *burettevol = nullptr;
-    ui::Frame *Frame3 = nullptr;
-    ui::ComboBox *becherCombo = nullptr; // "bécherCombo"
-    ui::TextBox *becherconc = nullptr;   // "bécherconc"
-    ui::TextBox *bechervol = nullptr;    // "béchervol"
-    ui::TextBox *bechervoleau = nullptr; // "béchervoleau"
-    ui::CommandButton *Calculer = nullptr;
+        // The inputs.
+        ui::Frame *buretteFrame = nullptr; // "Burette"
+        ui::ComboBox *buretteSolutionList = nullptr;
+        ui::TextBox *buretteConcentrationField = nullptr; // Ct, mol/L
+        ui::TextBox *buretteVolumeField = nullptr;        // Vb, mL
+        ui::Frame *beakerFrame = nullptr;                 // "Bécher"
+        ui::ComboBox *beakerSolutionList = nullptr;
+        ui::TextBox *beakerConcentrationField = nullptr; // Cb, mol/L
+        ui::TextBox *sampleVolumeField = nullptr;        // Vp, mL
+        ui::TextBox *waterVolumeField = nullptr;         // Vw, mL
+        ui::CommandButton *computeButton = nullptr;      // "CALCULER"
 
-    // What is shown.
-    ui::Frame *Frame1 = nullptr;
-    ui::ControlArray<ui::CheckBox> Indicateurcheckbox; // (0..3)
-    ui::ControlArray<ui::Label> Label1;                // (0..3) captions of the indicator boxes
-    ui::Frame *Frame4 = nullptr;
-    ui::CheckBox *Check1 = nullptr;
-    ui::CheckBox *Check2 = nullptr;
-    ui::CheckBox *Check3 = nullptr;
+        // What is shown.
+        ui::Frame *indicatorFrame = nullptr;          // "Afficher les zones de virage"
+        ui::ControlArray<ui::CheckBox> indicatorBox;  // (0..3) one indicator's turning zones
+        ui::ControlArray<ui::Label> indicatorLabel;   // (0..3) captions of the indicator boxes
+        ui::Frame *displayFrame = nullptr;            // "Affichage"
+        ui::CheckBox *showPhCurveBox = nullptr;       // "Courbe pH = f(V)"
+        ui::CheckBox *showPercentCurvesBox = nullptr; // "Courbes % = f(V)"
+        ui::CheckBox *showDerivativeBox = nullptr;    // "dpH/dV = f(V)"
 
-    ui::Surface *Picture1 = nullptr;
-    ui::ControlArray<ui::LineSprite> Line1;
-    ui::LineSprite *Line2 = nullptr;
+        ui::Surface *apparatusPicture = nullptr;         // the burette, the beaker and the pH meter
+        ui::ControlArray<ui::LineSprite> horizontalRule; // (0..1) across the right-hand panel
+        ui::LineSprite *verticalSeparator = nullptr;     // between the plots and the panel
 
-    QAction *Quitte = nullptr;
-    QAction *Exporter = nullptr; // "Exporter la courbe…": the curve as a table for a spreadsheet
-    QAction *Info = nullptr;
+        QAction *quitAction = nullptr;
+        QAction *exportAction = nullptr; // "Exporter la courbe…": the curve as a table for a spreadsheet
+        QAction *helpAction = nullptr;
+    };
+    Controls controls;
 
     // State, for tests.
     const TitrationInputs &Inputs() const { return inputs_; }
@@ -99,16 +103,16 @@ public:
     double PercentPixelsPerTenth() const { return kyp_; }
 
     // Handlers, public so that tests can call them as the controls do.
-    void Calculer_Click();
-    void Check1_Click();
-    void Check2_Click();
-    void Check3_Click();
-    void Indicateurcheckbox_Click(int k);
-    void courbepH_MouseDown(int button, int shift, double x, double y);
-    void courbepH_MouseUp();
-    void courbepourcen_MouseDown(int button, int shift, double x, double y);
-    void courbepourcen_MouseUp();
-    void Exporter_Click();
+    void onComputeClicked();
+    void onShowPhCurveClicked();
+    void onShowPercentCurvesClicked();
+    void onShowDerivativeClicked();
+    void onIndicatorClicked(int k);
+    void onPhPlotMouseDown(int button, int shift, double x, double y);
+    void onPhPlotMouseUp();
+    void onPercentPlotMouseDown(int button, int shift, double x, double y);
+    void onPercentPlotMouseUp();
+    void onExportTriggered();
 
     void DrawPhCurve();
     void DrawPercentCurves();

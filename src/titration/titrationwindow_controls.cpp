@@ -109,97 +109,114 @@ constexpr int kRowStep = 26;
 
 void TitrationWindow::buildPlots()
 {
-    courbepH = AddPlot(Client(), QStringLiteral("courbepH"), layout::kPhPlotTop, layout::kPhPlotHeight);
-    courbepH->DrawWidth = 5;
-    curseur = AddReadout(courbepH, QStringLiteral("curseur"), QStringLiteral("pH = "));
-    ordonneelabel = AddAxisTitle(courbepH, QStringLiteral("ordonnéelabel"), QStringLiteral("pH"));
-    abscisselabel = AddAxisTitle(courbepH, QStringLiteral("abscisselabel"), QStringLiteral("V (mL)"));
-    AddGraduations(courbepH, QStringLiteral("étiquettex"), 10, etiquettex);
-    AddGraduations(courbepH, QStringLiteral("étiquettey"), 14, etiquettey);
-    connect(courbepH, &ui::Canvas::MouseDown, this, &TitrationWindow::courbepH_MouseDown);
-    connect(courbepH, &ui::Canvas::MouseUp, this, [this] { courbepH_MouseUp(); });
+    controls.phPlot =
+        AddPlot(Client(), QStringLiteral("courbepH"), layout::kPhPlotTop, layout::kPhPlotHeight);
+    controls.phPlot->DrawWidth = 5;
+    controls.phReadout = AddReadout(controls.phPlot, QStringLiteral("curseur"), QStringLiteral("pH = "));
+    controls.phAxisTitle =
+        AddAxisTitle(controls.phPlot, QStringLiteral("ordonnéelabel"), QStringLiteral("pH"));
+    controls.phVolumeAxisTitle =
+        AddAxisTitle(controls.phPlot, QStringLiteral("abscisselabel"), QStringLiteral("V (mL)"));
+    AddGraduations(controls.phPlot, QStringLiteral("étiquettex"), 10, controls.phVolumeGraduation);
+    AddGraduations(controls.phPlot, QStringLiteral("étiquettey"), 14, controls.phGraduation);
+    connect(controls.phPlot, &ui::Canvas::MouseDown, this, &TitrationWindow::onPhPlotMouseDown);
+    connect(controls.phPlot, &ui::Canvas::MouseUp, this, [this] { onPhPlotMouseUp(); });
 }
 
 void TitrationWindow::buildPercentPlot()
 {
-    courbepourcen = AddPlot(Client(), QStringLiteral("courbepourcen"), layout::kPercentPlotTop,
-                            layout::kPercentPlotHeight);
-    courbepourcen->setVisible(false);
-    curseurp = AddReadout(courbepourcen, QStringLiteral("curseurp"), QStringLiteral("% = "));
-    ordonneelabelp = AddAxisTitle(courbepourcen, QStringLiteral("ordonnéelabelp"), QStringLiteral("%"));
-    abscisselabelp = AddAxisTitle(courbepourcen, QStringLiteral("abscisselabelp"), QStringLiteral("V (mL)"));
-    AddGraduations(courbepourcen, QStringLiteral("étiquettexp"), 10, etiquettexp);
-    AddGraduations(courbepourcen, QStringLiteral("étiquetteyp"), 10, etiquetteyp);
-    connect(courbepourcen, &ui::Canvas::MouseDown, this, &TitrationWindow::courbepourcen_MouseDown);
-    connect(courbepourcen, &ui::Canvas::MouseUp, this, [this] { courbepourcen_MouseUp(); });
+    controls.percentPlot = AddPlot(Client(), QStringLiteral("courbepourcen"), layout::kPercentPlotTop,
+                                   layout::kPercentPlotHeight);
+    controls.percentPlot->setVisible(false);
+    controls.percentReadout =
+        AddReadout(controls.percentPlot, QStringLiteral("curseurp"), QStringLiteral("% = "));
+    controls.percentAxisTitle =
+        AddAxisTitle(controls.percentPlot, QStringLiteral("ordonnéelabelp"), QStringLiteral("%"));
+    controls.percentVolumeAxisTitle =
+        AddAxisTitle(controls.percentPlot, QStringLiteral("abscisselabelp"), QStringLiteral("V (mL)"));
+    AddGraduations(controls.percentPlot, QStringLiteral("étiquettexp"), 10, controls.percentVolumeGraduation);
+    AddGraduations(controls.percentPlot, QStringLiteral("étiquetteyp"), 10, controls.percentGraduation);
+    connect(controls.percentPlot, &ui::Canvas::MouseDown, this, &TitrationWindow::onPercentPlotMouseDown);
+    connect(controls.percentPlot, &ui::Canvas::MouseUp, this, [this] { onPercentPlotMouseUp(); });
 }
 
 void TitrationWindow::buildLegend()
 {
-    legendeFrame = new ui::Frame(Client(), QStringLiteral("légendeFrame"), QStringLiteral("Légende"));
-    legendeFrame->setGeometry(layout::kPanelLeft, 571, layout::kPanelWidth, 122);
-    legendeFrame->setVisible(false);
+    controls.legendFrame = new ui::Frame(Client(), QStringLiteral("légendeFrame"), QStringLiteral("Légende"));
+    controls.legendFrame->setGeometry(layout::kPanelLeft, 571, layout::kPanelWidth, 122);
+    controls.legendFrame->setVisible(false);
     // The lines need a canvas to be drawn on; it takes the frame's colour.
-    auto *area = new ui::Form(legendeFrame);
+    auto *area = new ui::Form(controls.legendFrame);
     area->setObjectName(QStringLiteral("légendeFond"));
     area->SetBackColor(layout::kWindowBack);
     area->setGeometry(8, 18, layout::kPanelWidth - 16, 98);
     constexpr int kLineStep = 18;
     for (int k = 0; k < 4; ++k) {
         const int y = 10 + kLineStep * k;
-        legendeLine[k] = area->AddLine(QStringLiteral("légendeLine"));
-        legendeLine[k]->SetBorderWidth(3);
-        legendeLine[k]->Move(6, y, 40, y);
-        LegendeLabel[k] = NewLabel(area, QStringLiteral("LégendeLabel"), QString(), 50, y - 7);
-        SetIndex(LegendeLabel[k], k);
+        controls.legendLine[k] = area->AddLine(QStringLiteral("légendeLine"));
+        controls.legendLine[k]->SetBorderWidth(3);
+        controls.legendLine[k]->Move(6, y, 40, y);
+        controls.legendLabel[k] = NewLabel(area, QStringLiteral("LégendeLabel"), QString(), 50, y - 7);
+        SetIndex(controls.legendLabel[k], k);
     }
     for (int k = 2; k < 4; ++k) {
-        legendeLine[k]->SetVisible(false);
-        LegendeLabel[k]->setVisible(false);
+        controls.legendLine[k]->SetVisible(false);
+        controls.legendLabel[k]->setVisible(false);
     }
-    pKaLabel = NewLabel(area, QStringLiteral("pKaLabel"), QString(), 6, 10 + 4 * kLineStep - 2);
+    controls.pKaLabel = NewLabel(area, QStringLiteral("pKaLabel"), QString(), 6, 10 + 4 * kLineStep - 2);
 }
 
 void TitrationWindow::buildInputs()
 {
-    Frame2 = new ui::Frame(Client(), QStringLiteral("Frame2"), QStringLiteral("Burette"));
-    Frame2->setGeometry(layout::kPanelLeft, 4, layout::kPanelWidth, 102);
-    SetFrameBack(Frame2, layout::kBuretteBack);
-    NewLabel(Frame2, QStringLiteral("Label2"), QStringLiteral("Solution"), 10, kRowTop + 4);
-    buretteCombo = new ui::ComboBox(Frame2, QStringLiteral("buretteCombo"));
-    buretteCombo->setGeometry(150, kRowTop, 244, 22);
-    NewLabel(Frame2, QStringLiteral("Label3"), QStringLiteral("Concentration"), 10, kRowTop + kRowStep + 4);
-    buretteconc = AddField(Frame2, QStringLiteral("buretteconc"), kRowTop + kRowStep);
-    AddConcentrationUnit(Frame2, QStringLiteral("Label4"), 246, kRowTop + kRowStep + 4);
-    NewLabel(Frame2, QStringLiteral("Label5"), QStringLiteral("Volume de la burette"), 10,
+    controls.buretteFrame = new ui::Frame(Client(), QStringLiteral("Frame2"), QStringLiteral("Burette"));
+    controls.buretteFrame->setGeometry(layout::kPanelLeft, 4, layout::kPanelWidth, 102);
+    SetFrameBack(controls.buretteFrame, layout::kBuretteBack);
+    NewLabel(controls.buretteFrame, QStringLiteral("Label2"), QStringLiteral("Solution"), 10, kRowTop + 4);
+    controls.buretteSolutionList = new ui::ComboBox(controls.buretteFrame, QStringLiteral("buretteCombo"));
+    controls.buretteSolutionList->setGeometry(150, kRowTop, 244, 22);
+    NewLabel(controls.buretteFrame, QStringLiteral("Label3"), QStringLiteral("Concentration"), 10,
+             kRowTop + kRowStep + 4);
+    controls.buretteConcentrationField =
+        AddField(controls.buretteFrame, QStringLiteral("buretteconc"), kRowTop + kRowStep);
+    AddConcentrationUnit(controls.buretteFrame, QStringLiteral("Label4"), 246, kRowTop + kRowStep + 4);
+    NewLabel(controls.buretteFrame, QStringLiteral("Label5"), QStringLiteral("Volume de la burette"), 10,
              kRowTop + 2 * kRowStep + 4);
-    burettevol = AddField(Frame2, QStringLiteral("burettevol"), kRowTop + 2 * kRowStep);
-    NewLabel(Frame2, QStringLiteral("Label6"), QStringLiteral("mL"), 246, kRowTop + 2 * kRowStep + 4);
+    controls.buretteVolumeField =
+        AddField(controls.buretteFrame, QStringLiteral("burettevol"), kRowTop + 2 * kRowStep);
+    NewLabel(controls.buretteFrame, QStringLiteral("Label6"), QStringLiteral("mL"), 246,
+             kRowTop + 2 * kRowStep + 4);
 
-    Frame3 = new ui::Frame(Client(), QStringLiteral("Frame3"), QStringLiteral("Bécher"));
-    Frame3->setGeometry(layout::kPanelLeft, 110, layout::kPanelWidth, 128);
-    SetFrameBack(Frame3, layout::kBecherBack);
-    NewLabel(Frame3, QStringLiteral("Label7"), QStringLiteral("Solution"), 10, kRowTop + 4);
-    becherCombo = new ui::ComboBox(Frame3, QStringLiteral("bécherCombo"));
-    becherCombo->setGeometry(150, kRowTop, 244, 22);
-    NewLabel(Frame3, QStringLiteral("Label8"), QStringLiteral("Concentration"), 10, kRowTop + kRowStep + 4);
-    becherconc = AddField(Frame3, QStringLiteral("bécherconc"), kRowTop + kRowStep);
-    AddConcentrationUnit(Frame3, QStringLiteral("Label9"), 246, kRowTop + kRowStep + 4);
-    NewLabel(Frame3, QStringLiteral("Label10"), QStringLiteral("Volume prélevé"), 10,
+    controls.beakerFrame = new ui::Frame(Client(), QStringLiteral("Frame3"), QStringLiteral("Bécher"));
+    controls.beakerFrame->setGeometry(layout::kPanelLeft, 110, layout::kPanelWidth, 128);
+    SetFrameBack(controls.beakerFrame, layout::kBeakerBack);
+    NewLabel(controls.beakerFrame, QStringLiteral("Label7"), QStringLiteral("Solution"), 10, kRowTop + 4);
+    controls.beakerSolutionList = new ui::ComboBox(controls.beakerFrame, QStringLiteral("bécherCombo"));
+    controls.beakerSolutionList->setGeometry(150, kRowTop, 244, 22);
+    NewLabel(controls.beakerFrame, QStringLiteral("Label8"), QStringLiteral("Concentration"), 10,
+             kRowTop + kRowStep + 4);
+    controls.beakerConcentrationField =
+        AddField(controls.beakerFrame, QStringLiteral("bécherconc"), kRowTop + kRowStep);
+    AddConcentrationUnit(controls.beakerFrame, QStringLiteral("Label9"), 246, kRowTop + kRowStep + 4);
+    NewLabel(controls.beakerFrame, QStringLiteral("Label10"), QStringLiteral("Volume prélevé"), 10,
              kRowTop + 2 * kRowStep + 4);
-    bechervol = AddField(Frame3, QStringLiteral("béchervol"), kRowTop + 2 * kRowStep);
-    NewLabel(Frame3, QStringLiteral("Label11"), QStringLiteral("mL"), 246, kRowTop + 2 * kRowStep + 4);
-    NewLabel(Frame3, QStringLiteral("Label12"), QStringLiteral("Volume d'eau ajouté"), 10,
+    controls.sampleVolumeField =
+        AddField(controls.beakerFrame, QStringLiteral("béchervol"), kRowTop + 2 * kRowStep);
+    NewLabel(controls.beakerFrame, QStringLiteral("Label11"), QStringLiteral("mL"), 246,
+             kRowTop + 2 * kRowStep + 4);
+    NewLabel(controls.beakerFrame, QStringLiteral("Label12"), QStringLiteral("Volume d'eau ajouté"), 10,
              kRowTop + 3 * kRowStep + 4);
-    bechervoleau = AddField(Frame3, QStringLiteral("béchervoleau"), kRowTop + 3 * kRowStep);
-    NewLabel(Frame3, QStringLiteral("Label13"), QStringLiteral("mL"), 246, kRowTop + 3 * kRowStep + 4);
+    controls.waterVolumeField =
+        AddField(controls.beakerFrame, QStringLiteral("béchervoleau"), kRowTop + 3 * kRowStep);
+    NewLabel(controls.beakerFrame, QStringLiteral("Label13"), QStringLiteral("mL"), 246,
+             kRowTop + 3 * kRowStep + 4);
 
-    Calculer = new ui::CommandButton(Client(), QStringLiteral("Calculer"), QStringLiteral("CALCULER"));
-    Calculer->SetBackColor(layout::kButtonGrey);
-    Calculer->SetFontSpec(9.75, true);
-    Calculer->setGeometry(layout::kPanelLeft, 244, layout::kPanelWidth, 30);
-    Calculer->SetDefault(true); // Enter in any field computes
-    connect(Calculer, &ui::CommandButton::Click, this, &TitrationWindow::Calculer_Click);
+    controls.computeButton =
+        new ui::CommandButton(Client(), QStringLiteral("Calculer"), QStringLiteral("CALCULER"));
+    controls.computeButton->SetBackColor(layout::kButtonGrey);
+    controls.computeButton->SetFontSpec(9.75, true);
+    controls.computeButton->setGeometry(layout::kPanelLeft, 244, layout::kPanelWidth, 30);
+    controls.computeButton->SetDefault(true); // Enter in any field computes
+    connect(controls.computeButton, &ui::CommandButton::Click, this, &TitrationWindow::onComputeClicked);
 }
 
 void TitrationWindow::buildDisplayChoices()
@@ -207,61 +224,67 @@ void TitrationWindow::buildDisplayChoices()
     const int left = layout::kPanelLeft + layout::kPictureWidth + 6;
     const int width = layout::kPanelLeft + layout::kPanelWidth - left;
 
-    Frame1 =
+    controls.indicatorFrame =
         new ui::Frame(Client(), QStringLiteral("Frame1"), QStringLiteral("Afficher les zones de virage"));
-    Frame1->setGeometry(left, 280, width, 112);
+    controls.indicatorFrame->setGeometry(left, 280, width, 112);
     static const char *const kIndicators[4] = {"Hélianthine (3,1-4,4)", "Phénolphatléine (8,2-10)",
                                                "Bleu de bromothymol (6,0-7,6)",
                                                "Vert de bromocrésol (3,8-5,4)"};
     for (int k = 0; k < 4; ++k) {
         const int top = kRowTop + 22 * k;
-        Indicateurcheckbox[k] = new ui::CheckBox(Frame1, QStringLiteral("Indicateurcheckbox"), QString());
-        SetIndex(Indicateurcheckbox[k], k);
-        Indicateurcheckbox[k]->setGeometry(8, top, 18, 20);
-        Label1[k] =
-            NewLabel(Frame1, QStringLiteral("Label1"), QString::fromUtf8(kIndicators[k]), 28, top + 3);
-        SetIndex(Label1[k], k);
-        connect(Indicateurcheckbox[k], &ui::CheckBox::Click, this,
-                [this, k] { Indicateurcheckbox_Click(k); });
+        controls.indicatorBox[k] =
+            new ui::CheckBox(controls.indicatorFrame, QStringLiteral("Indicateurcheckbox"), QString());
+        SetIndex(controls.indicatorBox[k], k);
+        controls.indicatorBox[k]->setGeometry(8, top, 18, 20);
+        controls.indicatorLabel[k] = NewLabel(controls.indicatorFrame, QStringLiteral("Label1"),
+                                              QString::fromUtf8(kIndicators[k]), 28, top + 3);
+        SetIndex(controls.indicatorLabel[k], k);
+        connect(controls.indicatorBox[k], &ui::CheckBox::Click, this, [this, k] { onIndicatorClicked(k); });
     }
 
-    Frame4 = new ui::Frame(Client(), QStringLiteral("Frame4"), QStringLiteral("Affichage"));
-    Frame4->setGeometry(left, 398, width, 90);
-    Check1 = new ui::CheckBox(Frame4, QStringLiteral("Check1"), QStringLiteral("Courbe pH = f(V)"));
-    SetTextColour(Check1, layout::kCurveRed);
-    Check1->setGeometry(8, kRowTop, width - 16, 20);
-    Check1->SetValue(1);
-    Check2 = new ui::CheckBox(Frame4, QStringLiteral("Check2"), QStringLiteral("Courbes % = f(V)"));
-    Check2->setGeometry(8, kRowTop + 22, width - 16, 20);
-    Check3 = new ui::CheckBox(Frame4, QStringLiteral("Check3"), QStringLiteral("dpH/dV = f(V)"));
-    SetTextColour(Check3, layout::kDerivativeBlue);
-    Check3->setGeometry(8, kRowTop + 44, width - 16, 20);
-    connect(Check1, &ui::CheckBox::Click, this, &TitrationWindow::Check1_Click);
-    connect(Check2, &ui::CheckBox::Click, this, &TitrationWindow::Check2_Click);
-    connect(Check3, &ui::CheckBox::Click, this, &TitrationWindow::Check3_Click);
+    controls.displayFrame = new ui::Frame(Client(), QStringLiteral("Frame4"), QStringLiteral("Affichage"));
+    controls.displayFrame->setGeometry(left, 398, width, 90);
+    controls.showPhCurveBox =
+        new ui::CheckBox(controls.displayFrame, QStringLiteral("Check1"), QStringLiteral("Courbe pH = f(V)"));
+    SetTextColour(controls.showPhCurveBox, layout::kCurveRed);
+    controls.showPhCurveBox->setGeometry(8, kRowTop, width - 16, 20);
+    controls.showPhCurveBox->SetValue(1);
+    controls.showPercentCurvesBox =
+        new ui::CheckBox(controls.displayFrame, QStringLiteral("Check2"), QStringLiteral("Courbes % = f(V)"));
+    controls.showPercentCurvesBox->setGeometry(8, kRowTop + 22, width - 16, 20);
+    controls.showDerivativeBox =
+        new ui::CheckBox(controls.displayFrame, QStringLiteral("Check3"), QStringLiteral("dpH/dV = f(V)"));
+    SetTextColour(controls.showDerivativeBox, layout::kDerivativeBlue);
+    controls.showDerivativeBox->setGeometry(8, kRowTop + 44, width - 16, 20);
+    connect(controls.showPhCurveBox, &ui::CheckBox::Click, this, &TitrationWindow::onShowPhCurveClicked);
+    connect(controls.showPercentCurvesBox, &ui::CheckBox::Click, this,
+            &TitrationWindow::onShowPercentCurvesClicked);
+    connect(controls.showDerivativeBox, &ui::CheckBox::Click, this,
+            &TitrationWindow::onShowDerivativeClicked);
 }
 
 void TitrationWindow::buildDecoration()
 {
-    Picture1 = new ui::Surface(Client(), layout::kPictureWidth, layout::kPictureHeight);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->move(layout::kPanelLeft, 280);
-    Picture1->SetPicture(ApparatusPicture(Picture1->InnerWidth(), Picture1->InnerHeight()));
-    Picture1->Cls();
+    controls.apparatusPicture = new ui::Surface(Client(), layout::kPictureWidth, layout::kPictureHeight);
+    controls.apparatusPicture->setObjectName(QStringLiteral("Picture1"));
+    controls.apparatusPicture->move(layout::kPanelLeft, 280);
+    controls.apparatusPicture->SetPicture(
+        ApparatusPicture(controls.apparatusPicture->InnerWidth(), controls.apparatusPicture->InnerHeight()));
+    controls.apparatusPicture->Cls();
 
     const int right = layout::kPanelLeft + layout::kPanelWidth;
-    Line1[0] = Client()->AddLine(QStringLiteral("Line1"));
-    Line1[0]->SetBorderColor(layout::kDerivativeBlue);
-    Line1[0]->SetBorderWidth(2);
-    Line1[0]->Move(layout::kPanelLeft, 277, right, 277);
-    Line1[1] = Client()->AddLine(QStringLiteral("Line1"));
-    Line1[1]->SetBorderColor(layout::kMagenta);
-    Line1[1]->SetBorderWidth(2);
-    Line1[1]->Move(layout::kPanelLeft, 564, right, 564);
-    Line2 = Client()->AddLine(QStringLiteral("Line2"));
-    Line2->SetBorderColor(layout::kDerivativeBlue);
-    Line2->SetBorderWidth(2);
-    Line2->Move(layout::kSeparatorX, 4, layout::kSeparatorX, 698);
+    controls.horizontalRule[0] = Client()->AddLine(QStringLiteral("Line1"));
+    controls.horizontalRule[0]->SetBorderColor(layout::kDerivativeBlue);
+    controls.horizontalRule[0]->SetBorderWidth(2);
+    controls.horizontalRule[0]->Move(layout::kPanelLeft, 277, right, 277);
+    controls.horizontalRule[1] = Client()->AddLine(QStringLiteral("Line1"));
+    controls.horizontalRule[1]->SetBorderColor(layout::kMagenta);
+    controls.horizontalRule[1]->SetBorderWidth(2);
+    controls.horizontalRule[1]->Move(layout::kPanelLeft, 564, right, 564);
+    controls.verticalSeparator = Client()->AddLine(QStringLiteral("Line2"));
+    controls.verticalSeparator->SetBorderColor(layout::kDerivativeBlue);
+    controls.verticalSeparator->SetBorderWidth(2);
+    controls.verticalSeparator->Move(layout::kSeparatorX, 4, layout::kSeparatorX, 698);
 }
 
 } // namespace titration

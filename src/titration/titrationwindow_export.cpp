@@ -9,7 +9,7 @@
 
 namespace titration {
 
-void TitrationWindow::Exporter_Click()
+void TitrationWindow::onExportTriggered()
 {
     if (curve_.pointCount() == 0)
         return;

@@ -16,22 +16,24 @@ void TitrationWindow::DrawPercentAxes()
     ui::GraduatedAxes axes = VolumeAxes(Hp_);
     axes.yCount = 10;
     axes.yDivisions = 11;
-    axes.yTitleTop = ordonneelabel->Height(); // level with the title of the pH plot
+    axes.yTitleTop = controls.phAxisTitle->Height(); // level with the title of the pH plot
     axes.yText = [](int i) { return ui::NumberToText(10.0 * i); };
-    ui::DrawGraduatedAxes(*courbepourcen, axes, etiquettexp, etiquetteyp, abscisselabelp, ordonneelabelp);
+    ui::DrawGraduatedAxes(*controls.percentPlot, axes, controls.percentVolumeGraduation,
+                          controls.percentGraduation, controls.percentVolumeAxisTitle,
+                          controls.percentAxisTitle);
 }
 
 void TitrationWindow::UpdateLegend(const CatalogueEntry &solute)
 {
-    LegendeLabel[0]->SetCaption(QString::fromStdString(solute.forms[1]));
-    LegendeLabel[1]->SetCaption(QString::fromStdString(solute.forms[2]));
-    pKaLabel->SetCaption(QString::fromStdString(PkaLabelText(solute)));
+    controls.legendLabel[0]->SetCaption(QString::fromStdString(solute.forms[1]));
+    controls.legendLabel[1]->SetCaption(QString::fromStdString(solute.forms[2]));
+    controls.pKaLabel->SetCaption(QString::fromStdString(PkaLabelText(solute)));
     for (int k = 2; k < 4; ++k) {
         const bool shown = solute.kind > k; // form 3 for kinds 3 and 4, form 4 for kind 4
-        legendeLine[k]->SetVisible(shown);
-        LegendeLabel[k]->setVisible(shown);
+        controls.legendLine[k]->SetVisible(shown);
+        controls.legendLabel[k]->setVisible(shown);
         if (shown)
-            LegendeLabel[k]->SetCaption(QString::fromStdString(solute.forms[k + 1]));
+            controls.legendLabel[k]->SetCaption(QString::fromStdString(solute.forms[k + 1]));
     }
 }
 
@@ -46,41 +48,41 @@ void TitrationWindow::DrawPercentCurves()
     // Point of a volume V and a share p (tenths): x = L + kx·V, y = H − ky·p.
     const auto &points = curve_.points;
     const int forms = solute.FormCount();
-    courbepourcen->DrawWidth = 3;
+    controls.percentPlot->DrawWidth = 3;
     for (const TitrationPoint &p : points) {
         for (int j = 1; j <= forms; ++j) {
-            courbepourcen->ForeColor = layout::kSpeciesColours[j];
-            courbepourcen->PSet(L_ + kxp_ * p.V, Hp_ - kyp_ * p.percent[j]);
+            controls.percentPlot->ForeColor = layout::kSpeciesColours[j];
+            controls.percentPlot->PSet(L_ + kxp_ * p.V, Hp_ - kyp_ * p.percent[j]);
         }
     }
-    courbepourcen->DrawWidth = 1;
+    controls.percentPlot->DrawWidth = 1;
     for (int j = 1; j <= forms; ++j) {
-        courbepourcen->ForeColor = layout::kSpeciesColours[j];
+        controls.percentPlot->ForeColor = layout::kSpeciesColours[j];
         for (std::size_t i = 1; i < points.size(); ++i)
-            courbepourcen->Line(L_ + kxp_ * points[i - 1].V, Hp_ - kyp_ * points[i - 1].percent[j],
-                                L_ + kxp_ * points[i].V, Hp_ - kyp_ * points[i].percent[j]);
+            controls.percentPlot->Line(L_ + kxp_ * points[i - 1].V, Hp_ - kyp_ * points[i - 1].percent[j],
+                                       L_ + kxp_ * points[i].V, Hp_ - kyp_ * points[i].percent[j]);
     }
-    courbepourcen->ForeColor = ui::colors::Black;
+    controls.percentPlot->ForeColor = ui::colors::Black;
 }
 
-void TitrationWindow::courbepourcen_MouseDown(int, int, double x, double y)
+void TitrationWindow::onPercentPlotMouseDown(int, int, double x, double y)
 {
-    curseurp->SetTop(y - curseurp->Height());
+    controls.percentReadout->SetTop(y - controls.percentReadout->Height());
     const double V = (x - L_) / kxp_;
     const double q = ui::RoundHalfEven((Hp_ - y) / kyp_, 1) * 10;
-    curseurp->SetCaption(QStringLiteral(" V = ") + ui::NumberToText(ui::RoundHalfEven(V, 1)) +
-                         QStringLiteral(" mL") + QStringLiteral("  ;  ") + QStringLiteral("% = ") +
-                         ui::NumberToText(q) + QStringLiteral(" "));
+    controls.percentReadout->SetCaption(QStringLiteral(" V = ") + ui::NumberToText(ui::RoundHalfEven(V, 1)) +
+                                        QStringLiteral(" mL") + QStringLiteral("  ;  ") +
+                                        QStringLiteral("% = ") + ui::NumberToText(q) + QStringLiteral(" "));
     // Placed with the width of its new text, kept inside on the right.
-    const double W = courbepourcen->ScaleWidth();
-    const double width = curseurp->Width();
-    curseurp->SetLeft(x > W - width ? x - width : x);
-    curseurp->setVisible(true);
+    const double W = controls.percentPlot->ScaleWidth();
+    const double width = controls.percentReadout->Width();
+    controls.percentReadout->SetLeft(x > W - width ? x - width : x);
+    controls.percentReadout->setVisible(true);
 }
 
-void TitrationWindow::courbepourcen_MouseUp()
+void TitrationWindow::onPercentPlotMouseUp()
 {
-    curseurp->setVisible(false);
+    controls.percentReadout->setVisible(false);
     DrawPercentCurves();
 }
 

@@ -35,25 +35,26 @@ void TitrationWindow::DrawPhAxes()
     ui::GraduatedAxes axes = VolumeAxes(H_);
     axes.yCount = 14;
     axes.yDivisions = 15;
-    axes.yTitleTop = ordonneelabel->Height();
+    axes.yTitleTop = controls.phAxisTitle->Height();
     axes.yText = [](int i) { return ui::NumberToText(static_cast<double>(i)); };
-    ui::DrawGraduatedAxes(*courbepH, axes, etiquettex, etiquettey, abscisselabel, ordonneelabel);
+    ui::DrawGraduatedAxes(*controls.phPlot, axes, controls.phVolumeGraduation, controls.phGraduation,
+                          controls.phVolumeAxisTitle, controls.phAxisTitle);
 }
 
 QImage TitrationWindow::BandsPicture() const
 {
     bool any = false;
-    for (const auto &[index, band] : Indicateur)
+    for (const auto &[index, band] : controls.indicatorBand)
         any = any || band.visible;
     if (!any)
         return {};
     // The bands become the plot's background picture, which every clearing of the plot restores:
     // so they lie under the axes, the grid and the curves.
-    QImage picture(courbepH->InnerWidth(), courbepH->InnerHeight(), QImage::Format_RGB32);
-    picture.fill(ui::ToRgb32(courbepH->BackColor()));
+    QImage picture(controls.phPlot->InnerWidth(), controls.phPlot->InnerHeight(), QImage::Format_RGB32);
+    picture.fill(ui::ToRgb32(controls.phPlot->BackColor()));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    for (const auto &[index, band] : Indicateur) {
+    for (const auto &[index, band] : controls.indicatorBand) {
         if (!band.visible)
             continue;
         const int left = num::RoundToInteger(band.left);
@@ -72,10 +73,10 @@ void TitrationWindow::DrawDerivative()
     if (!derivative.Drawable())
         return;
     const double kd = H_ / (2 * derivative.maximum); // px per pH unit per mL
-    courbepH->DrawWidth = 2;
-    courbepH->ForeColor = layout::kDerivativeBlue;
+    controls.phPlot->DrawWidth = 2;
+    controls.phPlot->ForeColor = layout::kDerivativeBlue;
     for (const DerivativePoint &d : derivative.points)
-        courbepH->PSet(L_ + kx_ * d.V, H_ - kd * d.slope);
+        controls.phPlot->PSet(L_ + kx_ * d.V, H_ - kd * d.slope);
 }
 
 void TitrationWindow::DrawPhCurve()
@@ -87,35 +88,35 @@ void TitrationWindow::DrawPhCurve()
 
     // Point of a volume V and a pH: x = L + kx·V, y = H − ky·pH.
     const auto &points = curve_.points;
-    courbepH->ForeColor = layout::kCurveRed;
-    courbepH->DrawWidth = 3;
+    controls.phPlot->ForeColor = layout::kCurveRed;
+    controls.phPlot->DrawWidth = 3;
     for (const TitrationPoint &p : points)
-        courbepH->PSet(L_ + kx_ * p.V, H_ - ky_ * p.pH);
-    courbepH->DrawWidth = 1;
+        controls.phPlot->PSet(L_ + kx_ * p.V, H_ - ky_ * p.pH);
+    controls.phPlot->DrawWidth = 1;
     for (std::size_t i = 1; i < points.size(); ++i)
-        courbepH->Line(L_ + kx_ * points[i - 1].V, H_ - ky_ * points[i - 1].pH, L_ + kx_ * points[i].V,
-                       H_ - ky_ * points[i].pH);
+        controls.phPlot->Line(L_ + kx_ * points[i - 1].V, H_ - ky_ * points[i - 1].pH, L_ + kx_ * points[i].V,
+                              H_ - ky_ * points[i].pH);
 }
 
-void TitrationWindow::courbepH_MouseDown(int, int, double x, double y)
+void TitrationWindow::onPhPlotMouseDown(int, int, double x, double y)
 {
     const double pH = (H_ - y) / ky_;
     if (pH < 0 || pH >= 14.05)
         return;
     // Placed with the width of its previous text, above the pointer, kept inside on the right.
-    const double W = courbepH->ScaleWidth();
-    const double width = curseur->Width();
-    curseur->Move(x > W - width ? x - width : x, y - curseur->Height());
-    curseur->setVisible(true);
+    const double W = controls.phPlot->ScaleWidth();
+    const double width = controls.phReadout->Width();
+    controls.phReadout->Move(x > W - width ? x - width : x, y - controls.phReadout->Height());
+    controls.phReadout->setVisible(true);
     const double V = (x - L_) / kx_;
-    curseur->SetCaption(QStringLiteral(" V = ") + ui::NumberToText(ui::RoundHalfEven(V, 1)) +
-                        QStringLiteral(" mL") + QStringLiteral("  ;  ") + QStringLiteral("pH = ") +
-                        ui::NumberToText(ui::RoundHalfEven(pH, 1)) + QStringLiteral(" "));
+    controls.phReadout->SetCaption(QStringLiteral(" V = ") + ui::NumberToText(ui::RoundHalfEven(V, 1)) +
+                                   QStringLiteral(" mL") + QStringLiteral("  ;  ") + QStringLiteral("pH = ") +
+                                   ui::NumberToText(ui::RoundHalfEven(pH, 1)) + QStringLiteral(" "));
 }
 
-void TitrationWindow::courbepH_MouseUp()
+void TitrationWindow::onPhPlotMouseUp()
 {
-    curseur->setVisible(false);
+    controls.phReadout->setVisible(false);
     DrawPhCurve();
 }
 
