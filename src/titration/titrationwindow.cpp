@@ -93,11 +93,11 @@ void TitrationWindow::ComputeScales()
     // Both plots share the left margin: twice the width of a vertical graduation label.
     L_ = 2 * layout::kGraduationLabelWidth;
     // Below each plot, room for two rows of graduation labels.
-    H_ = controls.phPlot->ScaleHeight() - 2 * layout::kGraduationLabelHeight;
-    Hp_ = controls.percentPlot->ScaleHeight() - 2 * layout::kGraduationLabelHeight;
+    H_ = controls.phPlotSurface->ScaleHeight() - 2 * layout::kGraduationLabelHeight;
+    Hp_ = controls.percentPlotSurface->ScaleHeight() - 2 * layout::kGraduationLabelHeight;
     // Eleven steps across the usable width, the burette's volume taking the first ten.
-    kx_ = (controls.phPlot->ScaleWidth() - L_) * 10 / 11 / inputs_.Vb;
-    kxp_ = (controls.percentPlot->ScaleWidth() - L_) * 10 / 11 / inputs_.Vb;
+    kx_ = (controls.phPlotSurface->ScaleWidth() - L_) * 10 / 11 / inputs_.Vb;
+    kxp_ = (controls.percentPlotSurface->ScaleWidth() - L_) * 10 / 11 / inputs_.Vb;
     // Fifteen pH units over the height, pH 14 at 14/15; eleven tenths, 100 % at 10/11.
     ky_ = H_ / 15;
     kyp_ = Hp_ / 11;
@@ -113,7 +113,7 @@ void TitrationWindow::PlaceIndicatorBands()
         {ui::RGB(255, 255, 128), ui::RGB(128, 255, 128), ui::RGB(128, 128, 255)},
         {ui::RGB(255, 255, 192), ui::RGB(128, 255, 128), ui::RGB(128, 128, 255)},
     };
-    const double left = L_ + controls.phPlot->DrawWidth; // clear of the vertical axis and its ticks
+    const double left = L_ + controls.phPlotSurface->DrawWidth; // clear of the vertical axis and its ticks
     for (int k = 0; k < 4; ++k) {
         const double a = indicatorZones_[k][0];
         const double b = indicatorZones_[k][1];
@@ -128,7 +128,7 @@ void TitrationWindow::PlaceIndicatorBands()
 
 QList<QWidget *> TitrationWindow::PictureWidgets() const
 {
-    return {controls.phPlot, controls.percentPlot};
+    return {controls.phPlotSurface, controls.percentPlotSurface};
 }
 
 void TitrationWindow::Paint()
@@ -203,17 +203,17 @@ void TitrationWindow::onComputeClicked()
 void TitrationWindow::onShowPhCurveClicked()
 {
     if (controls.showPhCurveBox->Value() == 0) {
-        controls.phPlot->setVisible(false);
+        controls.phPlotSurface->setVisible(false);
         return;
     }
-    controls.phPlot->setVisible(true);
+    controls.phPlotSurface->setVisible(true);
     DrawPhCurve();
 }
 
 void TitrationWindow::onShowPercentCurvesClicked()
 {
     const bool shown = controls.showPercentCurvesBox->Value() == 1;
-    controls.percentPlot->setVisible(shown);
+    controls.percentPlotSurface->setVisible(shown);
     controls.legendFrame->setVisible(shown);
     if (shown)
         DrawPercentCurves();
@@ -236,7 +236,7 @@ void TitrationWindow::onIndicatorClicked(int k)
     }
     for (int j = 0; j < 3; ++j)
         controls.indicatorBand[10 * k + j].visible = shown;
-    controls.phPlot->SetPicture(BandsPicture());
+    controls.phPlotSurface->SetPicture(BandsPicture());
     DrawPhCurve();
 }
 

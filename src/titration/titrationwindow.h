@@ -39,25 +39,26 @@ public:
     // The window's controls, as a user finds them on screen (tests drive them here).
     struct Controls {
         // The pH plot.
-        ui::Surface *phPlot = nullptr;                  // pH = f(V), the derivative and the bands
-        ui::Label *phReadout = nullptr;                 // V and pH under the pointer
-        ui::Label *phAxisTitle = nullptr;               // "pH"
-        ui::Label *phVolumeAxisTitle = nullptr;         // "V (mL)"
-        ui::ControlArray<ui::Label> phVolumeGraduation; // (0..10) 0 to Vb
-        ui::ControlArray<ui::Label> phGraduation;       // (0..14) pH 0 to 14
-        std::map<int, IndicatorBand> indicatorBand;     // 10k..10k+2: indicator k below, in, above its zone
+        ui::Surface *phPlotSurface = nullptr;                // pH = f(V), the derivative and the bands
+        ui::Label *phReadoutLabel = nullptr;                 // V and pH under the pointer
+        ui::Label *phAxisLabel = nullptr;                    // "pH"
+        ui::Label *phVolumeAxisLabel = nullptr;              // "V (mL)"
+        ui::ControlArray<ui::Label> phVolumeGraduationLabel; // (0..10) 0 to Vb
+        ui::ControlArray<ui::Label> phGraduationLabel;       // (0..14) pH 0 to 14
+        // Bands 10k, 10k+1, 10k+2 of indicator k: below, across and above its turning zone.
+        std::map<int, IndicatorBand> indicatorBand;
 
         // The percentage plot and its legend.
-        ui::Surface *percentPlot = nullptr;                  // share of each form against V
-        ui::Label *percentReadout = nullptr;                 // V and % under the pointer
-        ui::Label *percentAxisTitle = nullptr;               // "%"
-        ui::Label *percentVolumeAxisTitle = nullptr;         // "V (mL)"
-        ui::ControlArray<ui::Label> percentVolumeGraduation; // (0..10) 0 to Vb
-        ui::ControlArray<ui::Label> percentGraduation;       // (0..10) 0 to 100 %
-        ui::Frame *legendFrame = nullptr;                    // "Légende"
-        ui::ControlArray<ui::LineSprite> legendLine;         // (0..3) colour of forms 1 to 4
-        ui::ControlArray<ui::Label> legendLabel;             // (0..3) formula of forms 1 to 4
-        ui::Label *pKaLabel = nullptr;                       // the pKa values of the beaker's species
+        ui::Surface *percentPlotSurface = nullptr;                // share of each form against V
+        ui::Label *percentReadoutLabel = nullptr;                 // V and % under the pointer
+        ui::Label *percentAxisLabel = nullptr;                    // "%"
+        ui::Label *percentVolumeAxisLabel = nullptr;              // "V (mL)"
+        ui::ControlArray<ui::Label> percentVolumeGraduationLabel; // (0..10) 0 to Vb
+        ui::ControlArray<ui::Label> percentGraduationLabel;       // (0..10) 0 to 100 %
+        ui::Frame *legendFrame = nullptr;                         // "Légende"
+        ui::ControlArray<ui::LineSprite> legendLine;              // (0..3) colour of forms 1 to 4
+        ui::ControlArray<ui::Label> legendLabel;                  // (0..3) formula of forms 1 to 4
+        ui::Label *pKaLabel = nullptr;                            // the pKa values of the beaker's species
 
         // The inputs.
         ui::Frame *buretteFrame = nullptr; // "Burette"
@@ -80,7 +81,7 @@ public:
         ui::CheckBox *showPercentCurvesBox = nullptr; // "Courbes % = f(V)"
         ui::CheckBox *showDerivativeBox = nullptr;    // "dpH/dV = f(V)"
 
-        ui::Surface *apparatusPicture = nullptr;         // the burette, the beaker and the pH meter
+        ui::Surface *apparatusSurface = nullptr;         // the burette, the beaker and the pH meter
         ui::ControlArray<ui::LineSprite> horizontalRule; // (0..1) across the right-hand panel
         ui::LineSprite *verticalSeparator = nullptr;     // between the plots and the panel
 

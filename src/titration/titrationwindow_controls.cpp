@@ -109,35 +109,40 @@ constexpr int kRowStep = 26;
 
 void TitrationWindow::buildPlots()
 {
-    controls.phPlot =
+    controls.phPlotSurface =
         AddPlot(Client(), QStringLiteral("courbepH"), layout::kPhPlotTop, layout::kPhPlotHeight);
-    controls.phPlot->DrawWidth = 5;
-    controls.phReadout = AddReadout(controls.phPlot, QStringLiteral("curseur"), QStringLiteral("pH = "));
-    controls.phAxisTitle =
-        AddAxisTitle(controls.phPlot, QStringLiteral("ordonnéelabel"), QStringLiteral("pH"));
-    controls.phVolumeAxisTitle =
-        AddAxisTitle(controls.phPlot, QStringLiteral("abscisselabel"), QStringLiteral("V (mL)"));
-    AddGraduations(controls.phPlot, QStringLiteral("étiquettex"), 10, controls.phVolumeGraduation);
-    AddGraduations(controls.phPlot, QStringLiteral("étiquettey"), 14, controls.phGraduation);
-    connect(controls.phPlot, &ui::Canvas::MouseDown, this, &TitrationWindow::onPhPlotMouseDown);
-    connect(controls.phPlot, &ui::Canvas::MouseUp, this, [this] { onPhPlotMouseUp(); });
+    controls.phPlotSurface->DrawWidth = 5;
+    controls.phReadoutLabel =
+        AddReadout(controls.phPlotSurface, QStringLiteral("curseur"), QStringLiteral("pH = "));
+    controls.phAxisLabel =
+        AddAxisTitle(controls.phPlotSurface, QStringLiteral("ordonnéelabel"), QStringLiteral("pH"));
+    controls.phVolumeAxisLabel =
+        AddAxisTitle(controls.phPlotSurface, QStringLiteral("abscisselabel"), QStringLiteral("V (mL)"));
+    AddGraduations(controls.phPlotSurface, QStringLiteral("étiquettex"), 10,
+                   controls.phVolumeGraduationLabel);
+    AddGraduations(controls.phPlotSurface, QStringLiteral("étiquettey"), 14, controls.phGraduationLabel);
+    connect(controls.phPlotSurface, &ui::Canvas::MouseDown, this, &TitrationWindow::onPhPlotMouseDown);
+    connect(controls.phPlotSurface, &ui::Canvas::MouseUp, this, [this] { onPhPlotMouseUp(); });
 }
 
 void TitrationWindow::buildPercentPlot()
 {
-    controls.percentPlot = AddPlot(Client(), QStringLiteral("courbepourcen"), layout::kPercentPlotTop,
-                                   layout::kPercentPlotHeight);
-    controls.percentPlot->setVisible(false);
-    controls.percentReadout =
-        AddReadout(controls.percentPlot, QStringLiteral("curseurp"), QStringLiteral("% = "));
-    controls.percentAxisTitle =
-        AddAxisTitle(controls.percentPlot, QStringLiteral("ordonnéelabelp"), QStringLiteral("%"));
-    controls.percentVolumeAxisTitle =
-        AddAxisTitle(controls.percentPlot, QStringLiteral("abscisselabelp"), QStringLiteral("V (mL)"));
-    AddGraduations(controls.percentPlot, QStringLiteral("étiquettexp"), 10, controls.percentVolumeGraduation);
-    AddGraduations(controls.percentPlot, QStringLiteral("étiquetteyp"), 10, controls.percentGraduation);
-    connect(controls.percentPlot, &ui::Canvas::MouseDown, this, &TitrationWindow::onPercentPlotMouseDown);
-    connect(controls.percentPlot, &ui::Canvas::MouseUp, this, [this] { onPercentPlotMouseUp(); });
+    controls.percentPlotSurface = AddPlot(Client(), QStringLiteral("courbepourcen"), layout::kPercentPlotTop,
+                                          layout::kPercentPlotHeight);
+    controls.percentPlotSurface->setVisible(false);
+    controls.percentReadoutLabel =
+        AddReadout(controls.percentPlotSurface, QStringLiteral("curseurp"), QStringLiteral("% = "));
+    controls.percentAxisLabel =
+        AddAxisTitle(controls.percentPlotSurface, QStringLiteral("ordonnéelabelp"), QStringLiteral("%"));
+    controls.percentVolumeAxisLabel =
+        AddAxisTitle(controls.percentPlotSurface, QStringLiteral("abscisselabelp"), QStringLiteral("V (mL)"));
+    AddGraduations(controls.percentPlotSurface, QStringLiteral("étiquettexp"), 10,
+                   controls.percentVolumeGraduationLabel);
+    AddGraduations(controls.percentPlotSurface, QStringLiteral("étiquetteyp"), 10,
+                   controls.percentGraduationLabel);
+    connect(controls.percentPlotSurface, &ui::Canvas::MouseDown, this,
+            &TitrationWindow::onPercentPlotMouseDown);
+    connect(controls.percentPlotSurface, &ui::Canvas::MouseUp, this, [this] { onPercentPlotMouseUp(); });
 }
 
 void TitrationWindow::buildLegend()
@@ -265,12 +270,12 @@ void TitrationWindow::buildDisplayChoices()
 
 void TitrationWindow::buildDecoration()
 {
-    controls.apparatusPicture = new ui::Surface(Client(), layout::kPictureWidth, layout::kPictureHeight);
-    controls.apparatusPicture->setObjectName(QStringLiteral("Picture1"));
-    controls.apparatusPicture->move(layout::kPanelLeft, 280);
-    controls.apparatusPicture->SetPicture(
-        ApparatusPicture(controls.apparatusPicture->InnerWidth(), controls.apparatusPicture->InnerHeight()));
-    controls.apparatusPicture->Cls();
+    controls.apparatusSurface = new ui::Surface(Client(), layout::kPictureWidth, layout::kPictureHeight);
+    controls.apparatusSurface->setObjectName(QStringLiteral("Picture1"));
+    controls.apparatusSurface->move(layout::kPanelLeft, 280);
+    controls.apparatusSurface->SetPicture(
+        ApparatusPicture(controls.apparatusSurface->InnerWidth(), controls.apparatusSurface->InnerHeight()));
+    controls.apparatusSurface->Cls();
 
     const int right = layout::kPanelLeft + layout::kPanelWidth;
     controls.horizontalRule[0] = Client()->AddLine(QStringLiteral("Line1"));

@@ -16,11 +16,11 @@ void TitrationWindow::DrawPercentAxes()
     ui::GraduatedAxes axes = VolumeAxes(Hp_);
     axes.yCount = 10;
     axes.yDivisions = 11;
-    axes.yTitleTop = controls.phAxisTitle->Height(); // level with the title of the pH plot
+    axes.yTitleTop = controls.phAxisLabel->Height(); // level with the title of the pH plot
     axes.yText = [](int i) { return ui::NumberToText(10.0 * i); };
-    ui::DrawGraduatedAxes(*controls.percentPlot, axes, controls.percentVolumeGraduation,
-                          controls.percentGraduation, controls.percentVolumeAxisTitle,
-                          controls.percentAxisTitle);
+    ui::DrawGraduatedAxes(*controls.percentPlotSurface, axes, controls.percentVolumeGraduationLabel,
+                          controls.percentGraduationLabel, controls.percentVolumeAxisLabel,
+                          controls.percentAxisLabel);
 }
 
 void TitrationWindow::UpdateLegend(const CatalogueEntry &solute)
@@ -48,41 +48,42 @@ void TitrationWindow::DrawPercentCurves()
     // Point of a volume V and a share p (tenths): x = L + kx·V, y = H − ky·p.
     const auto &points = curve_.points;
     const int forms = solute.FormCount();
-    controls.percentPlot->DrawWidth = 3;
+    controls.percentPlotSurface->DrawWidth = 3;
     for (const TitrationPoint &p : points) {
         for (int j = 1; j <= forms; ++j) {
-            controls.percentPlot->ForeColor = layout::kSpeciesColours[j];
-            controls.percentPlot->PSet(L_ + kxp_ * p.V, Hp_ - kyp_ * p.percent[j]);
+            controls.percentPlotSurface->ForeColor = layout::kSpeciesColours[j];
+            controls.percentPlotSurface->PSet(L_ + kxp_ * p.V, Hp_ - kyp_ * p.percent[j]);
         }
     }
-    controls.percentPlot->DrawWidth = 1;
+    controls.percentPlotSurface->DrawWidth = 1;
     for (int j = 1; j <= forms; ++j) {
-        controls.percentPlot->ForeColor = layout::kSpeciesColours[j];
+        controls.percentPlotSurface->ForeColor = layout::kSpeciesColours[j];
         for (std::size_t i = 1; i < points.size(); ++i)
-            controls.percentPlot->Line(L_ + kxp_ * points[i - 1].V, Hp_ - kyp_ * points[i - 1].percent[j],
-                                       L_ + kxp_ * points[i].V, Hp_ - kyp_ * points[i].percent[j]);
+            controls.percentPlotSurface->Line(L_ + kxp_ * points[i - 1].V,
+                                              Hp_ - kyp_ * points[i - 1].percent[j], L_ + kxp_ * points[i].V,
+                                              Hp_ - kyp_ * points[i].percent[j]);
     }
-    controls.percentPlot->ForeColor = ui::colors::Black;
+    controls.percentPlotSurface->ForeColor = ui::colors::Black;
 }
 
 void TitrationWindow::onPercentPlotMouseDown(int, int, double x, double y)
 {
-    controls.percentReadout->SetTop(y - controls.percentReadout->Height());
+    controls.percentReadoutLabel->SetTop(y - controls.percentReadoutLabel->Height());
     const double V = (x - L_) / kxp_;
     const double q = ui::RoundHalfEven((Hp_ - y) / kyp_, 1) * 10;
-    controls.percentReadout->SetCaption(QStringLiteral(" V = ") + ui::NumberToText(ui::RoundHalfEven(V, 1)) +
-                                        QStringLiteral(" mL") + QStringLiteral("  ;  ") +
-                                        QStringLiteral("% = ") + ui::NumberToText(q) + QStringLiteral(" "));
+    controls.percentReadoutLabel->SetCaption(
+        QStringLiteral(" V = ") + ui::NumberToText(ui::RoundHalfEven(V, 1)) + QStringLiteral(" mL") +
+        QStringLiteral("  ;  ") + QStringLiteral("% = ") + ui::NumberToText(q) + QStringLiteral(" "));
     // Placed with the width of its new text, kept inside on the right.
-    const double W = controls.percentPlot->ScaleWidth();
-    const double width = controls.percentReadout->Width();
-    controls.percentReadout->SetLeft(x > W - width ? x - width : x);
-    controls.percentReadout->setVisible(true);
+    const double W = controls.percentPlotSurface->ScaleWidth();
+    const double width = controls.percentReadoutLabel->Width();
+    controls.percentReadoutLabel->SetLeft(x > W - width ? x - width : x);
+    controls.percentReadoutLabel->setVisible(true);
 }
 
 void TitrationWindow::onPercentPlotMouseUp()
 {
-    controls.percentReadout->setVisible(false);
+    controls.percentReadoutLabel->setVisible(false);
     DrawPercentCurves();
 }
 

@@ -35,10 +35,10 @@ void TitrationWindow::DrawPhAxes()
     ui::GraduatedAxes axes = VolumeAxes(H_);
     axes.yCount = 14;
     axes.yDivisions = 15;
-    axes.yTitleTop = controls.phAxisTitle->Height();
+    axes.yTitleTop = controls.phAxisLabel->Height();
     axes.yText = [](int i) { return ui::NumberToText(static_cast<double>(i)); };
-    ui::DrawGraduatedAxes(*controls.phPlot, axes, controls.phVolumeGraduation, controls.phGraduation,
-                          controls.phVolumeAxisTitle, controls.phAxisTitle);
+    ui::DrawGraduatedAxes(*controls.phPlotSurface, axes, controls.phVolumeGraduationLabel,
+                          controls.phGraduationLabel, controls.phVolumeAxisLabel, controls.phAxisLabel);
 }
 
 QImage TitrationWindow::BandsPicture() const
@@ -50,8 +50,9 @@ QImage TitrationWindow::BandsPicture() const
         return {};
     // The bands become the plot's background picture, which every clearing of the plot restores:
     // so they lie under the axes, the grid and the curves.
-    QImage picture(controls.phPlot->InnerWidth(), controls.phPlot->InnerHeight(), QImage::Format_RGB32);
-    picture.fill(ui::ToRgb32(controls.phPlot->BackColor()));
+    QImage picture(controls.phPlotSurface->InnerWidth(), controls.phPlotSurface->InnerHeight(),
+                   QImage::Format_RGB32);
+    picture.fill(ui::ToRgb32(controls.phPlotSurface->BackColor()));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const auto &[index, band] : controls.indicatorBand) {
@@ -73,10 +74,10 @@ void TitrationWindow::DrawDerivative()
     if (!derivative.Drawable())
         return;
     const double kd = H_ / (2 * derivative.maximum); // px per pH unit per mL
-    controls.phPlot->DrawWidth = 2;
-    controls.phPlot->ForeColor = layout::kDerivativeBlue;
+    controls.phPlotSurface->DrawWidth = 2;
+    controls.phPlotSurface->ForeColor = layout::kDerivativeBlue;
     for (const DerivativePoint &d : derivative.points)
-        controls.phPlot->PSet(L_ + kx_ * d.V, H_ - kd * d.slope);
+        controls.phPlotSurface->PSet(L_ + kx_ * d.V, H_ - kd * d.slope);
 }
 
 void TitrationWindow::DrawPhCurve()
@@ -88,14 +89,14 @@ void TitrationWindow::DrawPhCurve()
 
     // Point of a volume V and a pH: x = L + kx·V, y = H − ky·pH.
     const auto &points = curve_.points;
-    controls.phPlot->ForeColor = layout::kCurveRed;
-    controls.phPlot->DrawWidth = 3;
+    controls.phPlotSurface->ForeColor = layout::kCurveRed;
+    controls.phPlotSurface->DrawWidth = 3;
     for (const TitrationPoint &p : points)
-        controls.phPlot->PSet(L_ + kx_ * p.V, H_ - ky_ * p.pH);
-    controls.phPlot->DrawWidth = 1;
+        controls.phPlotSurface->PSet(L_ + kx_ * p.V, H_ - ky_ * p.pH);
+    controls.phPlotSurface->DrawWidth = 1;
     for (std::size_t i = 1; i < points.size(); ++i)
-        controls.phPlot->Line(L_ + kx_ * points[i - 1].V, H_ - ky_ * points[i - 1].pH, L_ + kx_ * points[i].V,
-                              H_ - ky_ * points[i].pH);
+        controls.phPlotSurface->Line(L_ + kx_ * points[i - 1].V, H_ - ky_ * points[i - 1].pH,
+                                     L_ + kx_ * points[i].V, H_ - ky_ * points[i].pH);
 }
 
 void TitrationWindow::onPhPlotMouseDown(int, int, double x, double y)
@@ -104,19 +105,20 @@ void TitrationWindow::onPhPlotMouseDown(int, int, double x, double y)
     if (pH < 0 || pH >= 14.05)
         return;
     // Placed with the width of its previous text, above the pointer, kept inside on the right.
-    const double W = controls.phPlot->ScaleWidth();
-    const double width = controls.phReadout->Width();
-    controls.phReadout->Move(x > W - width ? x - width : x, y - controls.phReadout->Height());
-    controls.phReadout->setVisible(true);
+    const double W = controls.phPlotSurface->ScaleWidth();
+    const double width = controls.phReadoutLabel->Width();
+    controls.phReadoutLabel->Move(x > W - width ? x - width : x, y - controls.phReadoutLabel->Height());
+    controls.phReadoutLabel->setVisible(true);
     const double V = (x - L_) / kx_;
-    controls.phReadout->SetCaption(QStringLiteral(" V = ") + ui::NumberToText(ui::RoundHalfEven(V, 1)) +
-                                   QStringLiteral(" mL") + QStringLiteral("  ;  ") + QStringLiteral("pH = ") +
-                                   ui::NumberToText(ui::RoundHalfEven(pH, 1)) + QStringLiteral(" "));
+    controls.phReadoutLabel->SetCaption(QStringLiteral(" V = ") + ui::NumberToText(ui::RoundHalfEven(V, 1)) +
+                                        QStringLiteral(" mL") + QStringLiteral("  ;  ") +
+                                        QStringLiteral("pH = ") + ui::NumberToText(ui::RoundHalfEven(pH, 1)) +
+                                        QStringLiteral(" "));
 }
 
 void TitrationWindow::onPhPlotMouseUp()
 {
-    controls.phReadout->setVisible(false);
+    controls.phReadoutLabel->setVisible(false);
     DrawPhCurve();
 }
 

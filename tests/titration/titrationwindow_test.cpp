@@ -76,15 +76,17 @@ protected:
     // The pixel of the pH plot at a volume and a pH.
     ui::Color PhPixel(double V, double pH) const
     {
-        return w.controls.phPlot->PixelAt(num::RoundToInteger(w.LeftMargin() + w.PhPixelsPerMl() * V),
-                                          num::RoundToInteger(w.PhPlotHeight() - w.PhPixelsPerPh() * pH));
+        return w.controls.phPlotSurface->PixelAt(
+            num::RoundToInteger(w.LeftMargin() + w.PhPixelsPerMl() * V),
+            num::RoundToInteger(w.PhPlotHeight() - w.PhPixelsPerPh() * pH));
     }
 
     // The pixel of the pH plot at a pH, in the first column of the grid, clear of every grid line.
     ui::Color BandPixel(double pH) const
     {
-        return w.controls.phPlot->PixelAt(num::RoundToInteger(w.LeftMargin() + 20),
-                                          num::RoundToInteger(w.PhPlotHeight() - w.PhPixelsPerPh() * pH));
+        return w.controls.phPlotSurface->PixelAt(
+            num::RoundToInteger(w.LeftMargin() + 20),
+            num::RoundToInteger(w.PhPlotHeight() - w.PhPixelsPerPh() * pH));
     }
 
     QAction *MenuEntry(const QString &caption) const
@@ -108,13 +110,13 @@ TEST_F(TitrationWindow, LoadsWithItsControlsCaptionsAndSelections)
         {w.controls.sampleVolumeField, "béchervol"},
         {w.controls.waterVolumeField, "béchervoleau"},
         {w.controls.legendFrame, "légendeFrame"},
-        {w.controls.phAxisTitle, "ordonnéelabel"},
-        {w.controls.percentAxisTitle, "ordonnéelabelp"},
-        {w.controls.phVolumeGraduation[3], "étiquettex"},
-        {w.controls.percentGraduation[0], "étiquetteyp"},
+        {w.controls.phAxisLabel, "ordonnéelabel"},
+        {w.controls.percentAxisLabel, "ordonnéelabelp"},
+        {w.controls.phVolumeGraduationLabel[3], "étiquettex"},
+        {w.controls.percentGraduationLabel[0], "étiquetteyp"},
         {w.controls.legendLabel[1], "LégendeLabel"},
-        {w.controls.phPlot, "courbepH"},
-        {w.controls.percentPlot, "courbepourcen"},
+        {w.controls.phPlotSurface, "courbepH"},
+        {w.controls.percentPlotSurface, "courbepourcen"},
     };
     for (const auto &[control, name] : names)
         EXPECT_EQ(control->objectName(), QString::fromUtf8(name));
@@ -161,7 +163,7 @@ TEST_F(TitrationWindow, LoadsWithItsControlsCaptionsAndSelections)
 
     EXPECT_TRUE(w.controls.showPhCurveBox->isChecked());
     EXPECT_FALSE(w.controls.showPercentCurvesBox->isChecked() || w.controls.showDerivativeBox->isChecked());
-    EXPECT_TRUE(w.controls.percentPlot->isHidden());
+    EXPECT_TRUE(w.controls.percentPlotSurface->isHidden());
     EXPECT_TRUE(w.controls.legendFrame->isHidden());
     EXPECT_TRUE(dialogs.Log().empty());
 }
@@ -169,18 +171,18 @@ TEST_F(TitrationWindow, LoadsWithItsControlsCaptionsAndSelections)
 TEST_F(TitrationWindow, StartsWithTheAxesAlone)
 {
     for (int i = 0; i <= 10; ++i) {
-        EXPECT_EQ(w.controls.phVolumeGraduation[i]->Caption(), ui::NumberToText(2.5 * i)) << i;
-        EXPECT_TRUE(w.controls.phVolumeGraduation[i]->isVisibleTo(&w));
+        EXPECT_EQ(w.controls.phVolumeGraduationLabel[i]->Caption(), ui::NumberToText(2.5 * i)) << i;
+        EXPECT_TRUE(w.controls.phVolumeGraduationLabel[i]->isVisibleTo(&w));
     }
     for (int i = 0; i <= 14; ++i)
-        EXPECT_EQ(w.controls.phGraduation[i]->Caption(), ui::NumberToText(static_cast<double>(i))) << i;
-    EXPECT_EQ(w.controls.phAxisTitle->Caption(), QStringLiteral("pH"));
-    EXPECT_EQ(w.controls.phVolumeAxisTitle->Caption(), QStringLiteral("V (mL)"));
+        EXPECT_EQ(w.controls.phGraduationLabel[i]->Caption(), ui::NumberToText(static_cast<double>(i))) << i;
+    EXPECT_EQ(w.controls.phAxisLabel->Caption(), QStringLiteral("pH"));
+    EXPECT_EQ(w.controls.phVolumeAxisLabel->Caption(), QStringLiteral("V (mL)"));
     EXPECT_EQ(w.LeftMargin(), 24);
-    EXPECT_EQ(w.PhPlotHeight(), w.controls.phPlot->ScaleHeight() - 26);
+    EXPECT_EQ(w.PhPlotHeight(), w.controls.phPlotSurface->ScaleHeight() - 26);
 
-    EXPECT_EQ(CountColour(w.controls.phPlot, kRed), 0);
-    EXPECT_EQ(CountColour(w.controls.phPlot, kDerivative), 0);
+    EXPECT_EQ(CountColour(w.controls.phPlotSurface, kRed), 0);
+    EXPECT_EQ(CountColour(w.controls.phPlotSurface, kDerivative), 0);
     EXPECT_EQ(PhPixel(5, 7), kGrid);    // a vertical grid line
     EXPECT_EQ(PhPixel(3.75, 7), kGrid); // a horizontal one
     EXPECT_EQ(PhPixel(3.75, 7.5), kWhite);
@@ -232,7 +234,7 @@ TEST_F(TitrationWindow, RejectedFieldsKeepTheirValuesAndThePreviousCurve)
 {
     Compute(kHydrochloric);
     ASSERT_EQ(w.Curve().pointCount(), 771);
-    const QImage before = w.controls.phPlot->Image();
+    const QImage before = w.controls.phPlotSurface->Image();
 
     w.controls.buretteConcentrationField->setText(QStringLiteral("0,05"));
     w.controls.buretteVolumeField->setText(QStringLiteral("-3"));
@@ -251,10 +253,10 @@ TEST_F(TitrationWindow, RejectedFieldsKeepTheirValuesAndThePreviousCurve)
     EXPECT_EQ(w.Inputs().Vp, 10);
     EXPECT_EQ(w.Inputs().Vw, 0);
     EXPECT_EQ(w.Curve().pointCount(), 771);
-    EXPECT_EQ(w.controls.phPlot->Image(), before); // nothing redrawn
+    EXPECT_EQ(w.controls.phPlotSurface->Image(), before); // nothing redrawn
     // nor later: a repaint shows the same curve, scale and derivative
     w.Repaint();
-    EXPECT_EQ(w.controls.phPlot->Image(), before);
+    EXPECT_EQ(w.controls.phPlotSurface->Image(), before);
 }
 
 TEST_F(TitrationWindow, DrawsTheComputedCurveInRed)
@@ -272,14 +274,14 @@ TEST_F(TitrationWindow, FiftyMillilitreBuretteCompressesTheVolumes)
     w.controls.buretteVolumeField->setText(QStringLiteral("50"));
     Compute(kHydrochloric);
     for (int i = 0; i <= 10; ++i)
-        EXPECT_EQ(w.controls.phVolumeGraduation[i]->Caption(), ui::NumberToText(5.0 * i)) << i;
-    EXPECT_DOUBLE_EQ(w.PhPixelsPerMl(), (w.controls.phPlot->ScaleWidth() - 24) * 10 / 11 / 50);
+        EXPECT_EQ(w.controls.phVolumeGraduationLabel[i]->Caption(), ui::NumberToText(5.0 * i)) << i;
+    EXPECT_DOUBLE_EQ(w.PhPixelsPerMl(), (w.controls.phPlotSurface->ScaleWidth() - 24) * 10 / 11 / 50);
     EXPECT_EQ(PhPixel(10, 7), kRed); // the equivalence now lies at a fifth of the axis
     // Where 10 mL lay with a 25 mL burette, the curve has long passed pH 7.
-    EXPECT_NE(
-        w.controls.phPlot->PixelAt(num::RoundToInteger(24 + (w.controls.phPlot->ScaleWidth() - 24) * 4 / 11),
-                                   num::RoundToInteger(w.PhPlotHeight() - w.PhPixelsPerPh() * 7)),
-        kRed);
+    EXPECT_NE(w.controls.phPlotSurface->PixelAt(
+                  num::RoundToInteger(24 + (w.controls.phPlotSurface->ScaleWidth() - 24) * 4 / 11),
+                  num::RoundToInteger(w.PhPlotHeight() - w.PhPixelsPerPh() * 7)),
+              kRed);
 }
 
 TEST_F(TitrationWindow, OneIndicatorAtATimeBehindTheGridAndCurve)
@@ -300,16 +302,17 @@ TEST_F(TitrationWindow, OneIndicatorAtATimeBehindTheGridAndCurve)
     EXPECT_EQ(BandPixel(3.75), kWhite);
     EXPECT_EQ(BandPixel(9.5), ui::RGB(255, 192, 255));
     EXPECT_EQ(BandPixel(12.5), ui::RGB(255, 128, 255));
-    EXPECT_EQ(CountColour(w.controls.phPlot, ui::RGB(255, 128, 128)), 0);
+    EXPECT_EQ(CountColour(w.controls.phPlotSurface, ui::RGB(255, 128, 128)), 0);
     // The grid and the curve lie over the bands.
-    EXPECT_EQ(w.controls.phPlot->PixelAt(num::RoundToInteger(w.LeftMargin() + 20),
-                                         num::RoundToInteger(w.PhPlotHeight() - w.PhPixelsPerPh() * 9)),
-              kGrid);
+    EXPECT_EQ(
+        w.controls.phPlotSurface->PixelAt(num::RoundToInteger(w.LeftMargin() + 20),
+                                          num::RoundToInteger(w.PhPlotHeight() - w.PhPixelsPerPh() * 9)),
+        kGrid);
     EXPECT_EQ(PhPixel(10, 9), kRed);
 
     w.controls.indicatorBox[1]->click();
     EXPECT_EQ(BandPixel(9.5), kWhite);
-    EXPECT_EQ(CountColour(w.controls.phPlot, ui::RGB(255, 192, 255)), 0);
+    EXPECT_EQ(CountColour(w.controls.phPlotSurface, ui::RGB(255, 192, 255)), 0);
 }
 
 TEST_F(TitrationWindow, DerivativeFollowsItsCheckBox)
@@ -327,23 +330,23 @@ TEST_F(TitrationWindow, DerivativeFollowsItsCheckBox)
         bool red = false, dot = false; // within a pixel: the dot is 2 px wide
         for (int dx = -1; dx <= 1; ++dx) {
             for (int dy = -1; dy <= 1; ++dy) {
-                red = red || w.controls.phPlot->PixelAt(x + dx, y + dy) == kRed;
-                dot = dot || w.controls.phPlot->PixelAt(x + dx, y + dy) == kDerivative;
+                red = red || w.controls.phPlotSurface->PixelAt(x + dx, y + dy) == kRed;
+                dot = dot || w.controls.phPlotSurface->PixelAt(x + dx, y + dy) == kDerivative;
             }
         }
         EXPECT_TRUE(dot || red) << d.V;
         seen += dot;
     }
     EXPECT_GT(seen, 100);
-    int top = w.controls.phPlot->InnerHeight();
-    for (int y = 0; y < w.controls.phPlot->InnerHeight(); ++y)
-        for (int x = 0; x < w.controls.phPlot->InnerWidth(); ++x)
-            if (w.controls.phPlot->PixelAt(x, y) == kDerivative)
+    int top = w.controls.phPlotSurface->InnerHeight();
+    for (int y = 0; y < w.controls.phPlotSurface->InnerHeight(); ++y)
+        for (int x = 0; x < w.controls.phPlotSurface->InnerWidth(); ++x)
+            if (w.controls.phPlotSurface->PixelAt(x, y) == kDerivative)
                 top = std::min(top, y);
     EXPECT_GE(top, num::RoundToInteger(w.PhPlotHeight() / 2) - 1); // a dot of 2 px reaches 1 px up
 
     w.controls.showDerivativeBox->click();
-    EXPECT_EQ(CountColour(w.controls.phPlot, kDerivative), 0);
+    EXPECT_EQ(CountColour(w.controls.phPlotSurface, kDerivative), 0);
 }
 
 TEST_F(TitrationWindow, NoDerivativeWithoutACurve)
@@ -353,35 +356,35 @@ TEST_F(TitrationWindow, NoDerivativeWithoutACurve)
     EXPECT_EQ(w.Curve().pointCount(), 0);
     EXPECT_FALSE(w.controls.exportAction->isEnabled());
     w.controls.showDerivativeBox->click();
-    EXPECT_EQ(CountColour(w.controls.phPlot, kDerivative), 0);
-    EXPECT_EQ(CountColour(w.controls.phPlot, kRed), 0);
+    EXPECT_EQ(CountColour(w.controls.phPlotSurface, kDerivative), 0);
+    EXPECT_EQ(CountColour(w.controls.phPlotSurface, kRed), 0);
 }
 
 TEST_F(TitrationWindow, PhReadoutUnderThePointer)
 {
     const double L = w.LeftMargin(), H = w.PhPlotHeight(), ky = w.PhPixelsPerPh(), kx = w.PhPixelsPerMl();
-    w.controls.phPlot->MouseDown(1, 0, L + 10 * kx, H + 3); // below the volume axis
-    EXPECT_TRUE(w.controls.phReadout->isHidden());
-    w.controls.phPlot->MouseDown(2, 0, L + 10 * kx, H - 14.06 * ky); // above the top of the scale
-    EXPECT_TRUE(w.controls.phReadout->isHidden());
+    w.controls.phPlotSurface->MouseDown(1, 0, L + 10 * kx, H + 3); // below the volume axis
+    EXPECT_TRUE(w.controls.phReadoutLabel->isHidden());
+    w.controls.phPlotSurface->MouseDown(2, 0, L + 10 * kx, H - 14.06 * ky); // above the top of the scale
+    EXPECT_TRUE(w.controls.phReadoutLabel->isHidden());
 
     const double y = H - 14.04 * ky;
-    w.controls.phPlot->MouseDown(2, 0, L + 10 * kx, y);
-    EXPECT_FALSE(w.controls.phReadout->isHidden());
-    EXPECT_EQ(w.controls.phReadout->Caption(), QStringLiteral(" V =  10 mL  ;  pH =  14 "));
-    EXPECT_EQ(w.controls.phReadout->Top(),
-              num::RoundToInteger(y - w.controls.phReadout->Height())); // on whole pixels
+    w.controls.phPlotSurface->MouseDown(2, 0, L + 10 * kx, y);
+    EXPECT_FALSE(w.controls.phReadoutLabel->isHidden());
+    EXPECT_EQ(w.controls.phReadoutLabel->Caption(), QStringLiteral(" V =  10 mL  ;  pH =  14 "));
+    EXPECT_EQ(w.controls.phReadoutLabel->Top(),
+              num::RoundToInteger(y - w.controls.phReadoutLabel->Height())); // on whole pixels
 
-    w.controls.phPlot->MouseUp(2, 0, L + 10 * kx, y);
-    EXPECT_TRUE(w.controls.phReadout->isHidden());
+    w.controls.phPlotSurface->MouseUp(2, 0, L + 10 * kx, y);
+    EXPECT_TRUE(w.controls.phReadoutLabel->isHidden());
 
     // A real press left of the vertical axis shows a negative volume.
-    QTest::mousePress(w.controls.phPlot, Qt::LeftButton, {},
+    QTest::mousePress(w.controls.phPlotSurface, Qt::LeftButton, {},
                       QPoint(2 + 4, 2 + num::RoundToInteger(H - 7 * ky)));
-    EXPECT_EQ(w.controls.phReadout->Caption(), QStringLiteral(" V = -1 mL  ;  pH =  7 "));
-    QTest::mouseRelease(w.controls.phPlot, Qt::LeftButton, {},
+    EXPECT_EQ(w.controls.phReadoutLabel->Caption(), QStringLiteral(" V = -1 mL  ;  pH =  7 "));
+    QTest::mouseRelease(w.controls.phPlotSurface, Qt::LeftButton, {},
                         QPoint(2 + 4, 2 + num::RoundToInteger(H - 7 * ky)));
-    EXPECT_TRUE(w.controls.phReadout->isHidden());
+    EXPECT_TRUE(w.controls.phReadoutLabel->isHidden());
 }
 
 TEST_F(TitrationWindow, PercentReadoutUnderThePointer)
@@ -389,28 +392,28 @@ TEST_F(TitrationWindow, PercentReadoutUnderThePointer)
     w.controls.showPercentCurvesBox->click();
     const double L = w.LeftMargin(), H = w.PercentPlotHeight();
     const double y = H - 5 * w.PercentPixelsPerTenth(); // the 50 % grid line
-    w.controls.percentPlot->MouseDown(1, 0, L + 100, y);
-    EXPECT_FALSE(w.controls.percentReadout->isHidden());
-    EXPECT_TRUE(w.controls.percentReadout->Caption().endsWith(QStringLiteral("% = ") +
-                                                              ui::NumberToText(50.0) + QStringLiteral(" ")))
-        << w.controls.percentReadout->Caption().toStdString();
-    EXPECT_EQ(w.controls.percentReadout->Left(), L + 100);
+    w.controls.percentPlotSurface->MouseDown(1, 0, L + 100, y);
+    EXPECT_FALSE(w.controls.percentReadoutLabel->isHidden());
+    EXPECT_TRUE(w.controls.percentReadoutLabel->Caption().endsWith(
+        QStringLiteral("% = ") + ui::NumberToText(50.0) + QStringLiteral(" ")))
+        << w.controls.percentReadoutLabel->Caption().toStdString();
+    EXPECT_EQ(w.controls.percentReadoutLabel->Left(), L + 100);
 
     // Near the right edge it stands left of the pointer, with the width of its new text.
-    const double x = w.controls.percentPlot->ScaleWidth() - 3;
-    w.controls.percentPlot->MouseDown(1, 0, x, y);
-    EXPECT_EQ(w.controls.percentReadout->Left(), x - w.controls.percentReadout->Width());
-    w.controls.percentPlot->MouseUp(1, 0, x, y);
-    EXPECT_TRUE(w.controls.percentReadout->isHidden());
+    const double x = w.controls.percentPlotSurface->ScaleWidth() - 3;
+    w.controls.percentPlotSurface->MouseDown(1, 0, x, y);
+    EXPECT_EQ(w.controls.percentReadoutLabel->Left(), x - w.controls.percentReadoutLabel->Width());
+    w.controls.percentPlotSurface->MouseUp(1, 0, x, y);
+    EXPECT_TRUE(w.controls.percentReadoutLabel->isHidden());
 }
 
 TEST_F(TitrationWindow, PhPlotFollowsItsCheckBox)
 {
     Compute(kHydrochloric);
     w.controls.showPhCurveBox->click();
-    EXPECT_TRUE(w.controls.phPlot->isHidden());
+    EXPECT_TRUE(w.controls.phPlotSurface->isHidden());
     w.controls.showPhCurveBox->click();
-    EXPECT_FALSE(w.controls.phPlot->isHidden());
+    EXPECT_FALSE(w.controls.phPlotSurface->isHidden());
     EXPECT_EQ(PhPixel(10, 7), kRed);
 }
 
@@ -423,7 +426,7 @@ struct LegendCase {
 TEST_F(TitrationWindow, LegendFollowsTheBeakersSpecies)
 {
     w.controls.showPercentCurvesBox->click();
-    EXPECT_FALSE(w.controls.percentPlot->isHidden());
+    EXPECT_FALSE(w.controls.percentPlotSurface->isHidden());
     EXPECT_FALSE(w.controls.legendFrame->isHidden());
     // In this order: carbon dioxide after phosphoric acid hides the fourth line again.
     const LegendCase cases[] = {
@@ -446,7 +449,7 @@ TEST_F(TitrationWindow, LegendFollowsTheBeakersSpecies)
                 EXPECT_EQ(w.controls.legendLabel[k]->Caption(), c.forms[k]);
             }
             // One curve per form, none for the others.
-            EXPECT_EQ(CountColour(w.controls.percentPlot, kSpecies[k + 1]) > 0, shown) << k;
+            EXPECT_EQ(CountColour(w.controls.percentPlotSurface, kSpecies[k + 1]) > 0, shown) << k;
         }
     }
 }
@@ -461,8 +464,8 @@ TEST_F(TitrationWindow, HalfEquivalenceOfEthanoicAcidAtFiftyPercent)
     bool acid = false, base = false;
     for (int dx = -2; dx <= 2; ++dx) {
         for (int dy = -2; dy <= 2; ++dy) {
-            acid = acid || w.controls.percentPlot->PixelAt(x + dx, y + dy) == kSpecies[1];
-            base = base || w.controls.percentPlot->PixelAt(x + dx, y + dy) == kSpecies[2];
+            acid = acid || w.controls.percentPlotSurface->PixelAt(x + dx, y + dy) == kSpecies[1];
+            base = base || w.controls.percentPlotSurface->PixelAt(x + dx, y + dy) == kSpecies[2];
         }
     }
     EXPECT_TRUE(acid && base);
@@ -472,17 +475,17 @@ TEST_F(TitrationWindow, HidingThePercentagesKeepsTheCurveWithoutComputing)
 {
     Compute(kPhosphoric);
     w.controls.showPercentCurvesBox->click();
-    const QImage shown = w.controls.percentPlot->Image();
+    const QImage shown = w.controls.percentPlotSurface->Image();
 
     // Other inputs, not computed: showing the plot again must not take them.
     w.controls.beakerSolutionList->setCurrentIndex(kEthanoic);
     w.controls.buretteVolumeField->setText(QStringLiteral("50"));
     w.controls.showPercentCurvesBox->click();
-    EXPECT_TRUE(w.controls.percentPlot->isHidden());
+    EXPECT_TRUE(w.controls.percentPlotSurface->isHidden());
     EXPECT_TRUE(w.controls.legendFrame->isHidden());
     w.controls.showPercentCurvesBox->click();
-    EXPECT_FALSE(w.controls.percentPlot->isHidden());
-    EXPECT_EQ(w.controls.percentPlot->Image(), shown);
+    EXPECT_FALSE(w.controls.percentPlotSurface->isHidden());
+    EXPECT_EQ(w.controls.percentPlotSurface->Image(), shown);
     EXPECT_EQ(w.controls.legendLabel[3]->Caption(), QStringLiteral("PO4---"));
 }
 
@@ -497,7 +500,7 @@ TEST_F(TitrationWindow, RejectedPassKeepsTheLegendOfTheCurveShown)
     w.controls.showPercentCurvesBox->click();
     EXPECT_EQ(w.controls.legendLabel[0]->Caption(), QStringLiteral("H3PO4"));
     EXPECT_TRUE(w.controls.legendLine[3]->Visible());
-    EXPECT_GT(CountColour(w.controls.percentPlot, kSpecies[4]), 0);
+    EXPECT_GT(CountColour(w.controls.percentPlotSurface, kSpecies[4]), 0);
 }
 
 TEST_F(TitrationWindow, PointsFarOffThePlotsAreLeftOut)
@@ -509,11 +512,11 @@ TEST_F(TitrationWindow, PointsFarOffThePlotsAreLeftOut)
     w.controls.buretteConcentrationField->setText(QStringLiteral("0.1"));
     Compute(kSodiumHydroxide, kHydrochloric);
     ASSERT_GT(w.Curve().pointCount(), 0);
-    EXPECT_GT(CountColour(w.controls.percentPlot, kSpecies[2]), 0);
+    EXPECT_GT(CountColour(w.controls.percentPlotSurface, kSpecies[2]), 0);
 
     // A burette of a billionth of a millilitre, with another field rejected: the pass is refused
     // and the plot keeps the scale of the curve it shows, through later repaints too.
-    const int red = CountColour(w.controls.phPlot, kRed);
+    const int red = CountColour(w.controls.phPlotSurface, kRed);
     ASSERT_GT(red, 0);
     w.controls.buretteVolumeField->setText(QStringLiteral("1E-9"));
     w.controls.sampleVolumeField->setText(QStringLiteral("0"));
@@ -521,8 +524,8 @@ TEST_F(TitrationWindow, PointsFarOffThePlotsAreLeftOut)
     ASSERT_FALSE(w.InputsAccepted());
     w.controls.showDerivativeBox->click();
     w.Repaint();
-    EXPECT_EQ(w.controls.phVolumeGraduation[10]->Caption(), " 25");
-    EXPECT_EQ(CountColour(w.controls.phPlot, kRed), red);
+    EXPECT_EQ(w.controls.phVolumeGraduationLabel[10]->Caption(), " 25");
+    EXPECT_EQ(CountColour(w.controls.phPlotSurface, kRed), red);
 }
 
 TEST_F(TitrationWindow, ExportsTheCurveAsATable)
@@ -613,13 +616,13 @@ TEST_F(TitrationWindow, PictureForAWorksheetHoldsTheTwoPlots)
 {
     Compute(kHydrochloric);
     QRect area;
-    for (QWidget *plot :
-         {static_cast<QWidget *>(w.controls.phPlot), static_cast<QWidget *>(w.controls.percentPlot)})
+    for (QWidget *plot : {static_cast<QWidget *>(w.controls.phPlotSurface),
+                          static_cast<QWidget *>(w.controls.percentPlotSurface)})
         area |= QRect(plot->mapTo(w.Client(), QPoint(0, 0)), plot->size());
     const QImage picture = w.Picture();
     EXPECT_EQ(picture.size(), area.size()); // not the apparatus beside them
     // pH 7 at 10 mL, where the pH plot shows it (behind its 2-pixel border).
-    const QPoint redPoint = w.controls.phPlot->mapTo(w.Client(), QPoint(0, 0)) - area.topLeft() +
+    const QPoint redPoint = w.controls.phPlotSurface->mapTo(w.Client(), QPoint(0, 0)) - area.topLeft() +
                             QPoint(2, 2) +
                             QPoint(num::RoundToInteger(w.LeftMargin() + w.PhPixelsPerMl() * 10),
                                    num::RoundToInteger(w.PhPlotHeight() - w.PhPixelsPerPh() * 7));
