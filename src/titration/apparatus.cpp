@@ -1,6 +1,6 @@
 // The picture of the titration set-up beside the plots, drawn rather than stored. Coordinates are
 // those of a 197 x 269 picture, scaled to the size asked for.
-#include "titration/dosageacidebase.h"
+#include "titration/titrationwindow.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -8,7 +8,7 @@ namespace titration::layout {
 
 constexpr ui::Color kWindowBack = ui::RGB(224, 224, 224);
 constexpr ui::Color kBuretteBack = ui::RGB(192, 192, 255);
-constexpr ui::Color kBecherBack = ui::RGB(255, 128, 128);
+constexpr ui::Color kBeakerBack = ui::RGB(255, 128, 128);
 constexpr ui::Color kButtonGrey = ui::RGB(192, 192, 192);
 constexpr ui::Color kCurveRed = ui::RGB(255, 0, 0);
 constexpr ui::Color kDerivativeBlue = ui::RGB(128, 128, 255);

@@ -1,5 +1,5 @@
 // "Exporter la courbe…": the curve shown, as a table a spreadsheet reads, saved all or nothing.
-#include "titration/dosageacidebase.h"
+#include "titration/titrationwindow.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -9,7 +9,7 @@
 
 namespace titration {
 
-void dosageacidebase::Exporter_Click()
+void TitrationWindow::onExportTriggered()
 {
     if (curve_.pointCount() == 0)
         return;

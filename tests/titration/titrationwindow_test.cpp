@@ -1,6 +1,6 @@
 // The titration window driven through its controls: inputs and their messages, the pH plot with its
 // bands, derivative and readout, the percentage plot and its legend, and the export of the curve.
-#include "titration/dosageacidebase.h"
+#include "titration/titrationwindow.h"
 
 #include <QAction>
 #include <QFile>
@@ -20,8 +20,6 @@
 #include "ui/surface.h"
 #include "ui/text.h"
 
-using titration::dosageacidebase;
-
 namespace {
 
 // Catalogue indices used below.
@@ -33,7 +31,7 @@ const QString kBuretteConcentration =
     QStringLiteral("La concentration molaire de la solution dans la burette doit être comprise entre 0,1 et "
                    "0,00001 mol/L-1.");
 const QString kBuretteVolume = QStringLiteral("Le volume de la burette doit être une grandeur positive.");
-const QString kBecherConcentration = QStringLiteral("La concentration molaire de la solution dans le bécher "
+const QString kBeakerConcentration = QStringLiteral("La concentration molaire de la solution dans le bécher "
                                                     "doit être comprise entre 0,1 et 0,00001 mol/L-1.");
 const QString kSampleVolume = QStringLiteral("Le volume de prélèvement doit être une grandeur positive.");
 const QString kWaterVolume = QStringLiteral("Le volume d'eau ajouté doit être une grandeur positive.");
@@ -70,23 +68,25 @@ protected:
 
     void Compute(int solute, int titrant = kSodiumHydroxide)
     {
-        w.becherCombo->setCurrentIndex(solute);
-        w.buretteCombo->setCurrentIndex(titrant);
-        w.Calculer->click();
+        w.controls.beakerSolutionList->setCurrentIndex(solute);
+        w.controls.buretteSolutionList->setCurrentIndex(titrant);
+        w.controls.computeButton->click();
     }
 
     // The pixel of the pH plot at a volume and a pH.
     ui::Color PhPixel(double V, double pH) const
     {
-        return w.courbepH->PixelAt(num::RoundToInteger(w.LeftMargin() + w.PhPixelsPerMl() * V),
-                                   num::RoundToInteger(w.PhPlotHeight() - w.PhPixelsPerPh() * pH));
+        return w.controls.phPlotSurface->PixelAt(
+            num::RoundToInteger(w.LeftMargin() + w.PhPixelsPerMl() * V),
+            num::RoundToInteger(w.PhPlotHeight() - w.PhPixelsPerPh() * pH));
     }
 
     // The pixel of the pH plot at a pH, in the first column of the grid, clear of every grid line.
     ui::Color BandPixel(double pH) const
     {
-        return w.courbepH->PixelAt(num::RoundToInteger(w.LeftMargin() + 20),
-                                   num::RoundToInteger(w.PhPlotHeight() - w.PhPixelsPerPh() * pH));
+        return w.controls.phPlotSurface->PixelAt(
+            num::RoundToInteger(w.LeftMargin() + 20),
+            num::RoundToInteger(w.PhPlotHeight() - w.PhPixelsPerPh() * pH));
     }
 
     QAction *MenuEntry(const QString &caption) const
@@ -98,48 +98,48 @@ protected:
     }
 
     ui::ScriptedDialogs dialogs;
-    dosageacidebase w;
+    titration::TitrationWindow w;
 };
 
 TEST_F(TitrationWindow, LoadsWithItsControlsCaptionsAndSelections)
 {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Simulation de dosage pH-métrique acide base."));
     const std::pair<QWidget *, const char *> names[] = {
-        {w.becherCombo, "bécherCombo"},
-        {w.becherconc, "bécherconc"},
-        {w.bechervol, "béchervol"},
-        {w.bechervoleau, "béchervoleau"},
-        {w.legendeFrame, "légendeFrame"},
-        {w.ordonneelabel, "ordonnéelabel"},
-        {w.ordonneelabelp, "ordonnéelabelp"},
-        {w.etiquettex[3], "étiquettex"},
-        {w.etiquetteyp[0], "étiquetteyp"},
-        {w.LegendeLabel[1], "LégendeLabel"},
-        {w.courbepH, "courbepH"},
-        {w.courbepourcen, "courbepourcen"},
+        {w.controls.beakerSolutionList, "bécherCombo"},
+        {w.controls.beakerConcentrationField, "bécherconc"},
+        {w.controls.sampleVolumeField, "béchervol"},
+        {w.controls.waterVolumeField, "béchervoleau"},
+        {w.controls.legendFrame, "légendeFrame"},
+        {w.controls.phAxisLabel, "ordonnéelabel"},
+        {w.controls.percentAxisLabel, "ordonnéelabelp"},
+        {w.controls.phVolumeGraduationLabel[3], "étiquettex"},
+        {w.controls.percentGraduationLabel[0], "étiquetteyp"},
+        {w.controls.legendLabel[1], "LégendeLabel"},
+        {w.controls.phPlotSurface, "courbepH"},
+        {w.controls.percentPlotSurface, "courbepourcen"},
     };
     for (const auto &[control, name] : names)
         EXPECT_EQ(control->objectName(), QString::fromUtf8(name));
 
     const std::pair<QString, const char *> captions[] = {
-        {w.Frame2->title(), "Burette"},
-        {w.Frame3->title(), "Bécher"},
-        {w.Calculer->text(), "CALCULER"},
-        {w.Frame1->title(), "Afficher les zones de virage"},
-        {w.Label1[0]->Caption(), "Hélianthine (3,1-4,4)"},
-        {w.Label1[1]->Caption(), "Phénolphatléine (8,2-10)"},
-        {w.Label1[2]->Caption(), "Bleu de bromothymol (6,0-7,6)"},
-        {w.Label1[3]->Caption(), "Vert de bromocrésol (3,8-5,4)"},
-        {w.Frame4->title(), "Affichage"},
-        {w.Check1->text(), "Courbe pH = f(V)"},
-        {w.Check2->text(), "Courbes % = f(V)"},
-        {w.Check3->text(), "dpH/dV = f(V)"},
-        {w.legendeFrame->title(), "Légende"},
-        {w.buretteconc->Text(), " .01"},
-        {w.burettevol->Text(), " 25"},
-        {w.becherconc->Text(), " .01"},
-        {w.bechervol->Text(), " 10"},
-        {w.bechervoleau->Text(), " 0"},
+        {w.controls.buretteFrame->title(), "Burette"},
+        {w.controls.beakerFrame->title(), "Bécher"},
+        {w.controls.computeButton->text(), "CALCULER"},
+        {w.controls.indicatorFrame->title(), "Afficher les zones de virage"},
+        {w.controls.indicatorLabel[0]->Caption(), "Hélianthine (3,1-4,4)"},
+        {w.controls.indicatorLabel[1]->Caption(), "Phénolphatléine (8,2-10)"},
+        {w.controls.indicatorLabel[2]->Caption(), "Bleu de bromothymol (6,0-7,6)"},
+        {w.controls.indicatorLabel[3]->Caption(), "Vert de bromocrésol (3,8-5,4)"},
+        {w.controls.displayFrame->title(), "Affichage"},
+        {w.controls.showPhCurveBox->text(), "Courbe pH = f(V)"},
+        {w.controls.showPercentCurvesBox->text(), "Courbes % = f(V)"},
+        {w.controls.showDerivativeBox->text(), "dpH/dV = f(V)"},
+        {w.controls.legendFrame->title(), "Légende"},
+        {w.controls.buretteConcentrationField->Text(), " .01"},
+        {w.controls.buretteVolumeField->Text(), " 25"},
+        {w.controls.beakerConcentrationField->Text(), " .01"},
+        {w.controls.sampleVolumeField->Text(), " 10"},
+        {w.controls.waterVolumeField->Text(), " 0"},
     };
     for (const auto &[shown, expected] : captions)
         EXPECT_EQ(shown, QString::fromUtf8(expected));
@@ -150,74 +150,76 @@ TEST_F(TitrationWindow, LoadsWithItsControlsCaptionsAndSelections)
     EXPECT_EQ(menu, QStringList({QStringLiteral("Quitter"), QStringLiteral("Exporter la courbe…"),
                                  QStringLiteral("Image"), QStringLiteral("?")}));
 
-    ASSERT_EQ(w.buretteCombo->ListCount(), titration::kCatalogueSize);
-    ASSERT_EQ(w.becherCombo->ListCount(), titration::kCatalogueSize);
+    ASSERT_EQ(w.controls.buretteSolutionList->ListCount(), titration::kCatalogueSize);
+    ASSERT_EQ(w.controls.beakerSolutionList->ListCount(), titration::kCatalogueSize);
     for (int i = 0; i < titration::kCatalogueSize; ++i) {
         const QString label = QString::fromStdString(titration::Catalogue()[i].label);
-        EXPECT_EQ(w.buretteCombo->List(i), label);
-        EXPECT_EQ(w.becherCombo->List(i), label);
+        EXPECT_EQ(w.controls.buretteSolutionList->List(i), label);
+        EXPECT_EQ(w.controls.beakerSolutionList->List(i), label);
     }
-    EXPECT_EQ(w.buretteCombo->List(0), QStringLiteral("Hydroxyde de sodium"));
-    EXPECT_EQ(w.buretteCombo->ListIndex(), 0);
-    EXPECT_EQ(w.becherCombo->ListIndex(), 1);
+    EXPECT_EQ(w.controls.buretteSolutionList->List(0), QStringLiteral("Hydroxyde de sodium"));
+    EXPECT_EQ(w.controls.buretteSolutionList->ListIndex(), 0);
+    EXPECT_EQ(w.controls.beakerSolutionList->ListIndex(), 1);
 
-    EXPECT_TRUE(w.Check1->isChecked());
-    EXPECT_FALSE(w.Check2->isChecked() || w.Check3->isChecked());
-    EXPECT_TRUE(w.courbepourcen->isHidden());
-    EXPECT_TRUE(w.legendeFrame->isHidden());
+    EXPECT_TRUE(w.controls.showPhCurveBox->isChecked());
+    EXPECT_FALSE(w.controls.showPercentCurvesBox->isChecked() || w.controls.showDerivativeBox->isChecked());
+    EXPECT_TRUE(w.controls.percentPlotSurface->isHidden());
+    EXPECT_TRUE(w.controls.legendFrame->isHidden());
     EXPECT_TRUE(dialogs.Log().empty());
 }
 
 TEST_F(TitrationWindow, StartsWithTheAxesAlone)
 {
     for (int i = 0; i <= 10; ++i) {
-        EXPECT_EQ(w.etiquettex[i]->Caption(), ui::NumberToText(2.5 * i)) << i;
-        EXPECT_TRUE(w.etiquettex[i]->isVisibleTo(&w));
+        EXPECT_EQ(w.controls.phVolumeGraduationLabel[i]->Caption(), ui::NumberToText(2.5 * i)) << i;
+        EXPECT_TRUE(w.controls.phVolumeGraduationLabel[i]->isVisibleTo(&w));
     }
     for (int i = 0; i <= 14; ++i)
-        EXPECT_EQ(w.etiquettey[i]->Caption(), ui::NumberToText(static_cast<double>(i))) << i;
-    EXPECT_EQ(w.ordonneelabel->Caption(), QStringLiteral("pH"));
-    EXPECT_EQ(w.abscisselabel->Caption(), QStringLiteral("V (mL)"));
+        EXPECT_EQ(w.controls.phGraduationLabel[i]->Caption(), ui::NumberToText(static_cast<double>(i))) << i;
+    EXPECT_EQ(w.controls.phAxisLabel->Caption(), QStringLiteral("pH"));
+    EXPECT_EQ(w.controls.phVolumeAxisLabel->Caption(), QStringLiteral("V (mL)"));
     EXPECT_EQ(w.LeftMargin(), 24);
-    EXPECT_EQ(w.PhPlotHeight(), w.courbepH->ScaleHeight() - 26);
+    EXPECT_EQ(w.PhPlotHeight(), w.controls.phPlotSurface->ScaleHeight() - 26);
 
-    EXPECT_EQ(CountColour(w.courbepH, kRed), 0);
-    EXPECT_EQ(CountColour(w.courbepH, kDerivative), 0);
+    EXPECT_EQ(CountColour(w.controls.phPlotSurface, kRed), 0);
+    EXPECT_EQ(CountColour(w.controls.phPlotSurface, kDerivative), 0);
     EXPECT_EQ(PhPixel(5, 7), kGrid);    // a vertical grid line
     EXPECT_EQ(PhPixel(3.75, 7), kGrid); // a horizontal one
     EXPECT_EQ(PhPixel(3.75, 7.5), kWhite);
-    EXPECT_FALSE(w.Exporter->isEnabled());
+    EXPECT_FALSE(w.controls.exportAction->isEnabled());
 }
 
 struct InputCase {
     const char *name;
-    std::vector<std::pair<ui::TextBox * dosageacidebase::*, const char *>> fields;
+    std::vector<std::pair<ui::TextBox * titration::TitrationWindow::Controls::*, const char *>> fields;
     QStringList messages;
 };
 
 TEST_F(TitrationWindow, ChecksEachFieldInOrderWithItsMessage)
 {
-    using D = dosageacidebase;
+    using D = titration::TitrationWindow::Controls;
     const InputCase cases[] = {
-        {"decimal comma in the burette", {{&D::buretteconc, "0,05"}}, {kBuretteConcentration}},
-        {"decimal comma in the beaker", {{&D::becherconc, "0,05"}}, {kBecherConcentration}},
-        {"no water", {{&D::bechervoleau, "0"}}, {}},
-        {"negative water", {{&D::bechervoleau, "-1"}}, {kWaterVolume}},
-        {"upper limits", {{&D::buretteconc, "0.1"}, {&D::becherconc, "0.1"}}, {}},
-        {"lower limits", {{&D::buretteconc, "0.00001"}, {&D::becherconc, "0.00001"}}, {}},
+        {"decimal comma in the burette", {{&D::buretteConcentrationField, "0,05"}}, {kBuretteConcentration}},
+        {"decimal comma in the beaker", {{&D::beakerConcentrationField, "0,05"}}, {kBeakerConcentration}},
+        {"no water", {{&D::waterVolumeField, "0"}}, {}},
+        {"negative water", {{&D::waterVolumeField, "-1"}}, {kWaterVolume}},
+        {"upper limits", {{&D::buretteConcentrationField, "0.1"}, {&D::beakerConcentrationField, "0.1"}}, {}},
+        {"lower limits",
+         {{&D::buretteConcentrationField, "0.00001"}, {&D::beakerConcentrationField, "0.00001"}},
+         {}},
         {"just beyond the limits",
-         {{&D::buretteconc, "0.100001"}, {&D::becherconc, "0.0000099"}},
-         {kBuretteConcentration, kBecherConcentration}},
-        {"empty burette", {{&D::burettevol, "0"}}, {kBuretteVolume}},
-        {"nothing sampled", {{&D::bechervol, ""}}, {kSampleVolume}},
+         {{&D::buretteConcentrationField, "0.100001"}, {&D::beakerConcentrationField, "0.0000099"}},
+         {kBuretteConcentration, kBeakerConcentration}},
+        {"empty burette", {{&D::buretteVolumeField, "0"}}, {kBuretteVolume}},
+        {"nothing sampled", {{&D::sampleVolumeField, ""}}, {kSampleVolume}},
     };
     for (const InputCase &c : cases) {
         SCOPED_TRACE(c.name);
-        dosageacidebase window;
+        titration::TitrationWindow window;
         ui::ScriptedDialogs script;
         for (const auto &[field, text] : c.fields)
-            (window.*field)->setText(QString::fromUtf8(text));
-        window.Calculer->click();
+            (window.controls.*field)->setText(QString::fromUtf8(text));
+        window.controls.computeButton->click();
         EXPECT_EQ(MessageTexts(script), c.messages);
         for (const auto &shown : script.Log()) {
             EXPECT_EQ(shown.title, kWarning);
@@ -232,17 +234,17 @@ TEST_F(TitrationWindow, RejectedFieldsKeepTheirValuesAndThePreviousCurve)
 {
     Compute(kHydrochloric);
     ASSERT_EQ(w.Curve().pointCount(), 771);
-    const QImage before = w.courbepH->Image();
+    const QImage before = w.controls.phPlotSurface->Image();
 
-    w.buretteconc->setText(QStringLiteral("0,05"));
-    w.burettevol->setText(QStringLiteral("-3"));
-    w.becherconc->setText(QStringLiteral("abc"));
-    w.bechervol->setText(QStringLiteral("0"));
-    w.bechervoleau->setText(QStringLiteral("-1"));
+    w.controls.buretteConcentrationField->setText(QStringLiteral("0,05"));
+    w.controls.buretteVolumeField->setText(QStringLiteral("-3"));
+    w.controls.beakerConcentrationField->setText(QStringLiteral("abc"));
+    w.controls.sampleVolumeField->setText(QStringLiteral("0"));
+    w.controls.waterVolumeField->setText(QStringLiteral("-1"));
     dialogs.ClearLog();
-    w.Calculer->click();
+    w.controls.computeButton->click();
 
-    EXPECT_EQ(MessageTexts(dialogs), QStringList({kBuretteConcentration, kBuretteVolume, kBecherConcentration,
+    EXPECT_EQ(MessageTexts(dialogs), QStringList({kBuretteConcentration, kBuretteVolume, kBeakerConcentration,
                                                   kSampleVolume, kWaterVolume}));
     EXPECT_FALSE(w.InputsAccepted());
     EXPECT_EQ(w.Inputs().Ct, 0.01);
@@ -251,10 +253,10 @@ TEST_F(TitrationWindow, RejectedFieldsKeepTheirValuesAndThePreviousCurve)
     EXPECT_EQ(w.Inputs().Vp, 10);
     EXPECT_EQ(w.Inputs().Vw, 0);
     EXPECT_EQ(w.Curve().pointCount(), 771);
-    EXPECT_EQ(w.courbepH->Image(), before); // nothing redrawn
+    EXPECT_EQ(w.controls.phPlotSurface->Image(), before); // nothing redrawn
     // nor later: a repaint shows the same curve, scale and derivative
     w.Repaint();
-    EXPECT_EQ(w.courbepH->Image(), before);
+    EXPECT_EQ(w.controls.phPlotSurface->Image(), before);
 }
 
 TEST_F(TitrationWindow, DrawsTheComputedCurveInRed)
@@ -264,57 +266,59 @@ TEST_F(TitrationWindow, DrawsTheComputedCurveInRed)
     EXPECT_EQ(PhPixel(10, 7), kRed);
     EXPECT_EQ(PhPixel(5.195, 2.5), kRed);
     EXPECT_EQ(PhPixel(18, 2.5), kWhite); // nowhere near the curve
-    EXPECT_TRUE(w.Exporter->isEnabled());
+    EXPECT_TRUE(w.controls.exportAction->isEnabled());
 }
 
 TEST_F(TitrationWindow, FiftyMillilitreBuretteCompressesTheVolumes)
 {
-    w.burettevol->setText(QStringLiteral("50"));
+    w.controls.buretteVolumeField->setText(QStringLiteral("50"));
     Compute(kHydrochloric);
     for (int i = 0; i <= 10; ++i)
-        EXPECT_EQ(w.etiquettex[i]->Caption(), ui::NumberToText(5.0 * i)) << i;
-    EXPECT_DOUBLE_EQ(w.PhPixelsPerMl(), (w.courbepH->ScaleWidth() - 24) * 10 / 11 / 50);
+        EXPECT_EQ(w.controls.phVolumeGraduationLabel[i]->Caption(), ui::NumberToText(5.0 * i)) << i;
+    EXPECT_DOUBLE_EQ(w.PhPixelsPerMl(), (w.controls.phPlotSurface->ScaleWidth() - 24) * 10 / 11 / 50);
     EXPECT_EQ(PhPixel(10, 7), kRed); // the equivalence now lies at a fifth of the axis
     // Where 10 mL lay with a 25 mL burette, the curve has long passed pH 7.
-    EXPECT_NE(w.courbepH->PixelAt(num::RoundToInteger(24 + (w.courbepH->ScaleWidth() - 24) * 4 / 11),
-                                  num::RoundToInteger(w.PhPlotHeight() - w.PhPixelsPerPh() * 7)),
+    EXPECT_NE(w.controls.phPlotSurface->PixelAt(
+                  num::RoundToInteger(24 + (w.controls.phPlotSurface->ScaleWidth() - 24) * 4 / 11),
+                  num::RoundToInteger(w.PhPlotHeight() - w.PhPixelsPerPh() * 7)),
               kRed);
 }
 
 TEST_F(TitrationWindow, OneIndicatorAtATimeBehindTheGridAndCurve)
 {
     Compute(kHydrochloric);
-    w.Indicateurcheckbox[0]->click();
+    w.controls.indicatorBox[0]->click();
     EXPECT_EQ(BandPixel(2.5), ui::RGB(255, 128, 128));
     EXPECT_EQ(BandPixel(3.75), ui::RGB(255, 192, 192));
     EXPECT_EQ(BandPixel(9.5), ui::RGB(255, 255, 128));
 
-    w.Indicateurcheckbox[1]->click();
-    EXPECT_FALSE(w.Indicateurcheckbox[0]->isChecked());
+    w.controls.indicatorBox[1]->click();
+    EXPECT_FALSE(w.controls.indicatorBox[0]->isChecked());
     for (int j = 0; j < 3; ++j) {
-        EXPECT_FALSE(w.Indicateur[j].visible);
-        EXPECT_TRUE(w.Indicateur[10 + j].visible);
+        EXPECT_FALSE(w.controls.indicatorBand[j].visible);
+        EXPECT_TRUE(w.controls.indicatorBand[10 + j].visible);
     }
     EXPECT_EQ(BandPixel(2.5), kWhite);
     EXPECT_EQ(BandPixel(3.75), kWhite);
     EXPECT_EQ(BandPixel(9.5), ui::RGB(255, 192, 255));
     EXPECT_EQ(BandPixel(12.5), ui::RGB(255, 128, 255));
-    EXPECT_EQ(CountColour(w.courbepH, ui::RGB(255, 128, 128)), 0);
+    EXPECT_EQ(CountColour(w.controls.phPlotSurface, ui::RGB(255, 128, 128)), 0);
     // The grid and the curve lie over the bands.
-    EXPECT_EQ(w.courbepH->PixelAt(num::RoundToInteger(w.LeftMargin() + 20),
-                                  num::RoundToInteger(w.PhPlotHeight() - w.PhPixelsPerPh() * 9)),
-              kGrid);
+    EXPECT_EQ(
+        w.controls.phPlotSurface->PixelAt(num::RoundToInteger(w.LeftMargin() + 20),
+                                          num::RoundToInteger(w.PhPlotHeight() - w.PhPixelsPerPh() * 9)),
+        kGrid);
     EXPECT_EQ(PhPixel(10, 9), kRed);
 
-    w.Indicateurcheckbox[1]->click();
+    w.controls.indicatorBox[1]->click();
     EXPECT_EQ(BandPixel(9.5), kWhite);
-    EXPECT_EQ(CountColour(w.courbepH, ui::RGB(255, 192, 255)), 0);
+    EXPECT_EQ(CountColour(w.controls.phPlotSurface, ui::RGB(255, 192, 255)), 0);
 }
 
 TEST_F(TitrationWindow, DerivativeFollowsItsCheckBox)
 {
     Compute(kEthanoic);
-    w.Check3->click();
+    w.controls.showDerivativeBox->click();
     // Each slope is a dot at (L + kx·V, H − kd·slope) with kd = H / (2·largest slope), so the
     // steepest lies at half the height; dots under the red curve drawn afterwards are not seen.
     const titration::Derivative derivative = titration::ComputeDerivative(w.Curve());
@@ -326,23 +330,23 @@ TEST_F(TitrationWindow, DerivativeFollowsItsCheckBox)
         bool red = false, dot = false; // within a pixel: the dot is 2 px wide
         for (int dx = -1; dx <= 1; ++dx) {
             for (int dy = -1; dy <= 1; ++dy) {
-                red = red || w.courbepH->PixelAt(x + dx, y + dy) == kRed;
-                dot = dot || w.courbepH->PixelAt(x + dx, y + dy) == kDerivative;
+                red = red || w.controls.phPlotSurface->PixelAt(x + dx, y + dy) == kRed;
+                dot = dot || w.controls.phPlotSurface->PixelAt(x + dx, y + dy) == kDerivative;
             }
         }
         EXPECT_TRUE(dot || red) << d.V;
         seen += dot;
     }
     EXPECT_GT(seen, 100);
-    int top = w.courbepH->InnerHeight();
-    for (int y = 0; y < w.courbepH->InnerHeight(); ++y)
-        for (int x = 0; x < w.courbepH->InnerWidth(); ++x)
-            if (w.courbepH->PixelAt(x, y) == kDerivative)
+    int top = w.controls.phPlotSurface->InnerHeight();
+    for (int y = 0; y < w.controls.phPlotSurface->InnerHeight(); ++y)
+        for (int x = 0; x < w.controls.phPlotSurface->InnerWidth(); ++x)
+            if (w.controls.phPlotSurface->PixelAt(x, y) == kDerivative)
                 top = std::min(top, y);
     EXPECT_GE(top, num::RoundToInteger(w.PhPlotHeight() / 2) - 1); // a dot of 2 px reaches 1 px up
 
-    w.Check3->click();
-    EXPECT_EQ(CountColour(w.courbepH, kDerivative), 0);
+    w.controls.showDerivativeBox->click();
+    EXPECT_EQ(CountColour(w.controls.phPlotSurface, kDerivative), 0);
 }
 
 TEST_F(TitrationWindow, NoDerivativeWithoutACurve)
@@ -350,63 +354,66 @@ TEST_F(TitrationWindow, NoDerivativeWithoutACurve)
     // The same species in both, at the same concentration: no volume reaches any pH.
     Compute(kEthanoic, kEthanoic);
     EXPECT_EQ(w.Curve().pointCount(), 0);
-    EXPECT_FALSE(w.Exporter->isEnabled());
-    w.Check3->click();
-    EXPECT_EQ(CountColour(w.courbepH, kDerivative), 0);
-    EXPECT_EQ(CountColour(w.courbepH, kRed), 0);
+    EXPECT_FALSE(w.controls.exportAction->isEnabled());
+    w.controls.showDerivativeBox->click();
+    EXPECT_EQ(CountColour(w.controls.phPlotSurface, kDerivative), 0);
+    EXPECT_EQ(CountColour(w.controls.phPlotSurface, kRed), 0);
 }
 
 TEST_F(TitrationWindow, PhReadoutUnderThePointer)
 {
     const double L = w.LeftMargin(), H = w.PhPlotHeight(), ky = w.PhPixelsPerPh(), kx = w.PhPixelsPerMl();
-    w.courbepH->MouseDown(1, 0, L + 10 * kx, H + 3); // below the volume axis
-    EXPECT_TRUE(w.curseur->isHidden());
-    w.courbepH->MouseDown(2, 0, L + 10 * kx, H - 14.06 * ky); // above the top of the scale
-    EXPECT_TRUE(w.curseur->isHidden());
+    w.controls.phPlotSurface->MouseDown(1, 0, L + 10 * kx, H + 3); // below the volume axis
+    EXPECT_TRUE(w.controls.phReadoutLabel->isHidden());
+    w.controls.phPlotSurface->MouseDown(2, 0, L + 10 * kx, H - 14.06 * ky); // above the top of the scale
+    EXPECT_TRUE(w.controls.phReadoutLabel->isHidden());
 
     const double y = H - 14.04 * ky;
-    w.courbepH->MouseDown(2, 0, L + 10 * kx, y);
-    EXPECT_FALSE(w.curseur->isHidden());
-    EXPECT_EQ(w.curseur->Caption(), QStringLiteral(" V =  10 mL  ;  pH =  14 "));
-    EXPECT_EQ(w.curseur->Top(), num::RoundToInteger(y - w.curseur->Height())); // on whole pixels
+    w.controls.phPlotSurface->MouseDown(2, 0, L + 10 * kx, y);
+    EXPECT_FALSE(w.controls.phReadoutLabel->isHidden());
+    EXPECT_EQ(w.controls.phReadoutLabel->Caption(), QStringLiteral(" V =  10 mL  ;  pH =  14 "));
+    EXPECT_EQ(w.controls.phReadoutLabel->Top(),
+              num::RoundToInteger(y - w.controls.phReadoutLabel->Height())); // on whole pixels
 
-    w.courbepH->MouseUp(2, 0, L + 10 * kx, y);
-    EXPECT_TRUE(w.curseur->isHidden());
+    w.controls.phPlotSurface->MouseUp(2, 0, L + 10 * kx, y);
+    EXPECT_TRUE(w.controls.phReadoutLabel->isHidden());
 
     // A real press left of the vertical axis shows a negative volume.
-    QTest::mousePress(w.courbepH, Qt::LeftButton, {}, QPoint(2 + 4, 2 + num::RoundToInteger(H - 7 * ky)));
-    EXPECT_EQ(w.curseur->Caption(), QStringLiteral(" V = -1 mL  ;  pH =  7 "));
-    QTest::mouseRelease(w.courbepH, Qt::LeftButton, {}, QPoint(2 + 4, 2 + num::RoundToInteger(H - 7 * ky)));
-    EXPECT_TRUE(w.curseur->isHidden());
+    QTest::mousePress(w.controls.phPlotSurface, Qt::LeftButton, {},
+                      QPoint(2 + 4, 2 + num::RoundToInteger(H - 7 * ky)));
+    EXPECT_EQ(w.controls.phReadoutLabel->Caption(), QStringLiteral(" V = -1 mL  ;  pH =  7 "));
+    QTest::mouseRelease(w.controls.phPlotSurface, Qt::LeftButton, {},
+                        QPoint(2 + 4, 2 + num::RoundToInteger(H - 7 * ky)));
+    EXPECT_TRUE(w.controls.phReadoutLabel->isHidden());
 }
 
 TEST_F(TitrationWindow, PercentReadoutUnderThePointer)
 {
-    w.Check2->click();
+    w.controls.showPercentCurvesBox->click();
     const double L = w.LeftMargin(), H = w.PercentPlotHeight();
     const double y = H - 5 * w.PercentPixelsPerTenth(); // the 50 % grid line
-    w.courbepourcen->MouseDown(1, 0, L + 100, y);
-    EXPECT_FALSE(w.curseurp->isHidden());
-    EXPECT_TRUE(
-        w.curseurp->Caption().endsWith(QStringLiteral("% = ") + ui::NumberToText(50.0) + QStringLiteral(" ")))
-        << w.curseurp->Caption().toStdString();
-    EXPECT_EQ(w.curseurp->Left(), L + 100);
+    w.controls.percentPlotSurface->MouseDown(1, 0, L + 100, y);
+    EXPECT_FALSE(w.controls.percentReadoutLabel->isHidden());
+    EXPECT_TRUE(w.controls.percentReadoutLabel->Caption().endsWith(
+        QStringLiteral("% = ") + ui::NumberToText(50.0) + QStringLiteral(" ")))
+        << w.controls.percentReadoutLabel->Caption().toStdString();
+    EXPECT_EQ(w.controls.percentReadoutLabel->Left(), L + 100);
 
     // Near the right edge it stands left of the pointer, with the width of its new text.
-    const double x = w.courbepourcen->ScaleWidth() - 3;
-    w.courbepourcen->MouseDown(1, 0, x, y);
-    EXPECT_EQ(w.curseurp->Left(), x - w.curseurp->Width());
-    w.courbepourcen->MouseUp(1, 0, x, y);
-    EXPECT_TRUE(w.curseurp->isHidden());
+    const double x = w.controls.percentPlotSurface->ScaleWidth() - 3;
+    w.controls.percentPlotSurface->MouseDown(1, 0, x, y);
+    EXPECT_EQ(w.controls.percentReadoutLabel->Left(), x - w.controls.percentReadoutLabel->Width());
+    w.controls.percentPlotSurface->MouseUp(1, 0, x, y);
+    EXPECT_TRUE(w.controls.percentReadoutLabel->isHidden());
 }
 
-TEST_F(TitrationWindow, PhPlotFollowsCheck1)
+TEST_F(TitrationWindow, PhPlotFollowsItsCheckBox)
 {
     Compute(kHydrochloric);
-    w.Check1->click();
-    EXPECT_TRUE(w.courbepH->isHidden());
-    w.Check1->click();
-    EXPECT_FALSE(w.courbepH->isHidden());
+    w.controls.showPhCurveBox->click();
+    EXPECT_TRUE(w.controls.phPlotSurface->isHidden());
+    w.controls.showPhCurveBox->click();
+    EXPECT_FALSE(w.controls.phPlotSurface->isHidden());
     EXPECT_EQ(PhPixel(10, 7), kRed);
 }
 
@@ -418,9 +425,9 @@ struct LegendCase {
 
 TEST_F(TitrationWindow, LegendFollowsTheBeakersSpecies)
 {
-    w.Check2->click();
-    EXPECT_FALSE(w.courbepourcen->isHidden());
-    EXPECT_FALSE(w.legendeFrame->isHidden());
+    w.controls.showPercentCurvesBox->click();
+    EXPECT_FALSE(w.controls.percentPlotSurface->isHidden());
+    EXPECT_FALSE(w.controls.legendFrame->isHidden());
     // In this order: carbon dioxide after phosphoric acid hides the fourth line again.
     const LegendCase cases[] = {
         {kEthanoic, {"CH3COOH", "CH3COO-"}, "pka = 4.75"},
@@ -432,24 +439,24 @@ TEST_F(TitrationWindow, LegendFollowsTheBeakersSpecies)
     for (const LegendCase &c : cases) {
         SCOPED_TRACE(c.solute);
         Compute(c.solute);
-        EXPECT_EQ(w.pKaLabel->Caption(), QString::fromUtf8(c.pka));
+        EXPECT_EQ(w.controls.pKaLabel->Caption(), QString::fromUtf8(c.pka));
         for (int k = 0; k < 4; ++k) {
             const bool shown = k < c.forms.size();
-            EXPECT_EQ(w.legendeLine[k]->Visible(), shown) << k;
-            EXPECT_EQ(!w.LegendeLabel[k]->isHidden(), shown) << k;
-            EXPECT_EQ(w.legendeLine[k]->BorderColor(), kSpecies[k + 1]);
+            EXPECT_EQ(w.controls.legendLine[k]->Visible(), shown) << k;
+            EXPECT_EQ(!w.controls.legendLabel[k]->isHidden(), shown) << k;
+            EXPECT_EQ(w.controls.legendLine[k]->BorderColor(), kSpecies[k + 1]);
             if (shown) {
-                EXPECT_EQ(w.LegendeLabel[k]->Caption(), c.forms[k]);
+                EXPECT_EQ(w.controls.legendLabel[k]->Caption(), c.forms[k]);
             }
             // One curve per form, none for the others.
-            EXPECT_EQ(CountColour(w.courbepourcen, kSpecies[k + 1]) > 0, shown) << k;
+            EXPECT_EQ(CountColour(w.controls.percentPlotSurface, kSpecies[k + 1]) > 0, shown) << k;
         }
     }
 }
 
 TEST_F(TitrationWindow, HalfEquivalenceOfEthanoicAcidAtFiftyPercent)
 {
-    w.Check2->click();
+    w.controls.showPercentCurvesBox->click();
     Compute(kEthanoic);
     // The acid and its base cross at 50 % near 4.97 mL; both colours lie within a pen's reach.
     const int x = num::RoundToInteger(w.LeftMargin() + w.PercentPixelsPerMl() * 4.97);
@@ -457,8 +464,8 @@ TEST_F(TitrationWindow, HalfEquivalenceOfEthanoicAcidAtFiftyPercent)
     bool acid = false, base = false;
     for (int dx = -2; dx <= 2; ++dx) {
         for (int dy = -2; dy <= 2; ++dy) {
-            acid = acid || w.courbepourcen->PixelAt(x + dx, y + dy) == kSpecies[1];
-            base = base || w.courbepourcen->PixelAt(x + dx, y + dy) == kSpecies[2];
+            acid = acid || w.controls.percentPlotSurface->PixelAt(x + dx, y + dy) == kSpecies[1];
+            base = base || w.controls.percentPlotSurface->PixelAt(x + dx, y + dy) == kSpecies[2];
         }
     }
     EXPECT_TRUE(acid && base);
@@ -467,58 +474,58 @@ TEST_F(TitrationWindow, HalfEquivalenceOfEthanoicAcidAtFiftyPercent)
 TEST_F(TitrationWindow, HidingThePercentagesKeepsTheCurveWithoutComputing)
 {
     Compute(kPhosphoric);
-    w.Check2->click();
-    const QImage shown = w.courbepourcen->Image();
+    w.controls.showPercentCurvesBox->click();
+    const QImage shown = w.controls.percentPlotSurface->Image();
 
     // Other inputs, not computed: showing the plot again must not take them.
-    w.becherCombo->setCurrentIndex(kEthanoic);
-    w.burettevol->setText(QStringLiteral("50"));
-    w.Check2->click();
-    EXPECT_TRUE(w.courbepourcen->isHidden());
-    EXPECT_TRUE(w.legendeFrame->isHidden());
-    w.Check2->click();
-    EXPECT_FALSE(w.courbepourcen->isHidden());
-    EXPECT_EQ(w.courbepourcen->Image(), shown);
-    EXPECT_EQ(w.LegendeLabel[3]->Caption(), QStringLiteral("PO4---"));
+    w.controls.beakerSolutionList->setCurrentIndex(kEthanoic);
+    w.controls.buretteVolumeField->setText(QStringLiteral("50"));
+    w.controls.showPercentCurvesBox->click();
+    EXPECT_TRUE(w.controls.percentPlotSurface->isHidden());
+    EXPECT_TRUE(w.controls.legendFrame->isHidden());
+    w.controls.showPercentCurvesBox->click();
+    EXPECT_FALSE(w.controls.percentPlotSurface->isHidden());
+    EXPECT_EQ(w.controls.percentPlotSurface->Image(), shown);
+    EXPECT_EQ(w.controls.legendLabel[3]->Caption(), QStringLiteral("PO4---"));
 }
 
 TEST_F(TitrationWindow, RejectedPassKeepsTheLegendOfTheCurveShown)
 {
-    w.Check2->click();
+    w.controls.showPercentCurvesBox->click();
     Compute(kPhosphoric);
-    w.becherconc->setText(QStringLiteral("1"));
+    w.controls.beakerConcentrationField->setText(QStringLiteral("1"));
     Compute(kEthanoic); // rejected: the phosphoric curve stays, and so does its legend
     ASSERT_FALSE(w.InputsAccepted());
-    w.Check2->click();
-    w.Check2->click();
-    EXPECT_EQ(w.LegendeLabel[0]->Caption(), QStringLiteral("H3PO4"));
-    EXPECT_TRUE(w.legendeLine[3]->Visible());
-    EXPECT_GT(CountColour(w.courbepourcen, kSpecies[4]), 0);
+    w.controls.showPercentCurvesBox->click();
+    w.controls.showPercentCurvesBox->click();
+    EXPECT_EQ(w.controls.legendLabel[0]->Caption(), QStringLiteral("H3PO4"));
+    EXPECT_TRUE(w.controls.legendLine[3]->Visible());
+    EXPECT_GT(CountColour(w.controls.percentPlotSurface, kSpecies[4]), 0);
 }
 
 TEST_F(TitrationWindow, PointsFarOffThePlotsAreLeftOut)
 {
     // A strong base of 0.00001 mol/L by a strong acid of 0.1 mol/L: the share of H3O+ reaches
     // tens of thousands of percent, far above the percentage plot.
-    w.Check2->click();
-    w.becherconc->setText(QStringLiteral("0.00001"));
-    w.buretteconc->setText(QStringLiteral("0.1"));
+    w.controls.showPercentCurvesBox->click();
+    w.controls.beakerConcentrationField->setText(QStringLiteral("0.00001"));
+    w.controls.buretteConcentrationField->setText(QStringLiteral("0.1"));
     Compute(kSodiumHydroxide, kHydrochloric);
     ASSERT_GT(w.Curve().pointCount(), 0);
-    EXPECT_GT(CountColour(w.courbepourcen, kSpecies[2]), 0);
+    EXPECT_GT(CountColour(w.controls.percentPlotSurface, kSpecies[2]), 0);
 
     // A burette of a billionth of a millilitre, with another field rejected: the pass is refused
     // and the plot keeps the scale of the curve it shows, through later repaints too.
-    const int red = CountColour(w.courbepH, kRed);
+    const int red = CountColour(w.controls.phPlotSurface, kRed);
     ASSERT_GT(red, 0);
-    w.burettevol->setText(QStringLiteral("1E-9"));
-    w.bechervol->setText(QStringLiteral("0"));
-    w.Calculer->click();
+    w.controls.buretteVolumeField->setText(QStringLiteral("1E-9"));
+    w.controls.sampleVolumeField->setText(QStringLiteral("0"));
+    w.controls.computeButton->click();
     ASSERT_FALSE(w.InputsAccepted());
-    w.Check3->click();
+    w.controls.showDerivativeBox->click();
     w.Repaint();
-    EXPECT_EQ(w.etiquettex[10]->Caption(), " 25");
-    EXPECT_EQ(CountColour(w.courbepH, kRed), red);
+    EXPECT_EQ(w.controls.phVolumeGraduationLabel[10]->Caption(), " 25");
+    EXPECT_EQ(CountColour(w.controls.phPlotSurface, kRed), red);
 }
 
 TEST_F(TitrationWindow, ExportsTheCurveAsATable)
@@ -528,9 +535,9 @@ TEST_F(TitrationWindow, ExportsTheCurveAsATable)
     EXPECT_FALSE(MenuEntry(QStringLiteral("Exporter la courbe…"))->isEnabled());
 
     Compute(kHydrochloric);
-    ASSERT_TRUE(w.Exporter->isEnabled());
+    ASSERT_TRUE(w.controls.exportAction->isEnabled());
     dialogs.AnswerFile(path);
-    w.Exporter->trigger();
+    w.controls.exportAction->trigger();
 
     ASSERT_EQ(dialogs.Log().size(), 1u);
     EXPECT_EQ(dialogs.Log()[0].kind, QStringLiteral("Save"));
@@ -550,7 +557,7 @@ TEST_F(TitrationWindow, ExportsTheCurveAsATable)
 
     // Cancelling the dialog writes nothing.
     dialogs.ClearLog();
-    w.Exporter->trigger();
+    w.controls.exportAction->trigger();
     EXPECT_TRUE(MessageTexts(dialogs).isEmpty());
 }
 
@@ -586,7 +593,7 @@ TEST_F(TitrationWindow, FailedExportWarnsAndKeepsThePreviousFile)
     dialogs.AnswerFile(path);
     {
         const FileSizeLimit limit(1000); // bytes: far less than the table
-        w.Exporter->trigger();
+        w.controls.exportAction->trigger();
     }
     const QStringList messages = MessageTexts(dialogs);
     ASSERT_EQ(messages.size(), 1);
@@ -599,7 +606,7 @@ TEST_F(TitrationWindow, FailedExportWarnsAndKeepsThePreviousFile)
     // A folder that does not exist.
     dialogs.ClearLog();
     dialogs.AnswerFile(dir.filePath(QStringLiteral("absent/dosage.csv")));
-    w.Exporter->trigger();
+    w.controls.exportAction->trigger();
     EXPECT_EQ(MessageTexts(dialogs).size(), 1);
 }
 
@@ -609,12 +616,14 @@ TEST_F(TitrationWindow, PictureForAWorksheetHoldsTheTwoPlots)
 {
     Compute(kHydrochloric);
     QRect area;
-    for (QWidget *plot : {static_cast<QWidget *>(w.courbepH), static_cast<QWidget *>(w.courbepourcen)})
+    for (QWidget *plot : {static_cast<QWidget *>(w.controls.phPlotSurface),
+                          static_cast<QWidget *>(w.controls.percentPlotSurface)})
         area |= QRect(plot->mapTo(w.Client(), QPoint(0, 0)), plot->size());
     const QImage picture = w.Picture();
     EXPECT_EQ(picture.size(), area.size()); // not the apparatus beside them
     // pH 7 at 10 mL, where the pH plot shows it (behind its 2-pixel border).
-    const QPoint redPoint = w.courbepH->mapTo(w.Client(), QPoint(0, 0)) - area.topLeft() + QPoint(2, 2) +
+    const QPoint redPoint = w.controls.phPlotSurface->mapTo(w.Client(), QPoint(0, 0)) - area.topLeft() +
+                            QPoint(2, 2) +
                             QPoint(num::RoundToInteger(w.LeftMargin() + w.PhPixelsPerMl() * 10),
                                    num::RoundToInteger(w.PhPlotHeight() - w.PhPixelsPerPh() * 7));
     EXPECT_EQ(picture.pixel(redPoint) & 0xFFFFFF, 0xFF0000u);

@@ -1,5 +1,5 @@
 // The pH plot: axes, indicator bands, derivative, titration curve and the readout under the pointer.
-#include "titration/dosageacidebase.h"
+#include "titration/titrationwindow.h"
 
 #include <QPainter>
 #include <cmath>
@@ -13,7 +13,7 @@
 
 namespace titration {
 
-ui::GraduatedAxes dosageacidebase::VolumeAxes(double H) const
+ui::GraduatedAxes TitrationWindow::VolumeAxes(double H) const
 {
     ui::GraduatedAxes axes;
     axes.L = L_;
@@ -30,30 +30,32 @@ ui::GraduatedAxes dosageacidebase::VolumeAxes(double H) const
     return axes;
 }
 
-void dosageacidebase::DrawPhAxes()
+void TitrationWindow::DrawPhAxes()
 {
     ui::GraduatedAxes axes = VolumeAxes(H_);
     axes.yCount = 14;
     axes.yDivisions = 15;
-    axes.yTitleTop = ordonneelabel->Height();
+    axes.yTitleTop = controls.phAxisLabel->Height();
     axes.yText = [](int i) { return ui::NumberToText(static_cast<double>(i)); };
-    ui::DrawGraduatedAxes(*courbepH, axes, etiquettex, etiquettey, abscisselabel, ordonneelabel);
+    ui::DrawGraduatedAxes(*controls.phPlotSurface, axes, controls.phVolumeGraduationLabel,
+                          controls.phGraduationLabel, controls.phVolumeAxisLabel, controls.phAxisLabel);
 }
 
-QImage dosageacidebase::BandsPicture() const
+QImage TitrationWindow::BandsPicture() const
 {
     bool any = false;
-    for (const auto &[index, band] : Indicateur)
+    for (const auto &[index, band] : controls.indicatorBand)
         any = any || band.visible;
     if (!any)
         return {};
     // The bands become the plot's background picture, which every clearing of the plot restores:
     // so they lie under the axes, the grid and the curves.
-    QImage picture(courbepH->InnerWidth(), courbepH->InnerHeight(), QImage::Format_RGB32);
-    picture.fill(ui::ToRgb32(courbepH->BackColor()));
+    QImage picture(controls.phPlotSurface->InnerWidth(), controls.phPlotSurface->InnerHeight(),
+                   QImage::Format_RGB32);
+    picture.fill(ui::ToRgb32(controls.phPlotSurface->BackColor()));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    for (const auto &[index, band] : Indicateur) {
+    for (const auto &[index, band] : controls.indicatorBand) {
         if (!band.visible)
             continue;
         const int left = num::RoundToInteger(band.left);
@@ -65,20 +67,20 @@ QImage dosageacidebase::BandsPicture() const
     return picture;
 }
 
-void dosageacidebase::DrawDerivative()
+void TitrationWindow::DrawDerivative()
 {
     const Derivative derivative = ComputeDerivative(curve_);
     // The steepest point is drawn at half the height, which needs a slope above 0.
     if (!derivative.Drawable())
         return;
     const double kd = H_ / (2 * derivative.maximum); // px per pH unit per mL
-    courbepH->DrawWidth = 2;
-    courbepH->ForeColor = layout::kDerivativeBlue;
+    controls.phPlotSurface->DrawWidth = 2;
+    controls.phPlotSurface->ForeColor = layout::kDerivativeBlue;
     for (const DerivativePoint &d : derivative.points)
-        courbepH->PSet(L_ + kx_ * d.V, H_ - kd * d.slope);
+        controls.phPlotSurface->PSet(L_ + kx_ * d.V, H_ - kd * d.slope);
 }
 
-void dosageacidebase::DrawPhCurve()
+void TitrationWindow::DrawPhCurve()
 {
     DrawPhAxes();
     // The derivative belongs to the curve shown, which a later rejected pass leaves in place.
@@ -87,35 +89,36 @@ void dosageacidebase::DrawPhCurve()
 
     // Point of a volume V and a pH: x = L + kx·V, y = H − ky·pH.
     const auto &points = curve_.points;
-    courbepH->ForeColor = layout::kCurveRed;
-    courbepH->DrawWidth = 3;
+    controls.phPlotSurface->ForeColor = layout::kCurveRed;
+    controls.phPlotSurface->DrawWidth = 3;
     for (const TitrationPoint &p : points)
-        courbepH->PSet(L_ + kx_ * p.V, H_ - ky_ * p.pH);
-    courbepH->DrawWidth = 1;
+        controls.phPlotSurface->PSet(L_ + kx_ * p.V, H_ - ky_ * p.pH);
+    controls.phPlotSurface->DrawWidth = 1;
     for (std::size_t i = 1; i < points.size(); ++i)
-        courbepH->Line(L_ + kx_ * points[i - 1].V, H_ - ky_ * points[i - 1].pH, L_ + kx_ * points[i].V,
-                       H_ - ky_ * points[i].pH);
+        controls.phPlotSurface->Line(L_ + kx_ * points[i - 1].V, H_ - ky_ * points[i - 1].pH,
+                                     L_ + kx_ * points[i].V, H_ - ky_ * points[i].pH);
 }
 
-void dosageacidebase::courbepH_MouseDown(int, int, double x, double y)
+void TitrationWindow::onPhPlotMouseDown(int, int, double x, double y)
 {
     const double pH = (H_ - y) / ky_;
     if (pH < 0 || pH >= 14.05)
         return;
     // Placed with the width of its previous text, above the pointer, kept inside on the right.
-    const double W = courbepH->ScaleWidth();
-    const double width = curseur->Width();
-    curseur->Move(x > W - width ? x - width : x, y - curseur->Height());
-    curseur->setVisible(true);
+    const double W = controls.phPlotSurface->ScaleWidth();
+    const double width = controls.phReadoutLabel->Width();
+    controls.phReadoutLabel->Move(x > W - width ? x - width : x, y - controls.phReadoutLabel->Height());
+    controls.phReadoutLabel->setVisible(true);
     const double V = (x - L_) / kx_;
-    curseur->SetCaption(QStringLiteral(" V = ") + ui::NumberToText(ui::RoundHalfEven(V, 1)) +
-                        QStringLiteral(" mL") + QStringLiteral("  ;  ") + QStringLiteral("pH = ") +
-                        ui::NumberToText(ui::RoundHalfEven(pH, 1)) + QStringLiteral(" "));
+    controls.phReadoutLabel->SetCaption(QStringLiteral(" V = ") + ui::NumberToText(ui::RoundHalfEven(V, 1)) +
+                                        QStringLiteral(" mL") + QStringLiteral("  ;  ") +
+                                        QStringLiteral("pH = ") + ui::NumberToText(ui::RoundHalfEven(pH, 1)) +
+                                        QStringLiteral(" "));
 }
 
-void dosageacidebase::courbepH_MouseUp()
+void TitrationWindow::onPhPlotMouseUp()
 {
-    curseur->setVisible(false);
+    controls.phReadoutLabel->setVisible(false);
     DrawPhCurve();
 }
 

@@ -1,45 +1,45 @@
 // Cost of what the titration window does on a click of "CALCULER" and on each redraw, with every
 // plot shown: the window must answer at once even for the longest curves.
-#include "titration/dosageacidebase.h"
+#include "titration/titrationwindow.h"
 
 #include <benchmark/benchmark.h>
 
 #include "ui/dialogs.h"
 
-using titration::dosageacidebase;
+using titration::TitrationWindow;
 
 namespace {
 
 // Phosphoric acid by sodium hydroxide: four percentage curves and a derivative with two peaks.
 constexpr int kPhosphoric = 14;
 
-void ShowEverything(dosageacidebase &w)
+void ShowEverything(TitrationWindow &w)
 {
-    w.becherCombo->setCurrentIndex(kPhosphoric);
-    w.Check2->click();
-    w.Check3->click();
-    w.Indicateurcheckbox[2]->click();
+    w.controls.beakerSolutionList->setCurrentIndex(kPhosphoric);
+    w.controls.showPercentCurvesBox->click();
+    w.controls.showDerivativeBox->click();
+    w.controls.indicatorBox[2]->click();
 }
 
 // Read the inputs, compute the curve, draw both plots.
-void BM_Calculer(benchmark::State &state)
+void BM_Compute(benchmark::State &state)
 {
     ui::ScriptedDialogs dialogs;
-    dosageacidebase w;
+    TitrationWindow w;
     ShowEverything(w);
     for (auto _ : state)
-        w.Calculer_Click();
+        w.onComputeClicked();
     state.counters["points"] = w.Curve().pointCount();
 }
-BENCHMARK(BM_Calculer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Compute)->Unit(benchmark::kMillisecond);
 
 // A redraw of the pH plot (axes, bands, derivative, curve), as after each readout.
 void BM_DrawPhCurve(benchmark::State &state)
 {
     ui::ScriptedDialogs dialogs;
-    dosageacidebase w;
+    TitrationWindow w;
     ShowEverything(w);
-    w.Calculer_Click();
+    w.onComputeClicked();
     for (auto _ : state)
         w.DrawPhCurve();
 }
@@ -49,9 +49,9 @@ BENCHMARK(BM_DrawPhCurve)->Unit(benchmark::kMillisecond);
 void BM_DrawPercentCurves(benchmark::State &state)
 {
     ui::ScriptedDialogs dialogs;
-    dosageacidebase w;
+    TitrationWindow w;
     ShowEverything(w);
-    w.Calculer_Click();
+    w.onComputeClicked();
     for (auto _ : state)
         w.DrawPercentCurves();
 }

@@ -1,4 +1,4 @@
-#include "titration/dosageacidebase.h"
+#include "titration/titrationwindow.h"
 
 #include <QAction>
 #include <QEvent>
@@ -34,7 +34,7 @@ bool IsNotNegative(double v)
 
 } // namespace
 
-dosageacidebase::dosageacidebase(QWidget *parent)
+TitrationWindow::TitrationWindow(QWidget *parent)
     : shell::SimulationWindow(QStringLiteral("dosageacidebase"), parent)
 {
     Client()->SetBackColor(layout::kWindowBack);
@@ -45,19 +45,19 @@ dosageacidebase::dosageacidebase(QWidget *parent)
     buildDisplayChoices();
     buildDecoration();
 
-    Quitte = AddQuitMenu();
-    Exporter =
+    controls.quitAction = AddQuitMenu();
+    controls.exportAction =
         ui::AddMenuCommand(menuBar(), QStringLiteral("Exporter la courbe…"), QStringLiteral("Exporter"));
-    connect(Exporter, &QAction::triggered, this, &dosageacidebase::Exporter_Click);
-    Info = AddHelpMenu();
+    connect(controls.exportAction, &QAction::triggered, this, &TitrationWindow::onExportTriggered);
+    controls.helpAction = AddHelpMenu();
 
-    connect(Client(), &ui::Canvas::Click, this, [this] { Calculer->setFocus(); });
-    Frame2->installEventFilter(this);
+    connect(Client(), &ui::Canvas::Click, this, [this] { controls.computeButton->setFocus(); });
+    controls.buretteFrame->installEventFilter(this);
 
     InitialiseTitrationWindow();
 }
 
-void dosageacidebase::InitialiseTitrationWindow()
+void TitrationWindow::InitialiseTitrationWindow()
 {
     inputs_ = TitrationInputs{};
     inputs_.solute = 0; // until the first "CALCULER" reads the lists
@@ -68,42 +68,42 @@ void dosageacidebase::InitialiseTitrationWindow()
     ComputeScales();
     indicatorZones_ = {{{3.1F, 4.4F}, {8.2F, 10.0F}, {6.0F, 7.6F}, {3.8F, 5.4F}}};
     for (int k = 0; k < 4; ++k)
-        legendeLine[k]->SetBorderColor(layout::kSpeciesColours[k + 1]);
+        controls.legendLine[k]->SetBorderColor(layout::kSpeciesColours[k + 1]);
 
     for (const CatalogueEntry &entry : Catalogue())
-        buretteCombo->AddItem(QString::fromStdString(entry.label));
+        controls.buretteSolutionList->AddItem(QString::fromStdString(entry.label));
     for (const CatalogueEntry &entry : Catalogue())
-        becherCombo->AddItem(QString::fromStdString(entry.label));
+        controls.beakerSolutionList->AddItem(QString::fromStdString(entry.label));
 
     PlaceIndicatorBands();
 
-    buretteCombo->SetListIndex(0);
-    becherCombo->SetListIndex(1);
+    controls.buretteSolutionList->SetListIndex(0);
+    controls.beakerSolutionList->SetListIndex(1);
 
-    buretteconc->SetText(ui::NumberToText(inputs_.Ct));
-    burettevol->SetText(ui::NumberToText(inputs_.Vb));
-    becherconc->SetText(ui::NumberToText(inputs_.Cb));
-    bechervol->SetText(ui::NumberToText(inputs_.Vp));
-    bechervoleau->SetText(ui::NumberToText(inputs_.Vw));
+    controls.buretteConcentrationField->SetText(ui::NumberToText(inputs_.Ct));
+    controls.buretteVolumeField->SetText(ui::NumberToText(inputs_.Vb));
+    controls.beakerConcentrationField->SetText(ui::NumberToText(inputs_.Cb));
+    controls.sampleVolumeField->SetText(ui::NumberToText(inputs_.Vp));
+    controls.waterVolumeField->SetText(ui::NumberToText(inputs_.Vw));
     UpdateExportCommand();
 }
 
-void dosageacidebase::ComputeScales()
+void TitrationWindow::ComputeScales()
 {
     // Both plots share the left margin: twice the width of a vertical graduation label.
     L_ = 2 * layout::kGraduationLabelWidth;
     // Below each plot, room for two rows of graduation labels.
-    H_ = courbepH->ScaleHeight() - 2 * layout::kGraduationLabelHeight;
-    Hp_ = courbepourcen->ScaleHeight() - 2 * layout::kGraduationLabelHeight;
+    H_ = controls.phPlotSurface->ScaleHeight() - 2 * layout::kGraduationLabelHeight;
+    Hp_ = controls.percentPlotSurface->ScaleHeight() - 2 * layout::kGraduationLabelHeight;
     // Eleven steps across the usable width, the burette's volume taking the first ten.
-    kx_ = (courbepH->ScaleWidth() - L_) * 10 / 11 / inputs_.Vb;
-    kxp_ = (courbepourcen->ScaleWidth() - L_) * 10 / 11 / inputs_.Vb;
+    kx_ = (controls.phPlotSurface->ScaleWidth() - L_) * 10 / 11 / inputs_.Vb;
+    kxp_ = (controls.percentPlotSurface->ScaleWidth() - L_) * 10 / 11 / inputs_.Vb;
     // Fifteen pH units over the height, pH 14 at 14/15; eleven tenths, 100 % at 10/11.
     ky_ = H_ / 15;
     kyp_ = Hp_ / 11;
 }
 
-void dosageacidebase::PlaceIndicatorBands()
+void TitrationWindow::PlaceIndicatorBands()
 {
     // Each indicator has a band for its acid colour (pH 0 to a), its turning zone (a to b) and its
     // basic colour (b to 14).
@@ -113,33 +113,38 @@ void dosageacidebase::PlaceIndicatorBands()
         {ui::RGB(255, 255, 128), ui::RGB(128, 255, 128), ui::RGB(128, 128, 255)},
         {ui::RGB(255, 255, 192), ui::RGB(128, 255, 128), ui::RGB(128, 128, 255)},
     };
-    const double left = L_ + courbepH->DrawWidth; // clear of the vertical axis and its ticks
+    const double left = L_ + controls.phPlotSurface->DrawWidth; // clear of the vertical axis and its ticks
     for (int k = 0; k < 4; ++k) {
         const double a = indicatorZones_[k][0];
         const double b = indicatorZones_[k][1];
         const double width = k == 1 ? layout::kFirstBandWidthPhenol : layout::kBandWidth;
-        Indicateur[10 * k] = {left, H_ - ky_ * a, width, ky_ * a, kColours[k][0]};
-        Indicateur[10 * k + 1] = {left, H_ - ky_ * b, layout::kBandWidth, ky_ * (b - a), kColours[k][1]};
-        Indicateur[10 * k + 2] = {left, H_ - ky_ * 14, layout::kBandWidth, ky_ * (14 - b), kColours[k][2]};
+        controls.indicatorBand[10 * k] = {left, H_ - ky_ * a, width, ky_ * a, kColours[k][0]};
+        controls.indicatorBand[10 * k + 1] = {left, H_ - ky_ * b, layout::kBandWidth, ky_ * (b - a),
+                                              kColours[k][1]};
+        controls.indicatorBand[10 * k + 2] = {left, H_ - ky_ * 14, layout::kBandWidth, ky_ * (14 - b),
+                                              kColours[k][2]};
     }
 }
 
-QList<QWidget *> dosageacidebase::PictureWidgets() const { return {courbepH, courbepourcen}; }
+QList<QWidget *> TitrationWindow::PictureWidgets() const
+{
+    return {controls.phPlotSurface, controls.percentPlotSurface};
+}
 
-void dosageacidebase::Paint()
+void TitrationWindow::Paint()
 {
     DrawPhCurve();
     DrawPercentCurves();
 }
 
-bool dosageacidebase::eventFilter(QObject *watched, QEvent *event)
+bool TitrationWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Frame2 && event->type() == QEvent::MouseButtonPress)
-        Calculer->setFocus();
+    if (watched == controls.buretteFrame && event->type() == QEvent::MouseButtonPress)
+        controls.computeButton->setFocus();
     return shell::SimulationWindow::eventFilter(watched, event);
 }
 
-void dosageacidebase::AcceptInputs()
+void TitrationWindow::AcceptInputs()
 {
     struct Field {
         ui::TextBox *box;
@@ -148,15 +153,18 @@ void dosageacidebase::AcceptInputs()
         const char *message;
     };
     const Field fields[] = {
-        {buretteconc, &inputs_.Ct, IsConcentration,
+        {controls.buretteConcentrationField, &inputs_.Ct, IsConcentration,
          "La concentration molaire de la solution dans la burette doit être comprise entre 0,1 et 0,00001 "
          "mol/L-1."},
-        {burettevol, &inputs_.Vb, IsPositive, "Le volume de la burette doit être une grandeur positive."},
-        {becherconc, &inputs_.Cb, IsConcentration,
+        {controls.buretteVolumeField, &inputs_.Vb, IsPositive,
+         "Le volume de la burette doit être une grandeur positive."},
+        {controls.beakerConcentrationField, &inputs_.Cb, IsConcentration,
          "La concentration molaire de la solution dans le bécher doit être comprise entre 0,1 et 0,00001 "
          "mol/L-1."},
-        {bechervol, &inputs_.Vp, IsPositive, "Le volume de prélèvement doit être une grandeur positive."},
-        {bechervoleau, &inputs_.Vw, IsNotNegative, "Le volume d'eau ajouté doit être une grandeur positive."},
+        {controls.sampleVolumeField, &inputs_.Vp, IsPositive,
+         "Le volume de prélèvement doit être une grandeur positive."},
+        {controls.waterVolumeField, &inputs_.Vw, IsNotNegative,
+         "Le volume d'eau ajouté doit être une grandeur positive."},
     };
     bool allAccepted = true;
     for (const Field &field : fields) {
@@ -170,11 +178,11 @@ void dosageacidebase::AcceptInputs()
     }
     inputsAccepted_ = allAccepted;
     ComputeScales();
-    inputs_.solute = becherCombo->ListIndex();
-    inputs_.titrant = buretteCombo->ListIndex();
+    inputs_.solute = controls.beakerSolutionList->ListIndex();
+    inputs_.titrant = controls.buretteSolutionList->ListIndex();
 }
 
-void dosageacidebase::Calculer_Click()
+void TitrationWindow::onComputeClicked()
 {
     // A rejected pass changes no plot: the curve shown keeps the inputs, scales, derivative and
     // legend it was drawn with, through every later repaint too.
@@ -192,49 +200,49 @@ void dosageacidebase::Calculer_Click()
     DrawPercentCurves();
 }
 
-void dosageacidebase::Check1_Click()
+void TitrationWindow::onShowPhCurveClicked()
 {
-    if (Check1->Value() == 0) {
-        courbepH->setVisible(false);
+    if (controls.showPhCurveBox->Value() == 0) {
+        controls.phPlotSurface->setVisible(false);
         return;
     }
-    courbepH->setVisible(true);
+    controls.phPlotSurface->setVisible(true);
     DrawPhCurve();
 }
 
-void dosageacidebase::Check2_Click()
+void TitrationWindow::onShowPercentCurvesClicked()
 {
-    const bool shown = Check2->Value() == 1;
-    courbepourcen->setVisible(shown);
-    legendeFrame->setVisible(shown);
+    const bool shown = controls.showPercentCurvesBox->Value() == 1;
+    controls.percentPlotSurface->setVisible(shown);
+    controls.legendFrame->setVisible(shown);
     if (shown)
         DrawPercentCurves();
 }
 
-void dosageacidebase::Check3_Click()
+void TitrationWindow::onShowDerivativeClicked()
 {
-    showDerivative_ = Check3->Value() == 1;
+    showDerivative_ = controls.showDerivativeBox->Value() == 1;
     DrawPhCurve();
 }
 
-void dosageacidebase::Indicateurcheckbox_Click(int k)
+void TitrationWindow::onIndicatorClicked(int k)
 {
-    const bool shown = Indicateurcheckbox[k]->Value() == 1;
+    const bool shown = controls.indicatorBox[k]->Value() == 1;
     if (shown) {
         // One indicator at a time: each box unchecked here hides its own bands through this handler.
         for (int other = 0; other < 4; ++other)
             if (other != k)
-                Indicateurcheckbox[other]->SetValue(0);
+                controls.indicatorBox[other]->SetValue(0);
     }
     for (int j = 0; j < 3; ++j)
-        Indicateur[10 * k + j].visible = shown;
-    courbepH->SetPicture(BandsPicture());
+        controls.indicatorBand[10 * k + j].visible = shown;
+    controls.phPlotSurface->SetPicture(BandsPicture());
     DrawPhCurve();
 }
 
-void dosageacidebase::UpdateExportCommand()
+void TitrationWindow::UpdateExportCommand()
 {
-    Exporter->setEnabled(curve_.pointCount() > 0);
+    controls.exportAction->setEnabled(curve_.pointCount() > 0);
 }
 
 } // namespace titration
