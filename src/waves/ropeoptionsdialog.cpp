@@ -1,4 +1,4 @@
-#include "waves/ondeprogressive2.h"
+#include "waves/ropeoptionsdialog.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -7,12 +7,12 @@
 #include "shell/simulationwindow.h"
 #include "ui/label.h"
 #include "ui/text.h"
-#include "waves/declaration.h"
+#include "waves/marksettings.h"
 #include "waves/rope.h"
 
 namespace waves {
 
-Ondeprogressive2::Ondeprogressive2(QWidget *owner) : QDialog(owner)
+RopeOptionsDialog::RopeOptionsDialog(QWidget *owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("Ondeprogressive2"));
     setWindowTitle(QString::fromUtf8("Boîte de dialogue"));
@@ -30,22 +30,24 @@ Ondeprogressive2::Ondeprogressive2(QWidget *owner) : QDialog(owner)
                 {"Epaisseur de la corde    (1 à 150) :", maxMarkSize, minMarkSize, "Epaisseur de la corde"}};
     for (int i = 0; i < 2; ++i) {
         const int left = 12 + 136 * i;
-        label1[i] = new ui::Label(this, QStringLiteral("label1"), QString::fromUtf8(rows[i].caption));
-        label1[i]->setWordWrap(true);
-        label1[i]->Move(left, 14, 124, 44);
+        controls.settingLabel[i] =
+            new ui::Label(this, QStringLiteral("label1"), QString::fromUtf8(rows[i].caption));
+        controls.settingLabel[i]->setWordWrap(true);
+        controls.settingLabel[i]->Move(left, 14, 124, 44);
         // The range first, then a value inside it.
-        VScroll1[i] = new ui::ScrollBar(Qt::Vertical, this, QStringLiteral("VScroll1"));
-        VScroll1[i]->SetRange(rows[i].top, rows[i].bottom);
-        VScroll1[i]->SetLargeChange(10);
-        VScroll1[i]->SetValue(rows[i].top);
-        VScroll1[i]->setGeometry(left + 18, 64, 17, 100);
-        VScroll1[i]->setAccessibleName(QString::fromUtf8(rows[i].accessible));
-        Text1[i] = new ui::TextBox(this, QStringLiteral("Text1"));
-        Text1[i]->SetDisplayOnly();
-        Text1[i]->SetCentered();
-        Text1[i]->setAccessibleName(QString::fromUtf8(rows[i].accessible));
-        Text1[i]->setGeometry(left + 46, 102, 52, 22);
-        connect(VScroll1[i], &ui::ScrollBar::Change, this, &Ondeprogressive2::VScroll1_Change);
+        controls.settingScroll[i] = new ui::ScrollBar(Qt::Vertical, this, QStringLiteral("VScroll1"));
+        controls.settingScroll[i]->SetRange(rows[i].top, rows[i].bottom);
+        controls.settingScroll[i]->SetLargeChange(10);
+        controls.settingScroll[i]->SetValue(rows[i].top);
+        controls.settingScroll[i]->setGeometry(left + 18, 64, 17, 100);
+        controls.settingScroll[i]->setAccessibleName(QString::fromUtf8(rows[i].accessible));
+        controls.settingText[i] = new ui::TextBox(this, QStringLiteral("Text1"));
+        controls.settingText[i]->SetDisplayOnly();
+        controls.settingText[i]->SetCentered();
+        controls.settingText[i]->setAccessibleName(QString::fromUtf8(rows[i].accessible));
+        controls.settingText[i]->setGeometry(left + 46, 102, 52, 22);
+        connect(controls.settingScroll[i], &ui::ScrollBar::Change, this,
+                &RopeOptionsDialog::onSettingScrollChanged);
     }
 
     auto *line = new QFrame(this);
@@ -54,16 +56,17 @@ Ondeprogressive2::Ondeprogressive2(QWidget *owner) : QDialog(owner)
     line->setFrameShadow(QFrame::Sunken);
     line->setGeometry(10, 180, 260, 4);
 
-    OKButton = new ui::CommandButton(this, QStringLiteral("OKButton"), QStringLiteral("OK"));
-    OKButton->setGeometry(36, 196, 96, 30);
-    OKButton->SetDefault(true);
-    CancelButton = new ui::CommandButton(this, QStringLiteral("CancelButton"), QStringLiteral("Annuler"));
-    CancelButton->setGeometry(148, 196, 96, 30);
-    connect(OKButton, &ui::CommandButton::Click, this, &Ondeprogressive2::OKButton_Click);
-    connect(CancelButton, &ui::CommandButton::Click, this, &Ondeprogressive2::CancelButton_Click);
+    controls.okButton = new ui::CommandButton(this, QStringLiteral("OKButton"), QStringLiteral("OK"));
+    controls.okButton->setGeometry(36, 196, 96, 30);
+    controls.okButton->SetDefault(true);
+    controls.cancelButton =
+        new ui::CommandButton(this, QStringLiteral("CancelButton"), QStringLiteral("Annuler"));
+    controls.cancelButton->setGeometry(148, 196, 96, 30);
+    connect(controls.okButton, &ui::CommandButton::Click, this, &RopeOptionsDialog::onOkClicked);
+    connect(controls.cancelButton, &ui::CommandButton::Click, this, &RopeOptionsDialog::onCancelClicked);
 }
 
-void Ondeprogressive2::Open()
+void RopeOptionsDialog::Open()
 {
     if (QWidget *owner = parentWidget()) {
         const QRect area = owner->frameGeometry();
@@ -75,60 +78,62 @@ void Ondeprogressive2::Open()
     Paint();
 }
 
-void Ondeprogressive2::Paint()
+void RopeOptionsDialog::Paint()
 {
     // The shared values each time the dialog is shown; a choice not accepted is forgotten.
-    VScroll1[0]->SetValue(num::RoundToInteger(declaration::MarkCount));
-    VScroll1[1]->SetValue(num::RoundToInteger(declaration::MarkSize));
-    VScroll1_Change();
+    controls.settingScroll[0]->SetValue(num::RoundToInteger(marksettings::MarkCount));
+    controls.settingScroll[1]->SetValue(num::RoundToInteger(marksettings::MarkSize));
+    onSettingScrollChanged();
 }
 
-void Ondeprogressive2::VScroll1_Change()
+void RopeOptionsDialog::onSettingScrollChanged()
 {
-    Text1[0]->SetText(ui::NumberToText(static_cast<double>(VScroll1[0]->Value())));
-    Text1[1]->SetText(ui::NumberToText(static_cast<double>(VScroll1[1]->Value())));
+    controls.settingText[0]->SetText(
+        ui::NumberToText(static_cast<double>(controls.settingScroll[0]->Value())));
+    controls.settingText[1]->SetText(
+        ui::NumberToText(static_cast<double>(controls.settingScroll[1]->Value())));
 }
 
-void Ondeprogressive2::OKButton_Click()
+void RopeOptionsDialog::onOkClicked()
 {
-    declaration::MarkCount = VScroll1[0]->Value();
-    declaration::MarkSize = VScroll1[1]->Value();
-    declaration::RedMarkIndex = num::RoundToInteger16(num::Floor(declaration::MarkCount / 3.0));
-    declaration::BlueMarkIndex = num::RoundToInteger(num::Floor(declaration::MarkCount * 2.0 / 3));
+    marksettings::MarkCount = controls.settingScroll[0]->Value();
+    marksettings::MarkSize = controls.settingScroll[1]->Value();
+    marksettings::RedMarkIndex = num::RoundToInteger16(num::Floor(marksettings::MarkCount / 3.0));
+    marksettings::BlueMarkIndex = num::RoundToInteger(num::Floor(marksettings::MarkCount * 2.0 / 3));
     hide();
     refreshOwner();
 }
 
-void Ondeprogressive2::CancelButton_Click()
+void RopeOptionsDialog::onCancelClicked()
 {
     hide();
     refreshOwner();
 }
 
-void Ondeprogressive2::refreshOwner()
+void RopeOptionsDialog::refreshOwner()
 {
     if (auto *owner = qobject_cast<shell::SimulationWindow *>(parentWidget()))
         owner->Repaint();
 }
 
-void Ondeprogressive2::hideEvent(QHideEvent *event)
+void RopeOptionsDialog::hideEvent(QHideEvent *event)
 {
     QDialog::hideEvent(event);
     if (!event->spontaneous())
         emit Hidden();
 }
 
-void Ondeprogressive2::closeEvent(QCloseEvent *event)
+void RopeOptionsDialog::closeEvent(QCloseEvent *event)
 {
     // The title-bar close button does what "Annuler" does.
     event->ignore();
-    CancelButton_Click();
+    onCancelClicked();
 }
 
-void Ondeprogressive2::keyPressEvent(QKeyEvent *event)
+void RopeOptionsDialog::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
-        CancelButton_Click();
+        onCancelClicked();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -1,4 +1,4 @@
-#include "waves/ondeprogressive1.h"
+#include "waves/ropewindow.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -11,10 +11,10 @@
 #include "ui/surface.h"
 #include "ui/text.h"
 #include "ui/timer.h"
-#include "waves/declaration.h"
-#include "waves/ondeprogressive2.h"
-#include "waves/ondeprogressive3.h"
+#include "waves/marksettings.h"
 #include "waves/ropedrawing.h"
+#include "waves/ropeoptionsdialog.h"
+#include "waves/superpositionwindow.h"
 
 namespace waves {
 namespace {
@@ -26,8 +26,7 @@ bool Finite(const MarkSegment &s)
 
 } // namespace
 
-Ondeprogressive1::Ondeprogressive1(QWidget *parent)
-    : shell::SimulationWindow(QStringLiteral("Ondeprogressive1"), parent)
+RopeWindow::RopeWindow(QWidget *parent) : shell::SimulationWindow(QStringLiteral("Ondeprogressive1"), parent)
 {
     buildRope();
     buildShapes();
@@ -36,127 +35,130 @@ Ondeprogressive1::Ondeprogressive1(QWidget *parent)
     buildMenus();
 
     // Load. The shared marks: 50 of size 2, the marked points at a third and two thirds.
-    declaration::MarkCount = 50;
-    declaration::MarkSize = 2;
-    rope_.ApplyMarks(declaration::MarkCount, declaration::MarkSize);
-    HScroll1->SetValue(ScrollOfSpeed(rope_.speed, HScroll1->Max())); // 25, its value already
-    vittext->SetText(ui::NumberToText(ui::RoundHalfEven(rope_.speed, 1)));
+    marksettings::MarkCount = 50;
+    marksettings::MarkSize = 2;
+    rope_.ApplyMarks(marksettings::MarkCount, marksettings::MarkSize);
+    // 25: the scroll bar's value already.
+    controls.speedScroll->SetValue(ScrollOfSpeed(rope_.speed, controls.speedScroll->Max()));
+    controls.speedText->SetText(ui::NumberToText(ui::RoundHalfEven(rope_.speed, 1)));
     for (int i = 1; i <= 4; ++i) {
-        rope_.source.amplitude[i] = AmplitudeOfScroll(HScroll2[i]->Value(), HScroll2[i]->Max());
-        rope_.source.shapeTime[i] = ShapeTimeAtLoad(i, HScroll3[i]->Value(), HScroll3[i]->Max());
-        Text1[i]->SetText(ui::NumberToText(ui::RoundHalfEven(rope_.source.amplitude[i], 2)));
-        Text2[i]->SetText(ui::NumberToText(ui::RoundHalfEven(rope_.source.shapeTime[i], 2)));
+        rope_.source.amplitude[i] =
+            AmplitudeOfScroll(controls.amplitudeScroll[i]->Value(), controls.amplitudeScroll[i]->Max());
+        rope_.source.shapeTime[i] =
+            ShapeTimeAtLoad(i, controls.shapeTimeScroll[i]->Value(), controls.shapeTimeScroll[i]->Max());
+        controls.amplitudeText[i]->SetText(ui::NumberToText(ui::RoundHalfEven(rope_.source.amplitude[i], 2)));
+        controls.shapeTimeText[i]->SetText(ui::NumberToText(ui::RoundHalfEven(rope_.source.shapeTime[i], 2)));
     }
-    Label7->SetCaption(ui::NumberToText(scope_.timeBase()));
+    controls.timeBaseLabel->SetCaption(ui::NumberToText(scope_.timeBase()));
     rope_.source.shape = sinusoidalShape;
     rope_.transverse = 1;
-    declaration::RedMarkIndex = num::RoundToInteger16(num::Floor(declaration::MarkCount / 3.0));
-    declaration::BlueMarkIndex = num::RoundToInteger(num::Floor(2.0 * declaration::MarkCount / 3));
+    marksettings::RedMarkIndex = num::RoundToInteger16(num::Floor(marksettings::MarkCount / 3.0));
+    marksettings::BlueMarkIndex = num::RoundToInteger(num::Floor(2.0 * marksettings::MarkCount / 3));
     for (int i = 0; i < markSlots; ++i)
         MoveMark(i, rope_.RestSegment(i));
     for (int i = 0; i < rope_.markCount(); ++i)
-        Line2[i]->SetVisible(true);
+        controls.marks[i]->SetVisible(true);
     MoveExciter();
 
     connectHandlers();
-    Ecran->Refresh();
+    controls.ropeSurface->Refresh();
     // What the first paint does: the preview of the sinusoidal shape.
-    Check1_Click(sinusoidalShape);
+    onShapeBoxClicked(sinusoidalShape);
 }
 
-Ondeprogressive1::~Ondeprogressive1() = default;
+RopeWindow::~RopeWindow() = default;
 
-Ondeprogressive2 *Ondeprogressive1::OptionsDialog() const { return options_; }
-Ondeprogressive3 *Ondeprogressive1::SuperpositionWindow() const { return superposition_; }
+RopeOptionsDialog *RopeWindow::OpenedOptionsDialog() const { return options_; }
+SuperpositionWindow *RopeWindow::OpenedSuperpositionWindow() const { return superposition_; }
 
-void Ondeprogressive1::Paint() { Ecran->Refresh(); }
+void RopeWindow::Paint() { controls.ropeSurface->Refresh(); }
 
-void Ondeprogressive1::PaintEcran() { DrawRopeGrid(*Ecran, ropeScaleWidth, ropeScaleHeight); }
+void RopeWindow::PaintRopeSurface() { DrawRopeGrid(*controls.ropeSurface, ropeScaleWidth, ropeScaleHeight); }
 
-void Ondeprogressive1::MoveMark(int i, const MarkSegment &segment)
+void RopeWindow::MoveMark(int i, const MarkSegment &segment)
 {
     if (Finite(segment))
-        Line2[i]->Move(segment.x1, segment.y1, segment.x2, segment.y2);
+        controls.marks[i]->Move(segment.x1, segment.y1, segment.x2, segment.y2);
 }
 
-void Ondeprogressive1::MoveExciter()
+void RopeWindow::MoveExciter()
 {
-    const ui::LineSprite *first = Line2[0];
-    excitateur->Move(0, rope_.ropeCentreY(), first->X1(), first->Y1() + rope_.markSize() / 2.0);
+    const ui::LineSprite *first = controls.marks[0];
+    controls.exciter->Move(0, rope_.ropeCentreY(), first->X1(), first->Y1() + rope_.markSize() / 2.0);
 }
 
-void Ondeprogressive1::Timer1_Timer()
+void RopeWindow::onTickTimer()
 {
     for (int i = 0; i < rope_.markCount(); ++i)
         MoveMark(i, rope_.Segment(i));
     MoveExciter();
-    if (marqueroug->isChecked())
+    if (controls.redMarkAction->isChecked())
         PlaceMarked(Marker::red);
-    if (marquebleu->isChecked())
+    if (controls.blueMarkAction->isChecked())
         PlaceMarked(Marker::blue);
-    if (Check4->Value() == 1 || Check5->Value() == 1) {
+    if (controls.redTraceBox->Value() == 1 || controls.blueTraceBox->Value() == 1) {
         if (scope_.NextSample())
-            Ecran2->Cls(); // the background picture stays
+            controls.scopeSurface->Cls(); // the background picture stays
         PlotSample(Marker::red);
         PlotSample(Marker::blue);
     }
     rope_.Advance();
 }
 
-void Ondeprogressive1::PlotSample(Marker m)
+void RopeWindow::PlotSample(Marker m)
 {
     const MarkedPoint p = point(m);
-    if (p.check->Value() != 1 || !p.menu->isChecked())
+    if (p.traceBox->Value() != 1 || !p.markAction->isChecked())
         return;
     // The transverse displacement y, also while the rope is drawn longitudinally.
     const double y = rope_.Displacement(rope_.MarkAbscissa(MarkedIndex(m)));
     const double x = scope_.SampleX();
     const double top = scope_.TraceY(m, y);
     if (std::isfinite(x) && std::isfinite(top))
-        Ecran2->PSet(x, top, p.colour);
+        controls.scopeSurface->PSet(x, top, p.colour);
 }
 
-void Ondeprogressive1::Command1_Click()
+void RopeWindow::onStartClicked()
 {
-    const QString caption = Command1->Caption();
+    const QString caption = controls.startButton->Caption();
     if (caption == QStringLiteral("DEMARRER") || caption == QStringLiteral("REDEMARRER")) {
-        Command1->SetCaption(QStringLiteral("PAUSE"));
-        Timer1->SetEnabled(true);
+        controls.startButton->SetCaption(QStringLiteral("PAUSE"));
+        controls.tickTimer->SetEnabled(true);
     } else {
-        Command1->SetCaption(QStringLiteral("REDEMARRER"));
-        Timer1->SetEnabled(false);
+        controls.startButton->SetCaption(QStringLiteral("REDEMARRER"));
+        controls.tickTimer->SetEnabled(false);
     }
 }
 
-void Ondeprogressive1::Command2_Click()
+void RopeWindow::onStopClicked()
 {
     rope_.time = 0;
-    Command1->SetCaption(QStringLiteral("DEMARRER"));
-    Timer1->SetEnabled(false);
+    controls.startButton->SetCaption(QStringLiteral("DEMARRER"));
+    controls.tickTimer->SetEnabled(false);
     ResetRope();
 }
 
-void Ondeprogressive1::Command3_Click()
+void RopeWindow::onClearClicked()
 {
     scope_.Clear();
-    Ecran2->Cls();
+    controls.scopeSurface->Cls();
 }
 
-void Ondeprogressive1::ResetRope()
+void RopeWindow::ResetRope()
 {
-    rope_.ApplyMarks(declaration::MarkCount, declaration::MarkSize);
-    Ecran2->Cls();
+    rope_.ApplyMarks(marksettings::MarkCount, marksettings::MarkSize);
+    controls.scopeSurface->Cls();
     scope_.Clear();
     for (int i = 0; i < rope_.markCount(); ++i) {
-        Line2[i]->SetVisible(true);
-        Line2[i]->SetBorderColor(ui::colors::Black);
+        controls.marks[i]->SetVisible(true);
+        controls.marks[i]->SetBorderColor(ui::colors::Black);
         MoveMark(i, rope_.RestSegment(i));
     }
     MoveExciter();
     for (int i = rope_.markCount(); i < markSlots; ++i)
-        Line2[i]->SetVisible(false);
+        controls.marks[i]->SetVisible(false);
     for (const Marker m : {Marker::red, Marker::blue}) {
-        if (point(m).menu->isChecked()) {
+        if (point(m).markAction->isChecked()) {
             ColourMark(MarkedIndex(m), point(m).colour);
             PlaceMarked(m);
         }
@@ -165,33 +167,33 @@ void Ondeprogressive1::ResetRope()
 
 // Shape selection: one box ticked or none. A selection while a pulse is the current shape stops the
 // animation first, so that the pulse starts again from the source.
-void Ondeprogressive1::Check1_Click(int k)
+void RopeWindow::onShapeBoxClicked(int k)
 {
-    if (!Check1.Contains(k))
+    if (!controls.shapeBox.Contains(k))
         return;
     if (rope_.source.shape == bellShape || rope_.source.shape == symmetricShape)
-        Command2_Click();
-    if (Check1[k]->Value() == 1) {
+        onStopClicked();
+    if (controls.shapeBox[k]->Value() == 1) {
         for (int i = 1; i <= 4; ++i) {
             if (i == k)
                 continue;
-            Check1[i]->SetValue(0); // runs this handler for i
-            Picture1[i]->Cls();
+            controls.shapeBox[i]->SetValue(0); // runs this handler for i
+            controls.shapePreview[i]->Cls();
         }
         rope_.source.shape = k;
     }
     bool anyTicked = false;
     for (int i = 1; i <= 4; ++i)
-        anyTicked = anyTicked || Check1[i]->Value() == 1;
+        anyTicked = anyTicked || controls.shapeBox[i]->Value() == 1;
     if (!anyTicked)
         rope_.source.shape = noShape;
     DrawPreview(k);
 }
 
-void Ondeprogressive1::DrawPreview(int k)
+void RopeWindow::DrawPreview(int k)
 {
     // 5 s of the source across the preview, 1 m of displacement over its height, centred.
-    ui::Surface *preview = Picture1[k];
+    ui::Surface *preview = controls.shapePreview[k];
     preview->Cls();
     const double w = preview->ScaleWidth();
     const double h = preview->ScaleHeight();
@@ -200,173 +202,176 @@ void Ondeprogressive1::DrawPreview(int k)
         preview->Line(c, yOf(5.0 * c / w), c + 1, yOf(5.0 * (c + 1) / w));
 }
 
-void Ondeprogressive1::HScroll2_Change(int k)
+void RopeWindow::onAmplitudeScrollChanged(int k)
 {
-    Check1[k]->SetValue(1);
-    rope_.source.amplitude[k] = AmplitudeOfScroll(HScroll2[k]->Value(), HScroll2[k]->Max());
-    Text1[k]->SetText(ui::NumberToText(ui::RoundHalfEven(rope_.source.amplitude[k], 2)));
-    Check1_Click(k);
+    controls.shapeBox[k]->SetValue(1);
+    rope_.source.amplitude[k] =
+        AmplitudeOfScroll(controls.amplitudeScroll[k]->Value(), controls.amplitudeScroll[k]->Max());
+    controls.amplitudeText[k]->SetText(ui::NumberToText(ui::RoundHalfEven(rope_.source.amplitude[k], 2)));
+    onShapeBoxClicked(k);
 }
 
-void Ondeprogressive1::HScroll3_Change(int k)
+void RopeWindow::onShapeTimeScrollChanged(int k)
 {
-    Check1[k]->SetValue(1);
-    rope_.source.shapeTime[k] = ShapeTimeOfScroll(k, HScroll3[k]->Value(), HScroll3[k]->Max());
-    Text2[k]->SetText(ui::NumberToText(rope_.source.shapeTime[k])); // unrounded after a scroll
-    Check1_Click(k);
+    controls.shapeBox[k]->SetValue(1);
+    rope_.source.shapeTime[k] =
+        ShapeTimeOfScroll(k, controls.shapeTimeScroll[k]->Value(), controls.shapeTimeScroll[k]->Max());
+    // Unrounded after a scroll.
+    controls.shapeTimeText[k]->SetText(ui::NumberToText(rope_.source.shapeTime[k]));
+    onShapeBoxClicked(k);
 }
 
-void Ondeprogressive1::HScroll1_Change()
+void RopeWindow::onSpeedScrollChanged()
 {
-    rope_.speed = SpeedOfScroll(HScroll1->Value(), HScroll1->Max());
-    vittext->SetText(ui::NumberToText(ui::RoundHalfEven(rope_.speed, 3)));
+    rope_.speed = SpeedOfScroll(controls.speedScroll->Value(), controls.speedScroll->Max());
+    controls.speedText->SetText(ui::NumberToText(ui::RoundHalfEven(rope_.speed, 3)));
 }
 
-void Ondeprogressive1::Check3_Click()
+void RopeWindow::onTransverseBoxClicked()
 {
-    if (Check3->Value() == 1) {
+    if (controls.transverseBox->Value() == 1) {
         rope_.transverse = 1;
-        Check2->SetValue(0);
+        controls.longitudinalBox->SetValue(0);
     } else {
         rope_.transverse = 0;
-        Check2->SetValue(1);
+        controls.longitudinalBox->SetValue(1);
     }
 }
 
-void Ondeprogressive1::Check2_Click()
+void RopeWindow::onLongitudinalBoxClicked()
 {
-    if (Check2->Value() == 1) {
+    if (controls.longitudinalBox->Value() == 1) {
         rope_.transverse = 0;
-        Check3->SetValue(0);
+        controls.transverseBox->SetValue(0);
     } else {
         rope_.transverse = 1;
-        Check3->SetValue(1);
+        controls.transverseBox->SetValue(1);
     }
 }
 
-void Ondeprogressive1::SetDamperVisible(bool visible)
+void RopeWindow::SetDamperVisible(bool visible)
 {
-    amortisseur->SetVisible(visible);
-    amortisseurtext->setVisible(visible);
+    controls.damper->SetVisible(visible);
+    controls.damperLetters->setVisible(visible);
 }
 
-void Ondeprogressive1::Check6_Click()
+void RopeWindow::onDamperBoxClicked()
 {
-    if (Check6->Value() == 1) {
+    if (controls.damperBox->Value() == 1) {
         rope_.fixedEnd = 0;
-        Check7->SetValue(0);
+        controls.fixedEndBox->SetValue(0);
         SetDamperVisible(true);
     } else {
-        Check7->SetValue(1);
+        controls.fixedEndBox->SetValue(1);
         rope_.fixedEnd = 1;
         SetDamperVisible(false);
     }
 }
 
-void Ondeprogressive1::Check7_Click()
+void RopeWindow::onFixedEndBoxClicked()
 {
-    if (Check7->Value() == 1) {
+    if (controls.fixedEndBox->Value() == 1) {
         rope_.fixedEnd = 1;
-        Check6->SetValue(0);
+        controls.damperBox->SetValue(0);
         SetDamperVisible(false);
     } else {
         SetDamperVisible(true);
-        Check6->SetValue(1);
+        controls.damperBox->SetValue(1);
         rope_.fixedEnd = 0;
     }
 }
 
 // The marked points.
 
-Ondeprogressive1::MarkedPoint Ondeprogressive1::point(Marker m) const
+RopeWindow::MarkedPoint RopeWindow::point(Marker m) const
 {
     if (m == Marker::blue)
-        return {Marker::blue, blueMark, marquebleu, Check5, bleu};
-    return {Marker::red, redMark, marqueroug, Check4, Rouge};
+        return {Marker::blue, blueMark, controls.blueMarkAction, controls.blueTraceBox, controls.blueSquare};
+    return {Marker::red, redMark, controls.redMarkAction, controls.redTraceBox, controls.redSquare};
 }
 
-int Ondeprogressive1::MarkedIndex(Marker m) const
+int RopeWindow::MarkedIndex(Marker m) const
 {
-    return rope_.HeldMark(m == Marker::blue ? declaration::BlueMarkIndex : declaration::RedMarkIndex);
+    return rope_.HeldMark(m == Marker::blue ? marksettings::BlueMarkIndex : marksettings::RedMarkIndex);
 }
 
-void Ondeprogressive1::SetMarkedIndex(Marker m, int index)
+void RopeWindow::SetMarkedIndex(Marker m, int index)
 {
     const int held = rope_.HeldMark(index);
     if (m == Marker::blue)
-        declaration::BlueMarkIndex = held;
+        marksettings::BlueMarkIndex = held;
     else
-        declaration::RedMarkIndex = static_cast<std::int16_t>(held);
+        marksettings::RedMarkIndex = static_cast<std::int16_t>(held);
 }
 
-void Ondeprogressive1::ColourMark(int i, ui::Color colour)
+void RopeWindow::ColourMark(int i, ui::Color colour)
 {
     if (i >= 0 && i < markSlots)
-        Line2[i]->SetBorderColor(colour);
+        controls.marks[i]->SetBorderColor(colour);
 }
 
-void Ondeprogressive1::LeaveMark(Marker m)
+void RopeWindow::LeaveMark(Marker m)
 {
     // A mark that the other point still marks keeps that point's colour.
     const int mark = MarkedIndex(m);
-    const Marker left = MarkerLeft(mark, m, marqueroug->isChecked(), MarkedIndex(Marker::red),
-                                   marquebleu->isChecked(), MarkedIndex(Marker::blue));
+    const Marker left = MarkerLeft(mark, m, controls.redMarkAction->isChecked(), MarkedIndex(Marker::red),
+                                   controls.blueMarkAction->isChecked(), MarkedIndex(Marker::blue));
     ColourMark(mark, left == Marker::none ? ui::colors::Black : point(left).colour);
 }
 
-void Ondeprogressive1::PlaceMarked(Marker m)
+void RopeWindow::PlaceMarked(Marker m)
 {
     // The square covers its mark: as tall as the mark, and never smaller than its 5 x 5 pixels so
     // that it can still be taken with the mouse.
-    const ui::LineSprite *mark = Line2[MarkedIndex(m)];
+    const ui::LineSprite *mark = controls.marks[MarkedIndex(m)];
     ui::Label *square = point(m).square;
-    const double height = std::max(std::fabs(mark->Y1() - mark->Y2()), Ecran->FromPixelsY(5));
+    const double height = std::max(std::fabs(mark->Y1() - mark->Y2()), controls.ropeSurface->FromPixelsY(5));
     const double top = (mark->Y1() + mark->Y2()) / 2 - height / 2;
     const double left = mark->X1() - 2;
     if (std::isfinite(top) && std::isfinite(left))
         square->Move(left, top, square->Width(), height);
 }
 
-void Ondeprogressive1::SwitchOn(Marker m)
+void RopeWindow::SwitchOn(Marker m)
 {
     const MarkedPoint p = point(m);
-    p.menu->setChecked(true);
+    p.markAction->setChecked(true);
     ColourMark(MarkedIndex(m), p.colour);
     p.square->show();
     PlaceMarked(m);
 }
 
-void Ondeprogressive1::CheckClick(Marker m)
+void RopeWindow::TraceBoxClick(Marker m)
 {
     const MarkedPoint p = point(m);
-    if (p.check->Value() == 1) {
+    if (p.traceBox->Value() == 1) {
         SwitchOn(m);
     } else {
-        p.menu->setChecked(false);
+        p.markAction->setChecked(false);
         LeaveMark(m);
         p.square->hide();
     }
 }
 
-void Ondeprogressive1::MenuClick(Marker m)
+void RopeWindow::MarkActionClick(Marker m)
 {
     const MarkedPoint p = point(m);
-    if (p.menu->isChecked()) {
+    if (p.markAction->isChecked()) {
         p.square->hide();
-        p.menu->setChecked(false);
+        p.markAction->setChecked(false);
         LeaveMark(m);
-        p.check->SetValue(0); // runs its Click, to the same effect
+        p.traceBox->SetValue(0); // runs its Click, to the same effect
     } else {
         SwitchOn(m);
     }
 }
 
-void Ondeprogressive1::Check4_Click() { CheckClick(Marker::red); }
-void Ondeprogressive1::Check5_Click() { CheckClick(Marker::blue); }
-void Ondeprogressive1::marqueroug_Click() { MenuClick(Marker::red); }
-void Ondeprogressive1::marquebleu_Click() { MenuClick(Marker::blue); }
+void RopeWindow::onRedTraceBoxClicked() { TraceBoxClick(Marker::red); }
+void RopeWindow::onBlueTraceBoxClicked() { TraceBoxClick(Marker::blue); }
+void RopeWindow::onRedMarkTriggered() { MarkActionClick(Marker::red); }
+void RopeWindow::onBlueMarkTriggered() { MarkActionClick(Marker::blue); }
 
-void Ondeprogressive1::MoveMarked(Marker m, int index)
+void RopeWindow::MoveMarked(Marker m, int index)
 {
     LeaveMark(m);
     SetMarkedIndex(m, index);
@@ -374,7 +379,7 @@ void Ondeprogressive1::MoveMarked(Marker m, int index)
     PlaceMarked(m);
 }
 
-void Ondeprogressive1::Ecran_DragDrop(const ui::DragSourceInfo &source, double X, double)
+void RopeWindow::onRopeSurfaceDragDrop(const ui::DragSourceInfo &source, double X, double)
 {
     // The nearest mark at rest, whatever the wave does, held on the rope.
     if (source.name == QStringLiteral("Rouge"))
@@ -383,9 +388,11 @@ void Ondeprogressive1::Ecran_DragDrop(const ui::DragSourceInfo &source, double X
         MoveMarked(Marker::blue, rope_.NearestMark(X));
 }
 
-bool Ondeprogressive1::eventFilter(QObject *watched, QEvent *event)
+bool RopeWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    const Marker m = watched == Rouge ? Marker::red : watched == bleu ? Marker::blue : Marker::none;
+    const Marker m = watched == controls.redSquare    ? Marker::red
+                     : watched == controls.blueSquare ? Marker::blue
+                                                      : Marker::none;
     if (m == Marker::none)
         return shell::SimulationWindow::eventFilter(watched, event);
     switch (event->type()) {
@@ -408,8 +415,8 @@ bool Ondeprogressive1::eventFilter(QObject *watched, QEvent *event)
 
 // The readouts, shown while a button is held on a surface.
 
-void Ondeprogressive1::ShowReadout(ui::Label *readout, const ui::Surface *surface, const QString &text, double X,
-                                   double Y)
+void RopeWindow::ShowReadout(ui::Label *readout, const ui::Surface *surface, const QString &text, double X,
+                             double Y)
 {
     if (!std::isfinite(X) || !std::isfinite(Y))
         return;
@@ -420,53 +427,55 @@ void Ondeprogressive1::ShowReadout(ui::Label *readout, const ui::Surface *surfac
     readout->raise();
 }
 
-void Ondeprogressive1::Ecran_MouseDown(int, int, double X, double Y)
+void RopeWindow::onRopeSurfaceMouseDown(int, int, double X, double Y)
 {
-    ShowReadout(curseurt, Ecran, QString::fromStdString(RopeReadout(X, rope_.unitsPerMetre())), X, Y);
+    ShowReadout(controls.abscissaReadout, controls.ropeSurface,
+                QString::fromStdString(RopeReadout(X, rope_.unitsPerMetre())), X, Y);
 }
 
-void Ondeprogressive1::Ecran_MouseMove(int button, int shift, double X, double Y)
-{
-    if (button == ui::LeftButton)
-        Ecran_MouseDown(button, shift, X, Y);
-    else
-        curseurt->hide();
-}
-
-void Ondeprogressive1::Ecran_MouseUp(int, int, double, double) { curseurt->hide(); }
-
-void Ondeprogressive1::Ecran2_MouseDown(int, int, double X, double Y)
-{
-    ShowReadout(curseur, Ecran2, QString::fromStdString(ScopeReadout(X, scope_.unitsPerSecond())), X, Y);
-}
-
-void Ondeprogressive1::Ecran2_MouseMove(int button, int shift, double X, double Y)
+void RopeWindow::onRopeSurfaceMouseMove(int button, int shift, double X, double Y)
 {
     if (button == ui::LeftButton)
-        Ecran2_MouseDown(button, shift, X, Y);
+        onRopeSurfaceMouseDown(button, shift, X, Y);
     else
-        curseur->hide();
+        controls.abscissaReadout->hide();
 }
 
-void Ondeprogressive1::Ecran2_MouseUp(int, int, double, double) { curseur->hide(); }
+void RopeWindow::onRopeSurfaceMouseUp(int, int, double, double) { controls.abscissaReadout->hide(); }
+
+void RopeWindow::onScopeSurfaceMouseDown(int, int, double X, double Y)
+{
+    ShowReadout(controls.timeReadout, controls.scopeSurface,
+                QString::fromStdString(ScopeReadout(X, scope_.unitsPerSecond())), X, Y);
+}
+
+void RopeWindow::onScopeSurfaceMouseMove(int button, int shift, double X, double Y)
+{
+    if (button == ui::LeftButton)
+        onScopeSurfaceMouseDown(button, shift, X, Y);
+    else
+        controls.timeReadout->hide();
+}
+
+void RopeWindow::onScopeSurfaceMouseUp(int, int, double, double) { controls.timeReadout->hide(); }
 
 // The options dialog and the superposition window: both are shown modally over this window, which
 // puts its rope at rest when they have hidden themselves.
 
-void Ondeprogressive1::carac_Click()
+void RopeWindow::onRopeSettingsTriggered()
 {
     if (!options_) {
-        options_ = new Ondeprogressive2(this);
-        connect(options_, &Ondeprogressive2::Hidden, this, &Ondeprogressive1::ResetRope);
+        options_ = new RopeOptionsDialog(this);
+        connect(options_, &RopeOptionsDialog::Hidden, this, &RopeWindow::ResetRope);
     }
     options_->Open();
 }
 
-void Ondeprogressive1::Superpositio_Click()
+void RopeWindow::onSuperpositionTriggered()
 {
     if (!superposition_) {
-        superposition_ = new Ondeprogressive3(this);
-        connect(superposition_, &Ondeprogressive3::Hidden, this, &Ondeprogressive1::ResetRope);
+        superposition_ = new SuperpositionWindow(this);
+        connect(superposition_, &SuperpositionWindow::Hidden, this, &RopeWindow::ResetRope);
     }
     superposition_->Open(this);
 }

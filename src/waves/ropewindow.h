@@ -27,106 +27,110 @@ struct DragSourceInfo;
 
 namespace waves {
 
-class Ondeprogressive2;
-class Ondeprogressive3;
+class RopeOptionsDialog;
+class SuperpositionWindow;
 
 constexpr ui::Color redMark = ui::RGB(255, 0, 0);
 constexpr ui::Color blueMark = ui::RGB(0, 0, 255);
 
-class Ondeprogressive1 : public shell::SimulationWindow {
+class RopeWindow : public shell::SimulationWindow {
     Q_OBJECT
 public:
-    explicit Ondeprogressive1(QWidget *parent = nullptr);
-    ~Ondeprogressive1() override;
+    explicit RopeWindow(QWidget *parent = nullptr);
+    ~RopeWindow() override;
 
-    // The rope surface and what stands on it.
-    ui::Surface *Ecran = nullptr;
-    std::array<ui::LineSprite *, markSlots> Line2{};
-    ui::LineSprite *excitateur = nullptr;
-    ui::ShapeSprite *amortisseur = nullptr;
-    ui::ListBox *amortisseurtext = nullptr;
-    ui::Label *Label4 = nullptr; // "25 cm"
-    ui::Label *Rouge = nullptr;
-    ui::Label *bleu = nullptr;
-    ui::Label *curseurt = nullptr;
+    // The window's controls, as a user finds them on screen (tests drive them here).
+    struct Controls {
+        // The rope surface and what stands on it.
+        ui::Surface *ropeSurface = nullptr;
+        std::array<ui::LineSprite *, markSlots> marks{};
+        ui::LineSprite *exciter = nullptr;
+        ui::ShapeSprite *damper = nullptr;
+        ui::ListBox *damperLetters = nullptr; // AMORTISSEUR, one letter a line
+        ui::Label *scaleLabel = nullptr;      // "25 cm"
+        ui::Label *redSquare = nullptr;       // handle of the red marked point
+        ui::Label *blueSquare = nullptr;      // handle of the blue marked point
+        ui::Label *abscissaReadout = nullptr; // x on the rope while a button is held
 
-    // The shapes.
-    ui::Frame *Frame1 = nullptr;
-    ui::ControlArray<ui::CheckBox> Check1;
-    ui::ControlArray<ui::Surface> Picture1;
-    ui::ControlArray<ui::ScrollBar> HScroll2;
-    ui::ControlArray<ui::TextBox> Text1;
-    ui::ControlArray<ui::ScrollBar> HScroll3;
-    ui::ControlArray<ui::TextBox> Text2;
-    ui::ControlArray<ui::Label> timeLabels; // "Durée :" or "Période :"
+        // The shapes, indexed 1 to 4.
+        ui::Frame *shapeFrame = nullptr;
+        ui::ControlArray<ui::CheckBox> shapeBox;
+        ui::ControlArray<ui::Surface> shapePreview;
+        ui::ControlArray<ui::ScrollBar> amplitudeScroll;
+        ui::ControlArray<ui::TextBox> amplitudeText;
+        ui::ControlArray<ui::ScrollBar> shapeTimeScroll;
+        ui::ControlArray<ui::TextBox> shapeTimeText;
+        ui::ControlArray<ui::Label> shapeTimeLabel; // "Durée :" or "Période :"
 
-    // Wave kind, speed, end condition, animation.
-    ui::CheckBox *Check3 = nullptr; // "Perturbation transversale"
-    ui::CheckBox *Check2 = nullptr; // "Perturbation longitudinale"
-    ui::Frame *Frame2 = nullptr;
-    ui::TextBox *vittext = nullptr;
-    ui::ScrollBar *HScroll1 = nullptr;
-    ui::Frame *Frame4 = nullptr;
-    ui::CheckBox *Check6 = nullptr; // "Amortissement"
-    ui::CheckBox *Check7 = nullptr; // "Fixe"
-    ui::CommandButton *Command1 = nullptr;
-    ui::CommandButton *Command2 = nullptr;
-    ui::Label *Label8 = nullptr;
-    ui::Timer *Timer1 = nullptr;
+        // Wave kind, speed, end condition, animation.
+        ui::CheckBox *transverseBox = nullptr;   // "Perturbation transversale"
+        ui::CheckBox *longitudinalBox = nullptr; // "Perturbation longitudinale"
+        ui::Frame *speedFrame = nullptr;
+        ui::TextBox *speedText = nullptr;
+        ui::ScrollBar *speedScroll = nullptr;
+        ui::Frame *endFrame = nullptr;
+        ui::CheckBox *damperBox = nullptr;        // "Amortissement"
+        ui::CheckBox *fixedEndBox = nullptr;      // "Fixe"
+        ui::CommandButton *startButton = nullptr; // "DEMARRER", "PAUSE", "REDEMARRER"
+        ui::CommandButton *stopButton = nullptr;  // "ARRETER"
+        ui::Label *ropeLengthLabel = nullptr;
+        ui::Timer *tickTimer = nullptr;
 
-    // The oscilloscope screen.
-    ui::Frame *Frame3 = nullptr;
-    ui::Surface *Ecran2 = nullptr;
-    ui::Label *curseur = nullptr;
-    ui::CheckBox *Check4 = nullptr; // "Rouge"
-    ui::CheckBox *Check5 = nullptr; // "Bleu"
-    ui::CommandButton *Command3 = nullptr;
-    ui::Label *Label2 = nullptr;
-    ui::Label *Label7 = nullptr;
-    ui::Label *Label6 = nullptr;
+        // The oscilloscope screen.
+        ui::Frame *scopeFrame = nullptr;
+        ui::Surface *scopeSurface = nullptr;
+        ui::Label *timeReadout = nullptr;         // t on the screen while a button is held
+        ui::CheckBox *redTraceBox = nullptr;      // "Rouge"
+        ui::CheckBox *blueTraceBox = nullptr;     // "Bleu"
+        ui::CommandButton *clearButton = nullptr; // "EFFACER"
+        ui::Label *timeBaseCaption = nullptr;     // "Base de temps:"
+        ui::Label *timeBaseLabel = nullptr;       // seconds per division
+        ui::Label *timeBaseUnit = nullptr;        // "s/div"
 
-    // Menus.
-    QMenu *Option = nullptr;
-    QAction *marqueroug = nullptr;
-    QAction *marquebleu = nullptr;
-    QAction *carac = nullptr;
-    QAction *Superpositio = nullptr;
+        // Menus.
+        QMenu *optionsMenu = nullptr;
+        QAction *redMarkAction = nullptr;
+        QAction *blueMarkAction = nullptr;
+        QAction *ropeSettingsAction = nullptr;
+        QAction *superpositionAction = nullptr;
+    };
+    Controls controls;
 
     const Rope &Model() const { return rope_; }
     const Oscilloscope &Scope() const { return scope_; }
     // The options dialog and the superposition window, once they have been opened.
-    Ondeprogressive2 *OptionsDialog() const;
-    Ondeprogressive3 *SuperpositionWindow() const;
+    RopeOptionsDialog *OpenedOptionsDialog() const;
+    SuperpositionWindow *OpenedSuperpositionWindow() const;
 
     // The source's displacement (m) tau seconds after its start, for the current shape.
     double deformation(double tau) const { return rope_.source.Deformation(tau); }
 
     // Handlers, public so that tests drive them as the controls and the timer do.
-    void Timer1_Timer();
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Check1_Click(int k);
-    void HScroll2_Change(int k);
-    void HScroll3_Change(int k);
-    void HScroll1_Change();
-    void Check3_Click();
-    void Check2_Click();
-    void Check6_Click();
-    void Check7_Click();
-    void Check4_Click();
-    void Check5_Click();
-    void marqueroug_Click();
-    void marquebleu_Click();
-    void carac_Click();
-    void Superpositio_Click();
-    void Ecran_DragDrop(const ui::DragSourceInfo &source, double X, double Y);
-    void Ecran_MouseDown(int button, int shift, double X, double Y);
-    void Ecran_MouseMove(int button, int shift, double X, double Y);
-    void Ecran_MouseUp(int button, int shift, double X, double Y);
-    void Ecran2_MouseDown(int button, int shift, double X, double Y);
-    void Ecran2_MouseMove(int button, int shift, double X, double Y);
-    void Ecran2_MouseUp(int button, int shift, double X, double Y);
+    void onTickTimer();
+    void onStartClicked();
+    void onStopClicked();
+    void onClearClicked();
+    void onShapeBoxClicked(int k);
+    void onAmplitudeScrollChanged(int k);
+    void onShapeTimeScrollChanged(int k);
+    void onSpeedScrollChanged();
+    void onTransverseBoxClicked();
+    void onLongitudinalBoxClicked();
+    void onDamperBoxClicked();
+    void onFixedEndBoxClicked();
+    void onRedTraceBoxClicked();
+    void onBlueTraceBoxClicked();
+    void onRedMarkTriggered();
+    void onBlueMarkTriggered();
+    void onRopeSettingsTriggered();
+    void onSuperpositionTriggered();
+    void onRopeSurfaceDragDrop(const ui::DragSourceInfo &source, double X, double Y);
+    void onRopeSurfaceMouseDown(int button, int shift, double X, double Y);
+    void onRopeSurfaceMouseMove(int button, int shift, double X, double Y);
+    void onRopeSurfaceMouseUp(int button, int shift, double X, double Y);
+    void onScopeSurfaceMouseDown(int button, int shift, double X, double Y);
+    void onScopeSurfaceMouseMove(int button, int shift, double X, double Y);
+    void onScopeSurfaceMouseUp(int button, int shift, double X, double Y);
 
     // Puts the rope at rest with the shared number and size of marks, clears the screen and
     // places the marked points that are on.
@@ -145,7 +149,7 @@ private:
     void buildMenus();
     void connectHandlers();
 
-    void PaintEcran();
+    void PaintRopeSurface();
     void DrawPreview(int k);
     void SetDamperVisible(bool visible);
     void MoveMark(int i, const MarkSegment &segment);
@@ -156,8 +160,8 @@ private:
     struct MarkedPoint {
         Marker marker;
         ui::Color colour;
-        QAction *menu;
-        ui::CheckBox *check;
+        QAction *markAction;
+        ui::CheckBox *traceBox;
         ui::Label *square;
     };
     MarkedPoint point(Marker m) const;
@@ -167,15 +171,15 @@ private:
     void LeaveMark(Marker m);
     void PlaceMarked(Marker m);
     void SwitchOn(Marker m);
-    void CheckClick(Marker m);
-    void MenuClick(Marker m);
+    void TraceBoxClick(Marker m);
+    void MarkActionClick(Marker m);
     void PlotSample(Marker m);
     void MoveMarked(Marker m, int index);
 
     Rope rope_;
     Oscilloscope scope_;
-    QPointer<Ondeprogressive2> options_;
-    QPointer<Ondeprogressive3> superposition_;
+    QPointer<RopeOptionsDialog> options_;
+    QPointer<SuperpositionWindow> superposition_;
 };
 
 } // namespace waves

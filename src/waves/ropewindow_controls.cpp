@@ -10,8 +10,8 @@
 #include "ui/surface.h"
 #include "ui/text.h"
 #include "ui/timer.h"
-#include "waves/ondeprogressive1.h"
 #include "waves/ropedrawing.h"
+#include "waves/ropewindow.h"
 
 namespace waves {
 namespace {
@@ -22,8 +22,8 @@ constexpr ui::Color damperColour = ui::RGB(192, 192, 255);
 constexpr ui::Color readoutBack = ui::RGB(240, 240, 240);
 
 // The rope surface: inner 972 x 291 pixels, 990 x 291 units.
-constexpr int ecranInnerWidth = 972;
-constexpr int ecranInnerHeight = 291;
+constexpr int ropeInnerWidth = 972;
+constexpr int ropeInnerHeight = 291;
 constexpr int rowTop = 311; // px: the controls below the rope
 constexpr int shapeRow = 54; // px between two shapes
 
@@ -66,57 +66,59 @@ ui::TextBox *ShownValue(QWidget *parent, const QString &name, const QString &acc
 
 } // namespace
 
-void Ondeprogressive1::buildRope()
+void RopeWindow::buildRope()
 {
     Client()->SetBackColor(ui::RGB(224, 224, 224));
-    Ecran = new ui::Surface(Client(), ecranInnerWidth + 4, ecranInnerHeight + 4);
-    Ecran->setObjectName(QStringLiteral("Ecran"));
-    Ecran->setAccessibleName(Text("Corde"));
-    Ecran->move(8, 8);
-    Ecran->SetUserScale(ecranInnerWidth * ui::Canvas::kLayoutUnitsPerPixel / ropeScaleWidth,
-                        ui::Canvas::kLayoutUnitsPerPixel);
-    Ecran->SetBackColor(ui::colors::White);
-    Ecran->setCursor(Qt::CrossCursor);
-    Ecran->Cls();
+    controls.ropeSurface = new ui::Surface(Client(), ropeInnerWidth + 4, ropeInnerHeight + 4);
+    controls.ropeSurface->setObjectName(QStringLiteral("Ecran"));
+    controls.ropeSurface->setAccessibleName(Text("Corde"));
+    controls.ropeSurface->move(8, 8);
+    controls.ropeSurface->SetUserScale(ropeInnerWidth * ui::Canvas::kLayoutUnitsPerPixel / ropeScaleWidth,
+                                       ui::Canvas::kLayoutUnitsPerPixel);
+    controls.ropeSurface->SetBackColor(ui::colors::White);
+    controls.ropeSurface->setCursor(Qt::CrossCursor);
+    controls.ropeSurface->Cls();
 
-    Label4 = AutoLabel(Ecran, QStringLiteral("Label4"), QStringLiteral("25 cm"), 0, 0);
-    Label4->SetTransparent();
-    Label4->SetForeColor(ui::RGB(96, 96, 96));
-    Label4->Move(2, ropeScaleWidth / 40 - Label4->Height() - 1);
+    controls.scaleLabel =
+        AutoLabel(controls.ropeSurface, QStringLiteral("Label4"), QStringLiteral("25 cm"), 0, 0);
+    controls.scaleLabel->SetTransparent();
+    controls.scaleLabel->SetForeColor(ui::RGB(96, 96, 96));
+    controls.scaleLabel->Move(2, ropeScaleWidth / 40 - controls.scaleLabel->Height() - 1);
 
     // The damper over the right end, its word written down it one letter a line.
-    amortisseur = Ecran->AddShape(QStringLiteral("amortisseur"));
-    amortisseur->SetBackColor(damperColour);
-    amortisseur->SetBorderColor(ui::RGB(96, 96, 160));
-    amortisseur->Move(945, 64, 60, 161);
-    amortisseurtext = new ui::ListBox(Ecran, QStringLiteral("amortisseurtext"));
-    amortisseurtext->setAccessibleName(Text("Amortisseur"));
-    amortisseurtext->SetBackColor(damperColour);
-    amortisseurtext->SetForeColor(ui::RGB(0, 0, 128));
-    amortisseurtext->SetFontSpec(8.25, true);
-    amortisseurtext->SetItemHeight(14);
-    amortisseurtext->SetItemAlignment(ui::ListBox::Center);
-    amortisseurtext->SetBorder(false);
+    controls.damper = controls.ropeSurface->AddShape(QStringLiteral("amortisseur"));
+    controls.damper->SetBackColor(damperColour);
+    controls.damper->SetBorderColor(ui::RGB(96, 96, 160));
+    controls.damper->Move(945, 64, 60, 161);
+    controls.damperLetters = new ui::ListBox(controls.ropeSurface, QStringLiteral("amortisseurtext"));
+    controls.damperLetters->setAccessibleName(Text("Amortisseur"));
+    controls.damperLetters->SetBackColor(damperColour);
+    controls.damperLetters->SetForeColor(ui::RGB(0, 0, 128));
+    controls.damperLetters->SetFontSpec(8.25, true);
+    controls.damperLetters->SetItemHeight(14);
+    controls.damperLetters->SetItemAlignment(ui::ListBox::Center);
+    controls.damperLetters->SetBorder(false);
     for (const QChar letter : QStringLiteral("AMORTISSEUR"))
-        amortisseurtext->AddItem(QString(letter));
-    amortisseurtext->SetDisplayOnly();
-    const QPoint listCorner = Ecran->PixelOf(957, 68) + QPoint(2, 2);
-    amortisseurtext->setGeometry(listCorner.x(), listCorner.y(), 18, 11 * 14 + 2);
+        controls.damperLetters->AddItem(QString(letter));
+    controls.damperLetters->SetDisplayOnly();
+    const QPoint listCorner = controls.ropeSurface->PixelOf(957, 68) + QPoint(2, 2);
+    controls.damperLetters->setGeometry(listCorner.x(), listCorner.y(), 18, 11 * 14 + 2);
 
     // The marks, the exciter, then the marked points' squares and the readout above them.
     for (int i = 0; i < markSlots; ++i) {
-        Line2[i] = Ecran->AddLine(QStringLiteral("Line2"));
-        Line2[i]->SetBorderWidth(5);
-        Line2[i]->SetBorderColor(ui::colors::Black);
-        Line2[i]->SetVisible(false);
+        controls.marks[i] = controls.ropeSurface->AddLine(QStringLiteral("Line2"));
+        controls.marks[i]->SetBorderWidth(5);
+        controls.marks[i]->SetBorderColor(ui::colors::Black);
+        controls.marks[i]->SetVisible(false);
     }
-    excitateur = Ecran->AddLine(QStringLiteral("excitateur"));
-    excitateur->SetBorderColor(redMark);
-    excitateur->SetBorderWidth(4);
+    controls.exciter = controls.ropeSurface->AddLine(QStringLiteral("excitateur"));
+    controls.exciter->SetBorderColor(redMark);
+    controls.exciter->SetBorderWidth(4);
 
-    const double squareWidth = Ecran->FromPixelsX(5);
-    for (auto [square, name, colour] : {std::tuple{&Rouge, "Rouge", redMark}, std::tuple{&bleu, "bleu", blueMark}}) {
-        *square = new ui::Label(Ecran, QString::fromLatin1(name), QStringLiteral(" "));
+    const double squareWidth = controls.ropeSurface->FromPixelsX(5);
+    for (auto [square, name, colour] : {std::tuple{&controls.redSquare, "Rouge", redMark},
+                                        std::tuple{&controls.blueSquare, "bleu", blueMark}}) {
+        *square = new ui::Label(controls.ropeSurface, QString::fromLatin1(name), QStringLiteral(" "));
         (*square)->SetBackColor(colour);
         (*square)->Move(0, 0, squareWidth, 5);
         (*square)->setCursor(Qt::OpenHandCursor);
@@ -127,21 +129,21 @@ void Ondeprogressive1::buildRope()
         ui::SetDragAutomatic(*square);
         (*square)->installEventFilter(this);
     }
-    ui::AcceptDrops(Ecran);
+    ui::AcceptDrops(controls.ropeSurface);
 
-    curseurt = new ui::Label(Ecran, QStringLiteral("curseurt"));
-    curseurt->SetAutoSize(true);
-    curseurt->SetBorder(true);
-    curseurt->SetBackColor(readoutBack);
-    curseurt->SetForeColor(ui::colors::Black);
-    curseurt->hide();
+    controls.abscissaReadout = new ui::Label(controls.ropeSurface, QStringLiteral("curseurt"));
+    controls.abscissaReadout->SetAutoSize(true);
+    controls.abscissaReadout->SetBorder(true);
+    controls.abscissaReadout->SetBackColor(readoutBack);
+    controls.abscissaReadout->SetForeColor(ui::colors::Black);
+    controls.abscissaReadout->hide();
 }
 
-void Ondeprogressive1::buildShapes()
+void RopeWindow::buildShapes()
 {
-    Frame1 = new ui::Frame(Client(), QStringLiteral("Frame1"), Text("Choix de la déformation"));
-    ColourFrame(Frame1, frameColour);
-    Frame1->setGeometry(8, rowTop, 444, 22 + 4 * shapeRow);
+    controls.shapeFrame = new ui::Frame(Client(), QStringLiteral("Frame1"), Text("Choix de la déformation"));
+    ColourFrame(controls.shapeFrame, frameColour);
+    controls.shapeFrame->setGeometry(8, rowTop, 444, 22 + 4 * shapeRow);
 
     const char *captions[] = {nullptr, "Déformation en cloche", "Déformation symétrique", "Déformation périodique",
                               "Déformation sinusoïdale"};
@@ -154,183 +156,211 @@ void Ondeprogressive1::buildShapes()
     for (int k = 1; k <= 4; ++k) {
         const int top = 20 + (k - 1) * shapeRow;
         const QString caption = Text(captions[k]);
-        Check1[k] = new ui::CheckBox(Frame1, QStringLiteral("Check1"), caption);
-        Check1[k]->setGeometry(8, top + 14, 150, 20);
-        Check1[k]->SetValue(k == sinusoidalShape ? 1 : 0);
+        controls.shapeBox[k] = new ui::CheckBox(controls.shapeFrame, QStringLiteral("Check1"), caption);
+        controls.shapeBox[k]->setGeometry(8, top + 14, 150, 20);
+        controls.shapeBox[k]->SetValue(k == sinusoidalShape ? 1 : 0);
 
-        Picture1[k] = new ui::Surface(Frame1, 73, 49);
-        Picture1[k]->setObjectName(QStringLiteral("Picture1"));
-        Picture1[k]->setAccessibleName(Text("Aperçu : ") + caption);
-        Picture1[k]->SetBackColor(ui::colors::White);
-        Picture1[k]->Cls();
-        Picture1[k]->move(160, top);
+        controls.shapePreview[k] = new ui::Surface(controls.shapeFrame, 73, 49);
+        controls.shapePreview[k]->setObjectName(QStringLiteral("Picture1"));
+        controls.shapePreview[k]->setAccessibleName(Text("Aperçu : ") + caption);
+        controls.shapePreview[k]->SetBackColor(ui::colors::White);
+        controls.shapePreview[k]->Cls();
+        controls.shapePreview[k]->move(160, top);
 
-        AutoLabel(Frame1, QStringLiteral("amplitudelabel"), QStringLiteral("Amplitude :"), 242, top + 4);
-        HScroll2[k] = HorizontalBar(Frame1, QStringLiteral("HScroll2"), 1, 20, 5, amplitudeValue[k]);
-        HScroll2[k]->setGeometry(304, top + 2, 88, 17);
-        HScroll2[k]->setAccessibleName(caption + Text(" : amplitude"));
-        Text1[k] = ShownValue(Frame1, QStringLiteral("Text1"), caption + Text(" : amplitude en m"));
-        Text1[k]->setGeometry(396, top + 1, 34, 20);
-        AutoLabel(Frame1, QStringLiteral("metrelabel"), QStringLiteral("m"), 433, top + 4);
+        AutoLabel(controls.shapeFrame, QStringLiteral("amplitudelabel"), QStringLiteral("Amplitude :"), 242,
+                  top + 4);
+        controls.amplitudeScroll[k] =
+            HorizontalBar(controls.shapeFrame, QStringLiteral("HScroll2"), 1, 20, 5, amplitudeValue[k]);
+        controls.amplitudeScroll[k]->setGeometry(304, top + 2, 88, 17);
+        controls.amplitudeScroll[k]->setAccessibleName(caption + Text(" : amplitude"));
+        controls.amplitudeText[k] =
+            ShownValue(controls.shapeFrame, QStringLiteral("Text1"), caption + Text(" : amplitude en m"));
+        controls.amplitudeText[k]->setGeometry(396, top + 1, 34, 20);
+        AutoLabel(controls.shapeFrame, QStringLiteral("metrelabel"), QStringLiteral("m"), 433, top + 4);
 
         const bool pulse = k <= symmetricShape;
-        timeLabels[k] = AutoLabel(Frame1, QStringLiteral("timelabel"), pulse ? Text("Durée :") : Text("Période :"),
-                                  242, top + 28);
-        HScroll3[k] = HorizontalBar(Frame1, QStringLiteral("HScroll3"), timeBars[k].min, timeBars[k].max,
-                                    timeBars[k].large, timeBars[k].value);
-        HScroll3[k]->setGeometry(304, top + 26, 88, 17);
-        HScroll3[k]->setAccessibleName(caption + (pulse ? Text(" : durée") : Text(" : période")));
-        Text2[k] = ShownValue(Frame1, QStringLiteral("Text2"),
-                              caption + (pulse ? Text(" : durée en s") : Text(" : période en s")));
-        Text2[k]->setGeometry(396, top + 25, 34, 20);
-        AutoLabel(Frame1, QStringLiteral("secondlabel"), QStringLiteral("s"), 433, top + 28);
+        controls.shapeTimeLabel[k] = AutoLabel(controls.shapeFrame, QStringLiteral("timelabel"),
+                                               pulse ? Text("Durée :") : Text("Période :"), 242, top + 28);
+        controls.shapeTimeScroll[k] =
+            HorizontalBar(controls.shapeFrame, QStringLiteral("HScroll3"), timeBars[k].min, timeBars[k].max,
+                          timeBars[k].large, timeBars[k].value);
+        controls.shapeTimeScroll[k]->setGeometry(304, top + 26, 88, 17);
+        controls.shapeTimeScroll[k]->setAccessibleName(caption +
+                                                       (pulse ? Text(" : durée") : Text(" : période")));
+        controls.shapeTimeText[k] =
+            ShownValue(controls.shapeFrame, QStringLiteral("Text2"),
+                       caption + (pulse ? Text(" : durée en s") : Text(" : période en s")));
+        controls.shapeTimeText[k]->setGeometry(396, top + 25, 34, 20);
+        AutoLabel(controls.shapeFrame, QStringLiteral("secondlabel"), QStringLiteral("s"), 433, top + 28);
     }
 }
 
-void Ondeprogressive1::buildMiddle()
+void RopeWindow::buildMiddle()
 {
     const int left = 460;
-    Frame2 = new ui::Frame(Client(), QStringLiteral("Frame2"), Text(" Vitesse de propagation"));
-    ColourFrame(Frame2, frameColour);
-    Frame2->setGeometry(left, rowTop, 150, 72);
-    AutoLabel(Frame2, QStringLiteral("Label1"), QStringLiteral("V="), 10, 24);
-    vittext = ShownValue(Frame2, QStringLiteral("vittext"), Text("Vitesse de propagation en m.s-1"));
-    vittext->setGeometry(30, 21, 50, 20);
-    AutoLabel(Frame2, QStringLiteral("Label3"), QStringLiteral("m.s-1"), 84, 24);
-    HScroll1 = HorizontalBar(Frame2, QStringLiteral("HScroll1"), 10, 50, 2, 25);
-    HScroll1->setGeometry(8, 47, 134, 17);
-    HScroll1->setAccessibleName(Text("Vitesse de propagation"));
+    controls.speedFrame = new ui::Frame(Client(), QStringLiteral("Frame2"), Text(" Vitesse de propagation"));
+    ColourFrame(controls.speedFrame, frameColour);
+    controls.speedFrame->setGeometry(left, rowTop, 150, 72);
+    AutoLabel(controls.speedFrame, QStringLiteral("Label1"), QStringLiteral("V="), 10, 24);
+    controls.speedText =
+        ShownValue(controls.speedFrame, QStringLiteral("vittext"), Text("Vitesse de propagation en m.s-1"));
+    controls.speedText->setGeometry(30, 21, 50, 20);
+    AutoLabel(controls.speedFrame, QStringLiteral("Label3"), QStringLiteral("m.s-1"), 84, 24);
+    controls.speedScroll = HorizontalBar(controls.speedFrame, QStringLiteral("HScroll1"), 10, 50, 2, 25);
+    controls.speedScroll->setGeometry(8, 47, 134, 17);
+    controls.speedScroll->setAccessibleName(Text("Vitesse de propagation"));
 
-    Command1 = new ui::CommandButton(Client(), QStringLiteral("Command1"), QStringLiteral("DEMARRER"));
-    Command1->SetBackColor(buttonColour);
-    Command1->SetFontSpec(9.75, true);
-    Command1->setGeometry(left, rowTop + 82, 150, 34);
-    Command2 = new ui::CommandButton(Client(), QStringLiteral("Command2"), QStringLiteral("ARRETER"));
-    Command2->SetBackColor(buttonColour);
-    Command2->SetFontSpec(9.75, true);
-    Command2->setGeometry(left, rowTop + 124, 150, 34);
+    controls.startButton =
+        new ui::CommandButton(Client(), QStringLiteral("Command1"), QStringLiteral("DEMARRER"));
+    controls.startButton->SetBackColor(buttonColour);
+    controls.startButton->SetFontSpec(9.75, true);
+    controls.startButton->setGeometry(left, rowTop + 82, 150, 34);
+    controls.stopButton =
+        new ui::CommandButton(Client(), QStringLiteral("Command2"), QStringLiteral("ARRETER"));
+    controls.stopButton->SetBackColor(buttonColour);
+    controls.stopButton->SetFontSpec(9.75, true);
+    controls.stopButton->setGeometry(left, rowTop + 124, 150, 34);
 
-    Check3 = new ui::CheckBox(Client(), QStringLiteral("Check3"), QStringLiteral("Perturbation transversale"));
-    Check3->setGeometry(left, rowTop + 170, 156, 20);
-    Check3->SetValue(1);
-    Check2 = new ui::CheckBox(Client(), QStringLiteral("Check2"), QStringLiteral("Perturbation longitudinale"));
-    Check2->setGeometry(left, rowTop + 192, 156, 20);
+    controls.transverseBox =
+        new ui::CheckBox(Client(), QStringLiteral("Check3"), QStringLiteral("Perturbation transversale"));
+    controls.transverseBox->setGeometry(left, rowTop + 170, 156, 20);
+    controls.transverseBox->SetValue(1);
+    controls.longitudinalBox =
+        new ui::CheckBox(Client(), QStringLiteral("Check2"), QStringLiteral("Perturbation longitudinale"));
+    controls.longitudinalBox->setGeometry(left, rowTop + 192, 156, 20);
 
-    Frame4 = new ui::Frame(Client(), QStringLiteral("Frame4"), Text("Condition à l'extrémité de la corde"));
-    ColourFrame(Frame4, frameColour);
-    Frame4->setGeometry(8, rowTop + 22 + 4 * shapeRow + 8, 260, 46);
-    Check6 = new ui::CheckBox(Frame4, QStringLiteral("Check6"), QStringLiteral("Amortissement"));
-    Check6->setGeometry(10, 20, 120, 20);
-    Check6->SetValue(1);
-    Check7 = new ui::CheckBox(Frame4, QStringLiteral("Check7"), QStringLiteral("Fixe"));
-    Check7->setGeometry(150, 20, 80, 20);
+    controls.endFrame =
+        new ui::Frame(Client(), QStringLiteral("Frame4"), Text("Condition à l'extrémité de la corde"));
+    ColourFrame(controls.endFrame, frameColour);
+    controls.endFrame->setGeometry(8, rowTop + 22 + 4 * shapeRow + 8, 260, 46);
+    controls.damperBox =
+        new ui::CheckBox(controls.endFrame, QStringLiteral("Check6"), QStringLiteral("Amortissement"));
+    controls.damperBox->setGeometry(10, 20, 120, 20);
+    controls.damperBox->SetValue(1);
+    controls.fixedEndBox =
+        new ui::CheckBox(controls.endFrame, QStringLiteral("Check7"), QStringLiteral("Fixe"));
+    controls.fixedEndBox->setGeometry(150, 20, 80, 20);
 
-    Label8 = AutoLabel(Client(), QStringLiteral("Label8"), QStringLiteral("Longueur de la corde: L = 5 m"),
-                       284, Frame4->y() + 22);
-    Label8->SetFontSpec(9.75, true);
+    controls.ropeLengthLabel =
+        AutoLabel(Client(), QStringLiteral("Label8"), QStringLiteral("Longueur de la corde: L = 5 m"), 284,
+                  controls.endFrame->y() + 22);
+    controls.ropeLengthLabel->SetFontSpec(9.75, true);
 
-    Timer1 = new ui::Timer(this, QStringLiteral("Timer1"), 25, false);
+    controls.tickTimer = new ui::Timer(this, QStringLiteral("Timer1"), 25, false);
 }
 
-void Ondeprogressive1::buildScope()
+void RopeWindow::buildScope()
 {
     const int left = 618;
-    Frame3 = new ui::Frame(Client(), QStringLiteral("Frame3"), QStringLiteral(" "));
-    ColourFrame(Frame3, frameColour);
-    Frame3->setGeometry(left, rowTop + 6, 397, 236);
-    Ecran2 = new ui::Surface(Frame3, 381, 191, false);
-    Ecran2->setObjectName(QStringLiteral("Ecran2"));
-    Ecran2->setAccessibleName(Text("Ecran de l'oscilloscope"));
-    Ecran2->move(8, 18);
-    Ecran2->SetBackColor(ui::colors::White);
-    Ecran2->SetPicture(ScopeGridPicture(381, 191));
-    Ecran2->DrawWidth = 2;
-    Ecran2->setCursor(Qt::CrossCursor);
-    Ecran2->Cls();
-    curseur = new ui::Label(Ecran2, QStringLiteral("curseur"));
-    curseur->SetAutoSize(true);
-    curseur->SetBorder(true);
-    curseur->SetBackColor(readoutBack);
-    curseur->SetForeColor(ui::colors::Black);
-    curseur->hide();
-    Check5 = new ui::CheckBox(Frame3, QStringLiteral("Check5"), QStringLiteral("Bleu"));
-    Check5->setGeometry(8, 211, 80, 20);
+    controls.scopeFrame = new ui::Frame(Client(), QStringLiteral("Frame3"), QStringLiteral(" "));
+    ColourFrame(controls.scopeFrame, frameColour);
+    controls.scopeFrame->setGeometry(left, rowTop + 6, 397, 236);
+    controls.scopeSurface = new ui::Surface(controls.scopeFrame, 381, 191, false);
+    controls.scopeSurface->setObjectName(QStringLiteral("Ecran2"));
+    controls.scopeSurface->setAccessibleName(Text("Ecran de l'oscilloscope"));
+    controls.scopeSurface->move(8, 18);
+    controls.scopeSurface->SetBackColor(ui::colors::White);
+    controls.scopeSurface->SetPicture(ScopeGridPicture(381, 191));
+    controls.scopeSurface->DrawWidth = 2;
+    controls.scopeSurface->setCursor(Qt::CrossCursor);
+    controls.scopeSurface->Cls();
+    controls.timeReadout = new ui::Label(controls.scopeSurface, QStringLiteral("curseur"));
+    controls.timeReadout->SetAutoSize(true);
+    controls.timeReadout->SetBorder(true);
+    controls.timeReadout->SetBackColor(readoutBack);
+    controls.timeReadout->SetForeColor(ui::colors::Black);
+    controls.timeReadout->hide();
+    controls.blueTraceBox =
+        new ui::CheckBox(controls.scopeFrame, QStringLiteral("Check5"), QStringLiteral("Bleu"));
+    controls.blueTraceBox->setGeometry(8, 211, 80, 20);
     // "Rouge" stands on the frame's top edge, where a caption would be.
-    Check4 = new ui::CheckBox(Client(), QStringLiteral("Check4"), QStringLiteral("Rouge"));
-    Check4->setGeometry(left + 10, rowTop - 2, 64, 18);
-    QPalette p = Check4->palette();
+    controls.redTraceBox = new ui::CheckBox(Client(), QStringLiteral("Check4"), QStringLiteral("Rouge"));
+    controls.redTraceBox->setGeometry(left + 10, rowTop - 2, 64, 18);
+    QPalette p = controls.redTraceBox->palette();
     p.setColor(QPalette::Window, ui::ToQColor(frameColour));
-    Check4->setPalette(p);
-    Check4->setAutoFillBackground(true);
-    Check4->raise();
+    controls.redTraceBox->setPalette(p);
+    controls.redTraceBox->setAutoFillBackground(true);
+    controls.redTraceBox->raise();
 
-    const int below = Frame3->y() + Frame3->height() + 10;
-    Label2 = AutoLabel(Client(), QStringLiteral("Label2"), QStringLiteral("Base de temps:"), left, below + 8);
-    Label7 = AutoLabel(Client(), QStringLiteral("Label7"), QStringLiteral(" "), left, below + 8);
-    Label6 = AutoLabel(Client(), QStringLiteral("Label6"), QStringLiteral("s/div"), left, below + 8);
-    for (ui::Label *label : {Label2, Label7, Label6})
+    const int below = controls.scopeFrame->y() + controls.scopeFrame->height() + 10;
+    controls.timeBaseCaption =
+        AutoLabel(Client(), QStringLiteral("Label2"), QStringLiteral("Base de temps:"), left, below + 8);
+    controls.timeBaseLabel =
+        AutoLabel(Client(), QStringLiteral("Label7"), QStringLiteral(" "), left, below + 8);
+    controls.timeBaseUnit =
+        AutoLabel(Client(), QStringLiteral("Label6"), QStringLiteral("s/div"), left, below + 8);
+    for (ui::Label *label : {controls.timeBaseCaption, controls.timeBaseLabel, controls.timeBaseUnit})
         label->SetFontSpec(9.75, true);
     // The time base stands in a box of its own width between its caption and its unit.
-    Label7->SetAutoSize(false);
-    Label7->SetAlignment(ui::Label::Center);
-    Label7->Move(left + Label2->Width() + 2, below + 8, 30, Label2->Height());
-    Label6->Move(Label7->Left() + Label7->Width() + 2, below + 8);
-    Command3 = new ui::CommandButton(Client(), QStringLiteral("Command3"), QStringLiteral("EFFACER"));
-    Command3->SetBackColor(buttonColour);
-    Command3->SetFontSpec(9.75, true);
-    Command3->setGeometry(left + 397 - 120, below, 120, 32);
+    controls.timeBaseLabel->SetAutoSize(false);
+    controls.timeBaseLabel->SetAlignment(ui::Label::Center);
+    controls.timeBaseLabel->Move(left + controls.timeBaseCaption->Width() + 2, below + 8, 30,
+                                 controls.timeBaseCaption->Height());
+    controls.timeBaseUnit->Move(controls.timeBaseLabel->Left() + controls.timeBaseLabel->Width() + 2,
+                                below + 8);
+    controls.clearButton =
+        new ui::CommandButton(Client(), QStringLiteral("Command3"), QStringLiteral("EFFACER"));
+    controls.clearButton->SetBackColor(buttonColour);
+    controls.clearButton->SetFontSpec(9.75, true);
+    controls.clearButton->setGeometry(left + 397 - 120, below, 120, 32);
 }
 
-void Ondeprogressive1::buildMenus()
+void RopeWindow::buildMenus()
 {
     AddQuitMenu();
-    Option = ui::AddMenu(menuBar(), QStringLiteral("Options"), QStringLiteral("Option"));
-    marqueroug = ui::AddMenuItem(Option, QStringLiteral("Marque rouge"), QStringLiteral("marqueroug"), true);
-    marquebleu = ui::AddMenuItem(Option, QStringLiteral("Marque bleue"), QStringLiteral("marquebleu"), true);
-    carac = ui::AddMenuItem(Option, Text("Caractéristiques de la corde"), QStringLiteral("carac"));
-    Superpositio = ui::AddMenuCommand(menuBar(), QStringLiteral("Superposition de deux ondes"),
-                                      QStringLiteral("Superpositio"));
+    controls.optionsMenu = ui::AddMenu(menuBar(), QStringLiteral("Options"), QStringLiteral("Option"));
+    controls.redMarkAction = ui::AddMenuItem(controls.optionsMenu, QStringLiteral("Marque rouge"),
+                                             QStringLiteral("marqueroug"), true);
+    controls.blueMarkAction = ui::AddMenuItem(controls.optionsMenu, QStringLiteral("Marque bleue"),
+                                              QStringLiteral("marquebleu"), true);
+    controls.ropeSettingsAction =
+        ui::AddMenuItem(controls.optionsMenu, Text("Caractéristiques de la corde"), QStringLiteral("carac"));
+    controls.superpositionAction = ui::AddMenuCommand(
+        menuBar(), QStringLiteral("Superposition de deux ondes"), QStringLiteral("Superpositio"));
     AddHelpMenu();
 }
 
-void Ondeprogressive1::connectHandlers()
+void RopeWindow::connectHandlers()
 {
-    connect(Timer1, &ui::Timer::Tick, this, &Ondeprogressive1::Timer1_Timer);
-    connect(Command1, &ui::CommandButton::Click, this, &Ondeprogressive1::Command1_Click);
-    connect(Command2, &ui::CommandButton::Click, this, &Ondeprogressive1::Command2_Click);
-    connect(Command3, &ui::CommandButton::Click, this, &Ondeprogressive1::Command3_Click);
+    connect(controls.tickTimer, &ui::Timer::Tick, this, &RopeWindow::onTickTimer);
+    connect(controls.startButton, &ui::CommandButton::Click, this, &RopeWindow::onStartClicked);
+    connect(controls.stopButton, &ui::CommandButton::Click, this, &RopeWindow::onStopClicked);
+    connect(controls.clearButton, &ui::CommandButton::Click, this, &RopeWindow::onClearClicked);
     for (int k = 1; k <= 4; ++k) {
-        connect(Check1[k], &ui::CheckBox::Click, this, [this, k] { Check1_Click(k); });
-        connect(HScroll2[k], &ui::ScrollBar::Change, this, [this, k] { HScroll2_Change(k); });
-        connect(HScroll3[k], &ui::ScrollBar::Change, this, [this, k] { HScroll3_Change(k); });
+        connect(controls.shapeBox[k], &ui::CheckBox::Click, this, [this, k] { onShapeBoxClicked(k); });
+        connect(controls.amplitudeScroll[k], &ui::ScrollBar::Change, this,
+                [this, k] { onAmplitudeScrollChanged(k); });
+        connect(controls.shapeTimeScroll[k], &ui::ScrollBar::Change, this,
+                [this, k] { onShapeTimeScrollChanged(k); });
     }
-    connect(HScroll1, &ui::ScrollBar::Change, this, &Ondeprogressive1::HScroll1_Change);
-    connect(Check3, &ui::CheckBox::Click, this, &Ondeprogressive1::Check3_Click);
-    connect(Check2, &ui::CheckBox::Click, this, &Ondeprogressive1::Check2_Click);
-    connect(Check6, &ui::CheckBox::Click, this, &Ondeprogressive1::Check6_Click);
-    connect(Check7, &ui::CheckBox::Click, this, &Ondeprogressive1::Check7_Click);
-    connect(Check4, &ui::CheckBox::Click, this, &Ondeprogressive1::Check4_Click);
-    connect(Check5, &ui::CheckBox::Click, this, &Ondeprogressive1::Check5_Click);
+    connect(controls.speedScroll, &ui::ScrollBar::Change, this, &RopeWindow::onSpeedScrollChanged);
+    connect(controls.transverseBox, &ui::CheckBox::Click, this, &RopeWindow::onTransverseBoxClicked);
+    connect(controls.longitudinalBox, &ui::CheckBox::Click, this, &RopeWindow::onLongitudinalBoxClicked);
+    connect(controls.damperBox, &ui::CheckBox::Click, this, &RopeWindow::onDamperBoxClicked);
+    connect(controls.fixedEndBox, &ui::CheckBox::Click, this, &RopeWindow::onFixedEndBoxClicked);
+    connect(controls.redTraceBox, &ui::CheckBox::Click, this, &RopeWindow::onRedTraceBoxClicked);
+    connect(controls.blueTraceBox, &ui::CheckBox::Click, this, &RopeWindow::onBlueTraceBoxClicked);
     // A menu entry's handler reads its check mark as it was before the click and sets it itself.
-    for (auto [action, handler] : {std::pair{marqueroug, &Ondeprogressive1::marqueroug_Click},
-                                   std::pair{marquebleu, &Ondeprogressive1::marquebleu_Click}}) {
+    for (auto [action, handler] : {std::pair{controls.redMarkAction, &RopeWindow::onRedMarkTriggered},
+                                   std::pair{controls.blueMarkAction, &RopeWindow::onBlueMarkTriggered}}) {
         QAction *entry = action;
         connect(entry, &QAction::triggered, this, [this, entry, handler = handler](bool checked) {
             entry->setChecked(!checked);
             (this->*handler)();
         });
     }
-    connect(carac, &QAction::triggered, this, &Ondeprogressive1::carac_Click);
-    connect(Superpositio, &QAction::triggered, this, &Ondeprogressive1::Superpositio_Click);
+    connect(controls.ropeSettingsAction, &QAction::triggered, this, &RopeWindow::onRopeSettingsTriggered);
+    connect(controls.superpositionAction, &QAction::triggered, this, &RopeWindow::onSuperpositionTriggered);
 
-    connect(Ecran, &ui::Surface::Paint, this, &Ondeprogressive1::PaintEcran);
-    connect(Ecran, &ui::Canvas::MouseDown, this, &Ondeprogressive1::Ecran_MouseDown);
-    connect(Ecran, &ui::Canvas::MouseMove, this, &Ondeprogressive1::Ecran_MouseMove);
-    connect(Ecran, &ui::Canvas::MouseUp, this, &Ondeprogressive1::Ecran_MouseUp);
-    connect(Ecran2, &ui::Canvas::MouseDown, this, &Ondeprogressive1::Ecran2_MouseDown);
-    connect(Ecran2, &ui::Canvas::MouseMove, this, &Ondeprogressive1::Ecran2_MouseMove);
-    connect(Ecran2, &ui::Canvas::MouseUp, this, &Ondeprogressive1::Ecran2_MouseUp);
-    connect(ui::AcceptDrops(Ecran), &ui::DropTarget::DragDrop, this, &Ondeprogressive1::Ecran_DragDrop);
+    connect(controls.ropeSurface, &ui::Surface::Paint, this, &RopeWindow::PaintRopeSurface);
+    connect(controls.ropeSurface, &ui::Canvas::MouseDown, this, &RopeWindow::onRopeSurfaceMouseDown);
+    connect(controls.ropeSurface, &ui::Canvas::MouseMove, this, &RopeWindow::onRopeSurfaceMouseMove);
+    connect(controls.ropeSurface, &ui::Canvas::MouseUp, this, &RopeWindow::onRopeSurfaceMouseUp);
+    connect(controls.scopeSurface, &ui::Canvas::MouseDown, this, &RopeWindow::onScopeSurfaceMouseDown);
+    connect(controls.scopeSurface, &ui::Canvas::MouseMove, this, &RopeWindow::onScopeSurfaceMouseMove);
+    connect(controls.scopeSurface, &ui::Canvas::MouseUp, this, &RopeWindow::onScopeSurfaceMouseUp);
+    connect(ui::AcceptDrops(controls.ropeSurface), &ui::DropTarget::DragDrop, this,
+            &RopeWindow::onRopeSurfaceDragDrop);
 }
 
 } // namespace waves

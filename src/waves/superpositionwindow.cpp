@@ -1,4 +1,4 @@
-#include "waves/ondeprogressive3.h"
+#include "waves/superpositionwindow.h"
 
 #include <cmath>
 
@@ -31,7 +31,8 @@ double Share(const ui::Slider *slider, double full)
 
 } // namespace
 
-Ondeprogressive3::Ondeprogressive3(QWidget *parent) : shell::SimulationWindow(QStringLiteral("Ondeprogressive3"), parent)
+SuperpositionWindow::SuperpositionWindow(QWidget *parent)
+    : shell::SimulationWindow(QStringLiteral("Ondeprogressive3"), parent)
 {
     AddQuitMenu();
     buildRope();
@@ -41,10 +42,10 @@ Ondeprogressive3::Ondeprogressive3(QWidget *parent) : shell::SimulationWindow(QS
 
     // Load: 80 marks of 2 pixels, the sinusoid of period 1 s and amplitude 0.25 m, damping 4, both
     // vibrators off, the animation at 120 ms a tick.
-    model_.SetMarkTotal(Slidermarque->Value());
-    model_.markHeight = Sliderepaisseur->Value();
-    Timer1->SetInterval(AnimationInterval(Slider1));
-    Label12->SetCaption(ui::NumberToText(100 * ropeLength / 20) + QStringLiteral(" cm"));
+    model_.SetMarkTotal(controls.markCountSlider->Value());
+    model_.markHeight = controls.markHeightSlider->Value();
+    controls.tickTimer->SetInterval(AnimationInterval(controls.animationSpeedSlider));
+    controls.scaleLabel->SetCaption(ui::NumberToText(100 * ropeLength / 20) + QStringLiteral(" cm"));
     model_.period = static_cast<float>(periodMax / 5);
     ShowPeriod();
     model_.SetDampingRate(static_cast<float>(dampingMax / 5));
@@ -52,44 +53,51 @@ Ondeprogressive3::Ondeprogressive3(QWidget *parent) : shell::SimulationWindow(QS
     ShowAmplitude();
     for (int i = 0; i < markSlots; ++i) {
         MoveMark(i, model_.RestSegment(i));
-        marque[i]->SetVisible(i < model_.markTotal());
+        controls.marks[i]->SetVisible(i < model_.markTotal());
     }
     MoveExciters();
 
     connectHandlers();
-    ecran->Refresh();
+    controls.ropeSurface->Refresh();
 }
 
-void Ondeprogressive3::Paint() { ecran->Refresh(); }
+void SuperpositionWindow::Paint() { controls.ropeSurface->Refresh(); }
 
-void Ondeprogressive3::PaintEcran() { DrawRopeGrid(*ecran, ecran->ScaleWidth(), ecran->ScaleHeight()); }
-
-void Ondeprogressive3::ShowPeriod()
+void SuperpositionWindow::PaintRopeSurface()
 {
-    Textper->SetText(ui::NumberToText(ui::RoundHalfEven(model_.period, 2)) + QStringLiteral(" s"));
+    DrawRopeGrid(*controls.ropeSurface, controls.ropeSurface->ScaleWidth(),
+                 controls.ropeSurface->ScaleHeight());
 }
 
-void Ondeprogressive3::ShowAmplitude()
+void SuperpositionWindow::ShowPeriod()
 {
-    Textamp->SetText(ui::NumberToText(ui::RoundHalfEven(model_.amplitude, 2)) + QStringLiteral(" m"));
+    controls.periodText->SetText(ui::NumberToText(ui::RoundHalfEven(model_.period, 2)) +
+                                 QStringLiteral(" s"));
 }
 
-void Ondeprogressive3::MoveMark(int i, const MarkSegment &segment)
+void SuperpositionWindow::ShowAmplitude()
+{
+    controls.amplitudeText->SetText(ui::NumberToText(ui::RoundHalfEven(model_.amplitude, 2)) +
+                                    QStringLiteral(" m"));
+}
+
+void SuperpositionWindow::MoveMark(int i, const MarkSegment &segment)
 {
     if (Finite(segment))
-        marque[i]->Move(segment.x1, segment.y1, segment.x2, segment.y2);
+        controls.marks[i]->Move(segment.x1, segment.y1, segment.x2, segment.y2);
 }
 
-void Ondeprogressive3::MoveExciters()
+void SuperpositionWindow::MoveExciters()
 {
     const double half = model_.markHeight / 2.0;
-    const ui::LineSprite *first = marque[0];
-    const ui::LineSprite *last = marque[model_.markTotal() - 1];
-    excitateur1->Move(0, model_.ropeCentreY(), first->X1(), first->Y1() + half);
-    excitateur2->Move(ecran->ScaleWidth(), model_.ropeCentreY(), last->X1(), last->Y1() + half);
+    const ui::LineSprite *first = controls.marks[0];
+    const ui::LineSprite *last = controls.marks[model_.markTotal() - 1];
+    controls.exciter1->Move(0, model_.ropeCentreY(), first->X1(), first->Y1() + half);
+    controls.exciter2->Move(controls.ropeSurface->ScaleWidth(), model_.ropeCentreY(), last->X1(),
+                            last->Y1() + half);
 }
 
-void Ondeprogressive3::Timer1_Timer()
+void SuperpositionWindow::onTickTimer()
 {
     for (int i = 0; i < model_.markTotal(); ++i)
         MoveMark(i, model_.Segment(i));
@@ -100,7 +108,7 @@ void Ondeprogressive3::Timer1_Timer()
 // The vibrators. Each one starts its wave when it is switched on; switching off the last one puts
 // everything back at rest.
 
-void Ondeprogressive3::VibratorClick(int k, ui::CommandButton *button)
+void SuperpositionWindow::VibratorClick(int k, ui::CommandButton *button)
 {
     if (button->Caption() == QStringLiteral("Faire vibrer")) {
         button->SetCaption(QStringLiteral("Arrêter les vibrations"));
@@ -112,136 +120,141 @@ void Ondeprogressive3::VibratorClick(int k, ui::CommandButton *button)
     if (!model_.AnyVibratorOn())
         ResetStep();
     else
-        Timer1->SetEnabled(true);
+        controls.tickTimer->SetEnabled(true);
 }
 
-void Ondeprogressive3::Command1_Click() { VibratorClick(1, Command1); }
-void Ondeprogressive3::Command2_Click() { VibratorClick(2, Command2); }
+void SuperpositionWindow::onVibrator1Clicked() { VibratorClick(1, controls.vibrator1Button); }
+void SuperpositionWindow::onVibrator2Clicked() { VibratorClick(2, controls.vibrator2Button); }
 
-void Ondeprogressive3::Command5_Click()
+void SuperpositionWindow::onStartBothClicked()
 {
     ResetStep();
     model_.StartBoth();
-    Timer1->SetEnabled(true);
-    Command1->SetCaption(QStringLiteral("Arrêter les vibrations"));
-    Command2->SetCaption(QStringLiteral("Arrêter les vibrations"));
+    controls.tickTimer->SetEnabled(true);
+    controls.vibrator1Button->SetCaption(QStringLiteral("Arrêter les vibrations"));
+    controls.vibrator2Button->SetCaption(QStringLiteral("Arrêter les vibrations"));
 }
 
-void Ondeprogressive3::Command4_Click() { ResetStep(); }
+void SuperpositionWindow::onResetClicked() { ResetStep(); }
 
-void Ondeprogressive3::ResetStep()
+void SuperpositionWindow::ResetStep()
 {
-    Timer1->SetEnabled(false);
+    controls.tickTimer->SetEnabled(false);
     model_.Reset();
     // Every mark back at rest, in longitudinal mode too.
     for (int i = 0; i < model_.markTotal(); ++i)
         MoveMark(i, model_.RestSegment(i));
     MoveExciters();
-    Command1->SetCaption(QStringLiteral("Faire vibrer"));
-    Command2->SetCaption(QStringLiteral("Faire vibrer"));
-    Command3->SetCaption(QStringLiteral("Pause"));
+    controls.vibrator1Button->SetCaption(QStringLiteral("Faire vibrer"));
+    controls.vibrator2Button->SetCaption(QStringLiteral("Faire vibrer"));
+    controls.pauseButton->SetCaption(QStringLiteral("Pause"));
 }
 
-void Ondeprogressive3::Command3_Click()
+void SuperpositionWindow::onPauseClicked()
 {
     if (!model_.AnyVibratorOn())
         return;
-    if (Command3->Caption() == QStringLiteral("Pause")) {
-        Command3->SetCaption(QString::fromUtf8("Redémarrer"));
-        Timer1->SetEnabled(false);
+    if (controls.pauseButton->Caption() == QStringLiteral("Pause")) {
+        controls.pauseButton->SetCaption(QString::fromUtf8("Redémarrer"));
+        controls.tickTimer->SetEnabled(false);
     } else {
-        Command3->SetCaption(QStringLiteral("Pause"));
-        Timer1->SetEnabled(true);
+        controls.pauseButton->SetCaption(QStringLiteral("Pause"));
+        controls.tickTimer->SetEnabled(true);
     }
 }
 
 // Exclusive pairs: ticking one unticks the other, unticking one ticks the other.
 
-void Ondeprogressive3::Check5_Click()
+void SuperpositionWindow::onSinusoidalBoxClicked()
 {
-    const bool sinus = Check5->Value() == 1;
-    Check6->SetValue(sinus ? 0 : 1);
+    const bool sinus = controls.sinusoidalBox->Value() == 1;
+    controls.bellBox->SetValue(sinus ? 0 : 1);
     model_.shapeKind = sinus ? sinusoidalWave : bellWave;
-    Label1->SetCaption(sinus ? QString::fromUtf8("Période des oscillations:") : QString::fromUtf8("Durée de la perturbation:"));
+    controls.periodLabel->SetCaption(sinus ? QString::fromUtf8("Période des oscillations:")
+                                           : QString::fromUtf8("Durée de la perturbation:"));
 }
 
-void Ondeprogressive3::Check6_Click()
+void SuperpositionWindow::onBellBoxClicked()
 {
-    const bool bell = Check6->Value() == 1;
-    Check5->SetValue(bell ? 0 : 1);
+    const bool bell = controls.bellBox->Value() == 1;
+    controls.sinusoidalBox->SetValue(bell ? 0 : 1);
     model_.shapeKind = bell ? bellWave : sinusoidalWave;
-    Label1->SetCaption(bell ? QString::fromUtf8("Durée de la perturbation:") : QString::fromUtf8("Période des oscillations:"));
+    controls.periodLabel->SetCaption(bell ? QString::fromUtf8("Durée de la perturbation:")
+                                          : QString::fromUtf8("Période des oscillations:"));
 }
 
-void Ondeprogressive3::Check3_Click()
+void SuperpositionWindow::onInPhaseBoxClicked()
 {
-    const bool inPhase = Check3->Value() == 1;
-    Check4->SetValue(inPhase ? 0 : 1);
+    const bool inPhase = controls.inPhaseBox->Value() == 1;
+    controls.inOppositionBox->SetValue(inPhase ? 0 : 1);
     model_.phaseFactor = inPhase ? 1 : -1;
 }
 
-void Ondeprogressive3::Check4_Click()
+void SuperpositionWindow::onInOppositionBoxClicked()
 {
-    const bool opposed = Check4->Value() == 1;
-    Check3->SetValue(opposed ? 0 : 1);
+    const bool opposed = controls.inOppositionBox->Value() == 1;
+    controls.inPhaseBox->SetValue(opposed ? 0 : 1);
     model_.phaseFactor = opposed ? -1 : 1;
 }
 
-void Ondeprogressive3::Check2_Click()
+void SuperpositionWindow::onTransverseBoxClicked()
 {
-    const bool transverse = Check2->Value() == 1;
-    Check1->SetValue(transverse ? 0 : 1);
+    const bool transverse = controls.transverseBox->Value() == 1;
+    controls.longitudinalBox->SetValue(transverse ? 0 : 1);
     model_.transverse = transverse ? 1 : 0;
 }
 
-void Ondeprogressive3::Check1_Click()
+void SuperpositionWindow::onLongitudinalBoxClicked()
 {
-    const bool longitudinal = Check1->Value() == 1;
-    Check2->SetValue(longitudinal ? 0 : 1);
+    const bool longitudinal = controls.longitudinalBox->Value() == 1;
+    controls.transverseBox->SetValue(longitudinal ? 0 : 1);
     model_.transverse = longitudinal ? 0 : 1;
 }
 
 // Sliders: each takes its new value when the mouse button is released over it.
 
-void Ondeprogressive3::Slider1_MouseUp() { Timer1->SetInterval(AnimationInterval(Slider1)); }
-
-void Ondeprogressive3::Sliderperiode_MouseUp()
+void SuperpositionWindow::onAnimationSpeedSliderReleased()
 {
-    model_.period = static_cast<float>(Share(Sliderperiode, periodMax));
+    controls.tickTimer->SetInterval(AnimationInterval(controls.animationSpeedSlider));
+}
+
+void SuperpositionWindow::onPeriodSliderReleased()
+{
+    model_.period = static_cast<float>(Share(controls.periodSlider, periodMax));
     ShowPeriod();
 }
 
-void Ondeprogressive3::Slideramplitude_MouseUp()
+void SuperpositionWindow::onAmplitudeSliderReleased()
 {
-    model_.amplitude = static_cast<float>(Share(Slideramplitude, amplitudeMax));
+    model_.amplitude = static_cast<float>(Share(controls.amplitudeSlider, amplitudeMax));
     ShowAmplitude();
 }
 
-void Ondeprogressive3::Slideramortissement_MouseUp()
+void SuperpositionWindow::onDampingSliderReleased()
 {
-    model_.SetDampingRate(static_cast<float>(Share(Slideramortissement, dampingMax)));
+    model_.SetDampingRate(static_cast<float>(Share(controls.dampingSlider, dampingMax)));
 }
 
-void Ondeprogressive3::Slidermarque_MouseUp()
+void SuperpositionWindow::onMarkCountSliderReleased()
 {
-    model_.SetMarkTotal(Slidermarque->Value());
+    model_.SetMarkTotal(controls.markCountSlider->Value());
     for (int i = 0; i < markSlots; ++i) {
-        marque[i]->SetVisible(false);
+        controls.marks[i]->SetVisible(false);
         MoveMark(i, model_.RestSegment(i));
     }
     for (int i = 0; i < model_.markTotal(); ++i)
-        marque[i]->SetVisible(true);
+        controls.marks[i]->SetVisible(true);
 }
 
-void Ondeprogressive3::Sliderepaisseur_MouseUp()
+void SuperpositionWindow::onMarkHeightSliderReleased()
 {
-    model_.markHeight = std::clamp(Sliderepaisseur->Value(), minMarkSize, maxMarkSize);
+    model_.markHeight = std::clamp(controls.markHeightSlider->Value(), minMarkSize, maxMarkSize);
     if (model_.AnyVibratorOn())
         return; // the next tick applies it
     for (int i = 0; i < model_.markTotal(); ++i) {
-        const ui::LineSprite *mark = marque[i];
+        const ui::LineSprite *mark = controls.marks[i];
         const double y1 = model_.ropeCentreY() - model_.markHeight / 2.0;
-        marque[i]->Move(mark->X1(), y1, mark->X2(), y1 + model_.markHeight);
+        controls.marks[i]->Move(mark->X1(), y1, mark->X2(), y1 + model_.markHeight);
     }
     MoveExciters();
 }

@@ -18,69 +18,81 @@ class Timer;
 
 namespace waves {
 
-class Ondeprogressive3 : public shell::SimulationWindow {
+class SuperpositionWindow : public shell::SimulationWindow {
     Q_OBJECT
 public:
-    explicit Ondeprogressive3(QWidget *parent = nullptr);
+    explicit SuperpositionWindow(QWidget *parent = nullptr);
 
-    ui::Surface *ecran = nullptr;
-    std::array<ui::LineSprite *, markSlots> marque{};
-    ui::LineSprite *excitateur1 = nullptr;
-    ui::LineSprite *excitateur2 = nullptr;
-    ui::Label *Label12 = nullptr; // " 25 cm"
+    // The window's controls, as a user finds them on screen (tests drive them here).
+    struct Controls {
+        // The rope surface and what stands on it.
+        ui::Surface *ropeSurface = nullptr;
+        std::array<ui::LineSprite *, markSlots> marks{};
+        ui::LineSprite *exciter1 = nullptr; // from the left edge to the first mark
+        ui::LineSprite *exciter2 = nullptr; // from the right edge to the last mark
+        ui::Label *scaleLabel = nullptr;    // " 25 cm"
 
-    ui::ControlArray<ui::Label> Label5; // "Vibreur 1", "Vibreur 2"
-    ui::CommandButton *Command1 = nullptr;
-    ui::CommandButton *Command2 = nullptr;
-    ui::CheckBox *Check3 = nullptr; // "En phase avec le vibreur 1"
-    ui::CheckBox *Check4 = nullptr; // "En opposition avec le vibreur 1"
-    ui::CommandButton *Command5 = nullptr;
-    ui::CommandButton *Command4 = nullptr;
-    ui::CommandButton *Command3 = nullptr;
-    ui::CheckBox *Check5 = nullptr; // "Sinusoïdale"
-    ui::CheckBox *Check6 = nullptr; // "En cloche"
-    ui::CheckBox *Check2 = nullptr; // "transversale"
-    ui::CheckBox *Check1 = nullptr; // "Longitudinale"
-    ui::Label *Label1 = nullptr;
-    ui::Slider *Sliderperiode = nullptr;
-    ui::TextBox *Textper = nullptr;
-    ui::Label *Label2 = nullptr;
-    ui::Slider *Slideramplitude = nullptr;
-    ui::TextBox *Textamp = nullptr;
-    ui::Label *Label3 = nullptr;
-    ui::Slider *Slideramortissement = nullptr;
-    ui::ControlArray<ui::Label> Label4;
-    ui::Slider *Slidermarque = nullptr;
-    ui::Slider *Sliderepaisseur = nullptr;
-    ui::Label *Label9 = nullptr;
-    ui::Slider *Slider1 = nullptr;
-    ui::Frame *Frame1 = nullptr;
-    ui::Label *Label10 = nullptr; // "Longueur de la corde: L = 5 m"
-    ui::Label *Label11 = nullptr; // "Vitesse de propagation: V = 2 m/s"
-    ui::Timer *Timer1 = nullptr;
+        // The vibrators and the animation commands.
+        ui::ControlArray<ui::Label> vibratorLabel; // "Vibreur 1", "Vibreur 2"
+        ui::CommandButton *vibrator1Button = nullptr;
+        ui::CommandButton *vibrator2Button = nullptr;
+        ui::CheckBox *inPhaseBox = nullptr;      // "En phase avec le vibreur 1"
+        ui::CheckBox *inOppositionBox = nullptr; // "En opposition avec le vibreur 1"
+        ui::CommandButton *startBothButton = nullptr;
+        ui::CommandButton *resetButton = nullptr; // "R.A.Z."
+        ui::CommandButton *pauseButton = nullptr; // "Pause", "Redémarrer"
+
+        // Shape and wave kind.
+        ui::CheckBox *sinusoidalBox = nullptr;   // "Sinusoïdale"
+        ui::CheckBox *bellBox = nullptr;         // "En cloche"
+        ui::CheckBox *transverseBox = nullptr;   // "transversale"
+        ui::CheckBox *longitudinalBox = nullptr; // "Longitudinale"
+
+        // The sliders, with their captions and the values they set.
+        ui::Label *periodLabel = nullptr;
+        ui::Slider *periodSlider = nullptr;
+        ui::TextBox *periodText = nullptr;
+        ui::Label *amplitudeLabel = nullptr;
+        ui::Slider *amplitudeSlider = nullptr;
+        ui::TextBox *amplitudeText = nullptr;
+        ui::Label *dampingLabel = nullptr;
+        ui::Slider *dampingSlider = nullptr;
+        ui::ControlArray<ui::Label> markSettingLabel; // number of marks, thickness of the rope
+        ui::Slider *markCountSlider = nullptr;
+        ui::Slider *markHeightSlider = nullptr;
+        ui::Label *animationSpeedLabel = nullptr;
+        ui::Slider *animationSpeedSlider = nullptr;
+
+        // What cannot be changed.
+        ui::Frame *fixedValuesFrame = nullptr;
+        ui::Label *ropeLengthLabel = nullptr; // "Longueur de la corde: L = 5 m"
+        ui::Label *waveSpeedLabel = nullptr;  // "Vitesse de propagation: V = 2 m/s"
+        ui::Timer *tickTimer = nullptr;
+    };
+    Controls controls;
 
     const Superposition &Model() const { return model_; }
     double deformation(double tau) const { return model_.Deformation(tau); }
 
     // Handlers, public so that tests drive them as the controls and the timer do.
-    void Timer1_Timer();
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void Command5_Click();
-    void Check1_Click();
-    void Check2_Click();
-    void Check3_Click();
-    void Check4_Click();
-    void Check5_Click();
-    void Check6_Click();
-    void Slider1_MouseUp();
-    void Sliderperiode_MouseUp();
-    void Slideramplitude_MouseUp();
-    void Slideramortissement_MouseUp();
-    void Slidermarque_MouseUp();
-    void Sliderepaisseur_MouseUp();
+    void onTickTimer();
+    void onVibrator1Clicked();
+    void onVibrator2Clicked();
+    void onPauseClicked();
+    void onResetClicked();
+    void onStartBothClicked();
+    void onLongitudinalBoxClicked();
+    void onTransverseBoxClicked();
+    void onInPhaseBoxClicked();
+    void onInOppositionBoxClicked();
+    void onSinusoidalBoxClicked();
+    void onBellBoxClicked();
+    void onAnimationSpeedSliderReleased();
+    void onPeriodSliderReleased();
+    void onAmplitudeSliderReleased();
+    void onDampingSliderReleased();
+    void onMarkCountSliderReleased();
+    void onMarkHeightSliderReleased();
 
 protected:
     void Paint() override;
@@ -91,7 +103,7 @@ private:
     void buildChoices();
     void buildSliders();
     void connectHandlers();
-    void PaintEcran();
+    void PaintRopeSurface();
 
     void VibratorClick(int k, ui::CommandButton *button);
     void ResetStep();

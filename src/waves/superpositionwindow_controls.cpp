@@ -3,7 +3,7 @@
 #include "ui/sprites.h"
 #include "ui/surface.h"
 #include "ui/timer.h"
-#include "waves/ondeprogressive3.h"
+#include "waves/superpositionwindow.h"
 
 namespace waves {
 namespace {
@@ -40,87 +40,102 @@ void Box(ui::Form *client, const QString &name, int x, int y, int w, int h)
 
 } // namespace
 
-void Ondeprogressive3::buildRope()
+void SuperpositionWindow::buildRope()
 {
     Client()->SetBackColor(ui::RGB(224, 224, 224));
-    ecran = new ui::Surface(Client(), static_cast<int>(twoWaveScaleWidth) + 4, static_cast<int>(twoWaveScaleHeight) + 4);
-    ecran->setObjectName(QStringLiteral("ecran"));
-    ecran->setAccessibleName(Text("Corde"));
-    ecran->move(10, 8);
-    ecran->SetBackColor(ui::colors::White);
-    ecran->Cls();
+    controls.ropeSurface = new ui::Surface(Client(), static_cast<int>(twoWaveScaleWidth) + 4,
+                                           static_cast<int>(twoWaveScaleHeight) + 4);
+    controls.ropeSurface->setObjectName(QStringLiteral("ecran"));
+    controls.ropeSurface->setAccessibleName(Text("Corde"));
+    controls.ropeSurface->move(10, 8);
+    controls.ropeSurface->SetBackColor(ui::colors::White);
+    controls.ropeSurface->Cls();
 
-    Label12 = AutoLabel(ecran, QStringLiteral("Label12"), QStringLiteral("10 cm"), 2, 0);
-    Label12->SetTransparent();
-    Label12->SetForeColor(ui::RGB(96, 96, 96));
-    Label12->Move(2, twoWaveScaleWidth / 40 - Label12->Height() - 1);
+    controls.scaleLabel =
+        AutoLabel(controls.ropeSurface, QStringLiteral("Label12"), QStringLiteral("10 cm"), 2, 0);
+    controls.scaleLabel->SetTransparent();
+    controls.scaleLabel->SetForeColor(ui::RGB(96, 96, 96));
+    controls.scaleLabel->Move(2, twoWaveScaleWidth / 40 - controls.scaleLabel->Height() - 1);
 
     for (int i = 0; i < markSlots; ++i) {
-        marque[i] = ecran->AddLine(QStringLiteral("marque"));
-        marque[i]->SetBorderWidth(5);
-        marque[i]->SetBorderColor(ui::colors::Black);
-        marque[i]->SetVisible(false);
+        controls.marks[i] = controls.ropeSurface->AddLine(QStringLiteral("marque"));
+        controls.marks[i]->SetBorderWidth(5);
+        controls.marks[i]->SetBorderColor(ui::colors::Black);
+        controls.marks[i]->SetVisible(false);
     }
-    for (auto *exciter : {&excitateur1, &excitateur2}) {
-        *exciter = ecran->AddLine(exciter == &excitateur1 ? QStringLiteral("excitateur1") : QStringLiteral("excitateur2"));
+    for (auto *exciter : {&controls.exciter1, &controls.exciter2}) {
+        *exciter = controls.ropeSurface->AddLine(
+            exciter == &controls.exciter1 ? QStringLiteral("excitateur1") : QStringLiteral("excitateur2"));
         (*exciter)->SetBorderColor(ui::RGB(255, 0, 0));
         (*exciter)->SetBorderWidth(3);
     }
-    Timer1 = new ui::Timer(this, QStringLiteral("Timer1"), 120, false);
+    controls.tickTimer = new ui::Timer(this, QStringLiteral("Timer1"), 120, false);
 }
 
-void Ondeprogressive3::buildVibrators()
+void SuperpositionWindow::buildVibrators()
 {
     // Vibrator 1 on the left, vibrator 2 on the right with its phase, the common commands between.
     Box(Client(), QStringLiteral("Shape1"), 10, rowTop, 232, 92);
-    Label5[0] = AutoLabel(Client(), QStringLiteral("Label5"), QStringLiteral("Vibreur 1"), 20, rowTop + 8);
-    Label5[0]->SetFontSpec(12, true);
-    Command1 = Button(Client(), QStringLiteral("Command1"), QStringLiteral("Faire vibrer"), greenButton);
-    Command1->setGeometry(20, rowTop + 40, 212, 36);
+    controls.vibratorLabel[0] =
+        AutoLabel(Client(), QStringLiteral("Label5"), QStringLiteral("Vibreur 1"), 20, rowTop + 8);
+    controls.vibratorLabel[0]->SetFontSpec(12, true);
+    controls.vibrator1Button =
+        Button(Client(), QStringLiteral("Command1"), QStringLiteral("Faire vibrer"), greenButton);
+    controls.vibrator1Button->setGeometry(20, rowTop + 40, 212, 36);
 
     Box(Client(), QStringLiteral("Shape2"), 775, rowTop, 236, 140);
-    Label5[1] = AutoLabel(Client(), QStringLiteral("Label5"), QStringLiteral("Vibreur 2"), 785, rowTop + 8);
-    Label5[1]->SetFontSpec(12, true);
-    Command2 = Button(Client(), QStringLiteral("Command2"), QStringLiteral("Faire vibrer"), greenButton);
-    Command2->setGeometry(789, rowTop + 40, 212, 36);
-    Check3 = new ui::CheckBox(Client(), QStringLiteral("Check3"), QStringLiteral("En phase avec le vibreur 1"));
-    Check3->setGeometry(789, rowTop + 86, 215, 20);
-    Check3->SetValue(1);
-    Check4 = new ui::CheckBox(Client(), QStringLiteral("Check4"), QStringLiteral("En opposition avec le vibreur 1"));
-    Check4->setGeometry(789, rowTop + 108, 215, 20);
+    controls.vibratorLabel[1] =
+        AutoLabel(Client(), QStringLiteral("Label5"), QStringLiteral("Vibreur 2"), 785, rowTop + 8);
+    controls.vibratorLabel[1]->SetFontSpec(12, true);
+    controls.vibrator2Button =
+        Button(Client(), QStringLiteral("Command2"), QStringLiteral("Faire vibrer"), greenButton);
+    controls.vibrator2Button->setGeometry(789, rowTop + 40, 212, 36);
+    controls.inPhaseBox =
+        new ui::CheckBox(Client(), QStringLiteral("Check3"), QStringLiteral("En phase avec le vibreur 1"));
+    controls.inPhaseBox->setGeometry(789, rowTop + 86, 215, 20);
+    controls.inPhaseBox->SetValue(1);
+    controls.inOppositionBox = new ui::CheckBox(Client(), QStringLiteral("Check4"),
+                                                QStringLiteral("En opposition avec le vibreur 1"));
+    controls.inOppositionBox->setGeometry(789, rowTop + 108, 215, 20);
 
-    Command5 = Button(Client(), QStringLiteral("Command5"), Text("Démarrer en même temps les deux vibreurs"), blueButton);
-    Command5->setGeometry(262, rowTop, 494, 40);
-    Command4 = Button(Client(), QStringLiteral("Command4"), QStringLiteral("R.A.Z."), blueButton);
-    Command4->setGeometry(262, rowTop + 50, 242, 36);
-    Command3 = Button(Client(), QStringLiteral("Command3"), QStringLiteral("Pause"), blueButton);
-    Command3->setGeometry(514, rowTop + 50, 242, 36);
+    controls.startBothButton = Button(Client(), QStringLiteral("Command5"),
+                                      Text("Démarrer en même temps les deux vibreurs"), blueButton);
+    controls.startBothButton->setGeometry(262, rowTop, 494, 40);
+    controls.resetButton = Button(Client(), QStringLiteral("Command4"), QStringLiteral("R.A.Z."), blueButton);
+    controls.resetButton->setGeometry(262, rowTop + 50, 242, 36);
+    controls.pauseButton = Button(Client(), QStringLiteral("Command3"), QStringLiteral("Pause"), blueButton);
+    controls.pauseButton->setGeometry(514, rowTop + 50, 242, 36);
 }
 
-void Ondeprogressive3::buildChoices()
+void SuperpositionWindow::buildChoices()
 {
     const int top = rowTop + 108;
     Box(Client(), QStringLiteral("Shape3"), 10, top, 232, 58);
-    Check5 = new ui::CheckBox(Client(), QStringLiteral("Check5"), Text("Sinusoïdale"));
-    Check5->setGeometry(20, top + 8, 200, 20);
-    Check5->SetValue(1);
-    Check6 = new ui::CheckBox(Client(), QStringLiteral("Check6"), QStringLiteral("En cloche"));
-    Check6->setGeometry(20, top + 30, 200, 20);
+    controls.sinusoidalBox = new ui::CheckBox(Client(), QStringLiteral("Check5"), Text("Sinusoïdale"));
+    controls.sinusoidalBox->setGeometry(20, top + 8, 200, 20);
+    controls.sinusoidalBox->SetValue(1);
+    controls.bellBox = new ui::CheckBox(Client(), QStringLiteral("Check6"), QStringLiteral("En cloche"));
+    controls.bellBox->setGeometry(20, top + 30, 200, 20);
 
     Box(Client(), QStringLiteral("Shape4"), 10, top + 66, 232, 58);
-    Check2 = new ui::CheckBox(Client(), QStringLiteral("Check2"), QStringLiteral("transversale"));
-    Check2->setGeometry(20, top + 74, 200, 20);
-    Check2->SetValue(1);
-    Check1 = new ui::CheckBox(Client(), QStringLiteral("Check1"), QStringLiteral("Longitudinale"));
-    Check1->setGeometry(20, top + 96, 200, 20);
+    controls.transverseBox =
+        new ui::CheckBox(Client(), QStringLiteral("Check2"), QStringLiteral("transversale"));
+    controls.transverseBox->setGeometry(20, top + 74, 200, 20);
+    controls.transverseBox->SetValue(1);
+    controls.longitudinalBox =
+        new ui::CheckBox(Client(), QStringLiteral("Check1"), QStringLiteral("Longitudinale"));
+    controls.longitudinalBox->setGeometry(20, top + 96, 200, 20);
 
-    Frame1 = new ui::Frame(Client(), QStringLiteral("Frame1"), Text("Caractéristiques non modifiables"));
-    Frame1->setGeometry(775, rowTop + 150, 236, 74);
-    Label10 = AutoLabel(Frame1, QStringLiteral("Label10"), QStringLiteral("Longueur de la corde: L = 5 m"), 10, 24);
-    Label11 = AutoLabel(Frame1, QStringLiteral("Label11"), QStringLiteral("Vitesse de propagation: V = 2 m/s"), 10, 46);
+    controls.fixedValuesFrame =
+        new ui::Frame(Client(), QStringLiteral("Frame1"), Text("Caractéristiques non modifiables"));
+    controls.fixedValuesFrame->setGeometry(775, rowTop + 150, 236, 74);
+    controls.ropeLengthLabel = AutoLabel(controls.fixedValuesFrame, QStringLiteral("Label10"),
+                                         QStringLiteral("Longueur de la corde: L = 5 m"), 10, 24);
+    controls.waveSpeedLabel = AutoLabel(controls.fixedValuesFrame, QStringLiteral("Label11"),
+                                        QStringLiteral("Vitesse de propagation: V = 2 m/s"), 10, 46);
 }
 
-void Ondeprogressive3::buildSliders()
+void SuperpositionWindow::buildSliders()
 {
     // Two rows of three sliders between the choices and the vibrator 2 group, each with "-" and
     // "+" at its ends and the value it sets beside it where it has one.
@@ -137,16 +152,18 @@ void Ondeprogressive3::buildSliders()
     ui::Label *marks = nullptr;
     ui::Label *thickness = nullptr;
     const SliderRow rows[] = {
-        {&Sliderperiode, "Sliderpériode", &Label1, "Label1", "Période des oscillations :", 5, 100, 1, 20, &Textper,
-         "Textper"},
-        {&Slideramplitude, "Slideramplitude", &Label2, "Label2", "Amplitude des oscillations :", 0, 50, 5, 25,
-         &Textamp, "Textamp"},
-        {&Slideramortissement, "Slideramortissement", &Label3, "Label3", "Amortissement :", 0, 50, 5, 10, nullptr,
-         nullptr},
-        {&Slidermarque, "Slidermarque", &marks, "Label4", "Marques sur la corde :", 20, 100, 5, 80, nullptr, nullptr},
-        {&Sliderepaisseur, "Sliderépaisseur", &thickness, "Label4", "Epaisseur de la corde :", 1, 150, 5, 2, nullptr,
-         nullptr},
-        {&Slider1, "Slider1", &Label9, "Label9", "Vitesse de l'animation", 1, 10, 1, 5, nullptr, nullptr},
+        {&controls.periodSlider, "Sliderpériode", &controls.periodLabel, "Label1",
+         "Période des oscillations :", 5, 100, 1, 20, &controls.periodText, "Textper"},
+        {&controls.amplitudeSlider, "Slideramplitude", &controls.amplitudeLabel, "Label2",
+         "Amplitude des oscillations :", 0, 50, 5, 25, &controls.amplitudeText, "Textamp"},
+        {&controls.dampingSlider, "Slideramortissement", &controls.dampingLabel, "Label3",
+         "Amortissement :", 0, 50, 5, 10, nullptr, nullptr},
+        {&controls.markCountSlider, "Slidermarque", &marks, "Label4", "Marques sur la corde :", 20, 100, 5, 80,
+         nullptr, nullptr},
+        {&controls.markHeightSlider, "Sliderépaisseur", &thickness, "Label4", "Epaisseur de la corde :", 1, 150,
+         5, 2, nullptr, nullptr},
+        {&controls.animationSpeedSlider, "Slider1", &controls.animationSpeedLabel, "Label9",
+         "Vitesse de l'animation", 1, 10, 1, 5, nullptr, nullptr},
     };
     const int top = rowTop + 108;
     Box(Client(), QStringLiteral("Shape5"), 252, top, 513, 124);
@@ -176,31 +193,41 @@ void Ondeprogressive3::buildSliders()
             *s.text = box;
         }
     }
-    Label4[0] = marks;
-    Label4[1] = thickness;
+    controls.markSettingLabel[0] = marks;
+    controls.markSettingLabel[1] = thickness;
 }
 
-void Ondeprogressive3::connectHandlers()
+void SuperpositionWindow::connectHandlers()
 {
-    connect(Timer1, &ui::Timer::Tick, this, &Ondeprogressive3::Timer1_Timer);
-    connect(Command1, &ui::CommandButton::Click, this, &Ondeprogressive3::Command1_Click);
-    connect(Command2, &ui::CommandButton::Click, this, &Ondeprogressive3::Command2_Click);
-    connect(Command3, &ui::CommandButton::Click, this, &Ondeprogressive3::Command3_Click);
-    connect(Command4, &ui::CommandButton::Click, this, &Ondeprogressive3::Command4_Click);
-    connect(Command5, &ui::CommandButton::Click, this, &Ondeprogressive3::Command5_Click);
-    connect(Check1, &ui::CheckBox::Click, this, &Ondeprogressive3::Check1_Click);
-    connect(Check2, &ui::CheckBox::Click, this, &Ondeprogressive3::Check2_Click);
-    connect(Check3, &ui::CheckBox::Click, this, &Ondeprogressive3::Check3_Click);
-    connect(Check4, &ui::CheckBox::Click, this, &Ondeprogressive3::Check4_Click);
-    connect(Check5, &ui::CheckBox::Click, this, &Ondeprogressive3::Check5_Click);
-    connect(Check6, &ui::CheckBox::Click, this, &Ondeprogressive3::Check6_Click);
-    connect(Slider1, &ui::Slider::MouseUp, this, &Ondeprogressive3::Slider1_MouseUp);
-    connect(Sliderperiode, &ui::Slider::MouseUp, this, &Ondeprogressive3::Sliderperiode_MouseUp);
-    connect(Slideramplitude, &ui::Slider::MouseUp, this, &Ondeprogressive3::Slideramplitude_MouseUp);
-    connect(Slideramortissement, &ui::Slider::MouseUp, this, &Ondeprogressive3::Slideramortissement_MouseUp);
-    connect(Slidermarque, &ui::Slider::MouseUp, this, &Ondeprogressive3::Slidermarque_MouseUp);
-    connect(Sliderepaisseur, &ui::Slider::MouseUp, this, &Ondeprogressive3::Sliderepaisseur_MouseUp);
-    connect(ecran, &ui::Surface::Paint, this, &Ondeprogressive3::PaintEcran);
+    connect(controls.tickTimer, &ui::Timer::Tick, this, &SuperpositionWindow::onTickTimer);
+    connect(controls.vibrator1Button, &ui::CommandButton::Click, this,
+            &SuperpositionWindow::onVibrator1Clicked);
+    connect(controls.vibrator2Button, &ui::CommandButton::Click, this,
+            &SuperpositionWindow::onVibrator2Clicked);
+    connect(controls.pauseButton, &ui::CommandButton::Click, this, &SuperpositionWindow::onPauseClicked);
+    connect(controls.resetButton, &ui::CommandButton::Click, this, &SuperpositionWindow::onResetClicked);
+    connect(controls.startBothButton, &ui::CommandButton::Click, this,
+            &SuperpositionWindow::onStartBothClicked);
+    connect(controls.longitudinalBox, &ui::CheckBox::Click, this,
+            &SuperpositionWindow::onLongitudinalBoxClicked);
+    connect(controls.transverseBox, &ui::CheckBox::Click, this, &SuperpositionWindow::onTransverseBoxClicked);
+    connect(controls.inPhaseBox, &ui::CheckBox::Click, this, &SuperpositionWindow::onInPhaseBoxClicked);
+    connect(controls.inOppositionBox, &ui::CheckBox::Click, this,
+            &SuperpositionWindow::onInOppositionBoxClicked);
+    connect(controls.sinusoidalBox, &ui::CheckBox::Click, this, &SuperpositionWindow::onSinusoidalBoxClicked);
+    connect(controls.bellBox, &ui::CheckBox::Click, this, &SuperpositionWindow::onBellBoxClicked);
+    connect(controls.animationSpeedSlider, &ui::Slider::MouseUp, this,
+            &SuperpositionWindow::onAnimationSpeedSliderReleased);
+    connect(controls.periodSlider, &ui::Slider::MouseUp, this, &SuperpositionWindow::onPeriodSliderReleased);
+    connect(controls.amplitudeSlider, &ui::Slider::MouseUp, this,
+            &SuperpositionWindow::onAmplitudeSliderReleased);
+    connect(controls.dampingSlider, &ui::Slider::MouseUp, this,
+            &SuperpositionWindow::onDampingSliderReleased);
+    connect(controls.markCountSlider, &ui::Slider::MouseUp, this,
+            &SuperpositionWindow::onMarkCountSliderReleased);
+    connect(controls.markHeightSlider, &ui::Slider::MouseUp, this,
+            &SuperpositionWindow::onMarkHeightSliderReleased);
+    connect(controls.ropeSurface, &ui::Surface::Paint, this, &SuperpositionWindow::PaintRopeSurface);
 }
 
 } // namespace waves
