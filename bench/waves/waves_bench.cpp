@@ -9,36 +9,36 @@
 #include "ui/controls.h"
 #include "ui/surface.h"
 #include "ui/timer.h"
-#include "waves/ondeprogressive1.h"
-#include "waves/ondeprogressive2.h"
-#include "waves/ondeprogressive3.h"
+#include "waves/ropeoptionsdialog.h"
+#include "waves/ropewindow.h"
+#include "waves/superpositionwindow.h"
 
 namespace {
 
 // 100 marks of thickness 150, the periodic shape, the fixed end, both marked points with both
 // traces, the wave running.
-void Heaviest(waves::Ondeprogressive1 &w)
+void Heaviest(waves::RopeWindow &w)
 {
-    w.carac->trigger();
-    waves::Ondeprogressive2 *dialog = w.OptionsDialog();
-    dialog->VScroll1[0]->SetValue(100);
-    dialog->VScroll1[1]->SetValue(150);
-    dialog->OKButton->click();
-    w.Check1[3]->click();
-    w.Check7->click();
-    w.Check4->click();
-    w.Check5->click();
-    w.Command1->click();
+    w.controls.ropeSettingsAction->trigger();
+    waves::RopeOptionsDialog *dialog = w.OpenedOptionsDialog();
+    dialog->controls.settingScroll[0]->SetValue(100);
+    dialog->controls.settingScroll[1]->SetValue(150);
+    dialog->controls.okButton->click();
+    w.controls.shapeBox[3]->click();
+    w.controls.fixedEndBox->click();
+    w.controls.redTraceBox->click();
+    w.controls.blueTraceBox->click();
+    w.controls.startButton->click();
 }
 
 // 100 marks, both vibrators running, the fastest animation.
-void Heaviest(waves::Ondeprogressive3 &w)
+void Heaviest(waves::SuperpositionWindow &w)
 {
-    w.Slidermarque->SetValue(100);
-    w.Slidermarque_MouseUp();
-    w.Slider1->SetValue(10);
-    w.Slider1_MouseUp();
-    w.Command5->click();
+    w.controls.markCountSlider->SetValue(100);
+    w.onMarkCountSliderReleased();
+    w.controls.animationSpeedSlider->SetValue(10);
+    w.onAnimationSpeedSliderReleased();
+    w.controls.startBothButton->click();
 }
 
 // What Qt paints after a tick: the surface's image and its sprites.
@@ -52,24 +52,24 @@ void Render(QWidget *surface, QImage &target)
 
 static void RopeTick(benchmark::State &state)
 {
-    waves::Ondeprogressive1 w;
+    waves::RopeWindow w;
     Heaviest(w);
     for (auto _ : state)
-        w.Timer1_Timer();
-    state.counters["budget_ms"] = 0.05 * w.Timer1->Interval();
+        w.onTickTimer();
+    state.counters["budget_ms"] = 0.05 * w.controls.tickTimer->Interval();
 }
 BENCHMARK(RopeTick)->Unit(benchmark::kMicrosecond);
 
 static void RopeTickWithRepaint(benchmark::State &state)
 {
-    waves::Ondeprogressive1 w;
+    waves::RopeWindow w;
     Heaviest(w);
-    QImage rope(w.Ecran->size(), QImage::Format_RGB32);
-    QImage scope(w.Ecran2->size(), QImage::Format_RGB32);
+    QImage rope(w.controls.ropeSurface->size(), QImage::Format_RGB32);
+    QImage scope(w.controls.scopeSurface->size(), QImage::Format_RGB32);
     for (auto _ : state) {
-        w.Timer1_Timer();
-        Render(w.Ecran, rope);
-        Render(w.Ecran2, scope);
+        w.onTickTimer();
+        Render(w.controls.ropeSurface, rope);
+        Render(w.controls.scopeSurface, scope);
     }
 }
 BENCHMARK(RopeTickWithRepaint)->Unit(benchmark::kMicrosecond);
@@ -77,35 +77,35 @@ BENCHMARK(RopeTickWithRepaint)->Unit(benchmark::kMicrosecond);
 // The rope surface's own paint step (background, grid and arrow) and its display with 101 marks.
 static void RopeSurfaceFullRepaint(benchmark::State &state)
 {
-    waves::Ondeprogressive1 w;
+    waves::RopeWindow w;
     Heaviest(w);
-    w.Timer1_Timer();
-    QImage rope(w.Ecran->size(), QImage::Format_RGB32);
+    w.onTickTimer();
+    QImage rope(w.controls.ropeSurface->size(), QImage::Format_RGB32);
     for (auto _ : state) {
-        w.Ecran->Refresh();
-        Render(w.Ecran, rope);
+        w.controls.ropeSurface->Refresh();
+        Render(w.controls.ropeSurface, rope);
     }
 }
 BENCHMARK(RopeSurfaceFullRepaint)->Unit(benchmark::kMicrosecond);
 
 static void SuperpositionTick(benchmark::State &state)
 {
-    waves::Ondeprogressive3 w;
+    waves::SuperpositionWindow w;
     Heaviest(w);
     for (auto _ : state)
-        w.Timer1_Timer();
-    state.counters["budget_ms"] = 0.05 * w.Timer1->Interval();
+        w.onTickTimer();
+    state.counters["budget_ms"] = 0.05 * w.controls.tickTimer->Interval();
 }
 BENCHMARK(SuperpositionTick)->Unit(benchmark::kMicrosecond);
 
 static void SuperpositionTickWithRepaint(benchmark::State &state)
 {
-    waves::Ondeprogressive3 w;
+    waves::SuperpositionWindow w;
     Heaviest(w);
-    QImage rope(w.ecran->size(), QImage::Format_RGB32);
+    QImage rope(w.controls.ropeSurface->size(), QImage::Format_RGB32);
     for (auto _ : state) {
-        w.Timer1_Timer();
-        Render(w.ecran, rope);
+        w.onTickTimer();
+        Render(w.controls.ropeSurface, rope);
     }
 }
 BENCHMARK(SuperpositionTickWithRepaint)->Unit(benchmark::kMicrosecond);

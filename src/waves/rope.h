@@ -19,7 +19,7 @@ constexpr double maxSpeed = 2;       // m/s: the right end of the speed scroll b
 constexpr std::array<float, 5> maxShapeTime{0.0F, 1.0F, 1.0F, 15.0F, 15.0F};
 constexpr float piValue = 3.1415925F; // the value of pi the shapes use, single precision
 
-constexpr int markSlots = 101; // the marks Line2(0) to Line2(100)
+constexpr int markSlots = 101; // the marks 0 to 100 a rope surface holds
 constexpr int minMarkCount = 20;
 constexpr int maxMarkCount = 100;
 constexpr int minMarkSize = 1;   // surface units

@@ -12,16 +12,21 @@ class Label;
 
 namespace waves {
 
-class Ondeprogressive2 : public QDialog {
+class RopeOptionsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit Ondeprogressive2(QWidget *owner);
+    explicit RopeOptionsDialog(QWidget *owner);
 
-    ui::ControlArray<ui::Label> label1;
-    ui::ControlArray<ui::ScrollBar> VScroll1;
-    ui::ControlArray<ui::TextBox> Text1;
-    ui::CommandButton *OKButton = nullptr;
-    ui::CommandButton *CancelButton = nullptr;
+    // The dialog's controls, two rows side by side: 0 the number of marks, 1 their size (tests
+    // drive them here).
+    struct Controls {
+        ui::ControlArray<ui::Label> settingLabel;
+        ui::ControlArray<ui::ScrollBar> settingScroll;
+        ui::ControlArray<ui::TextBox> settingText;
+        ui::CommandButton *okButton = nullptr;
+        ui::CommandButton *cancelButton = nullptr;
+    };
+    Controls controls;
 
     // Shows the dialog modally over its owner, without waiting; its paint step sets the scroll
     // bars from the shared marks.
@@ -29,9 +34,9 @@ public:
     void Paint();
 
     // Handlers, public so that tests drive them as the controls do.
-    void VScroll1_Change();
-    void OKButton_Click();
-    void CancelButton_Click();
+    void onSettingScrollChanged();
+    void onOkClicked();
+    void onCancelClicked();
 
 signals:
     void Hidden();
