@@ -16,14 +16,14 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include "optics/bancoptique1.h"
+#include "optics/benchwindow.h"
 #include "ui/dialogs.h"
 #include "ui/dragdrop.h"
 #include "ui/label.h"
 #include "ui/surface.h"
 #include "ui/text.h"
 
-using optics::Bancoptique1;
+using optics::BenchWindow;
 
 namespace {
 
@@ -125,7 +125,7 @@ protected:
 
     QTemporaryDir dir;
     ui::ScriptedDialogs dialogs;
-    Bancoptique1 w;
+    BenchWindow w;
 };
 
 TEST_F(Editing, TheEyeStaysWithinItsLimitsThroughItsButtons)

@@ -6,12 +6,12 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "optics/bancoptique1.h"
+#include "optics/benchwindow.h"
 #include "ui/dialogs.h"
 
 namespace {
 
-void EverythingOn(optics::Bancoptique1 &w)
+void EverythingOn(optics::BenchWindow &w)
 {
     for (int i = 1; i <= optics::kSlotCount; ++i)
         w.Checklentille[i]->SetValue(1);
@@ -30,7 +30,7 @@ void EverythingOn(optics::Bancoptique1 &w)
 static void RefreshBenchFull(benchmark::State &state)
 {
     ui::ScriptedDialogs dialogs;
-    optics::Bancoptique1 w;
+    optics::BenchWindow w;
     EverythingOn(w);
     for (auto _ : state)
         w.RefreshBench();
@@ -41,7 +41,7 @@ BENCHMARK(RefreshBenchFull)->Unit(benchmark::kMicrosecond);
 static void RefreshBenchAndPaint(benchmark::State &state)
 {
     ui::ScriptedDialogs dialogs;
-    optics::Bancoptique1 w;
+    optics::BenchWindow w;
     w.Open(nullptr);
     EverythingOn(w);
     QApplication::processEvents();
@@ -55,7 +55,7 @@ BENCHMARK(RefreshBenchAndPaint)->Unit(benchmark::kMicrosecond);
 static void RedrawWhileDraggingFull(benchmark::State &state)
 {
     ui::ScriptedDialogs dialogs;
-    optics::Bancoptique1 w;
+    optics::BenchWindow w;
     EverythingOn(w);
     double x = -0.6;
     for (auto _ : state) {
@@ -72,7 +72,7 @@ BENCHMARK(RedrawWhileDraggingFull)->Unit(benchmark::kMicrosecond);
 static void DragStepOfTheLens(benchmark::State &state)
 {
     ui::ScriptedDialogs dialogs;
-    optics::Bancoptique1 w;
+    optics::BenchWindow w;
     EverythingOn(w);
     double x = 450;
     for (auto _ : state) {
@@ -85,7 +85,7 @@ BENCHMARK(DragStepOfTheLens)->Unit(benchmark::kMicrosecond);
 static void DragStepOfTheObject(benchmark::State &state)
 {
     ui::ScriptedDialogs dialogs;
-    optics::Bancoptique1 w;
+    optics::BenchWindow w;
     EverythingOn(w);
     double x = 100;
     for (auto _ : state) {
@@ -101,7 +101,7 @@ static void OpenDiagramInFull(benchmark::State &state)
     ui::ScriptedDialogs dialogs;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("banc.opt"));
-    optics::Bancoptique1 w;
+    optics::BenchWindow w;
     EverythingOn(w);
     dialogs.AnswerFile(path);
     w.enregistrer->trigger();

@@ -1,7 +1,7 @@
 // The optical bench window driven through its boxes, options and step buttons: what is drawn on
 // `Tableau` (read as pixels, 1000 x 344 inside, x = 500 (X + 1) and y = 172 - 860 Y at the
 // defaults) and which letters show.
-#include "optics/bancoptique1.h"
+#include "optics/benchwindow.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -13,8 +13,6 @@
 #include "ui/dialogs.h"
 #include "ui/label.h"
 #include "ui/surface.h"
-
-using optics::Bancoptique1;
 
 namespace {
 
@@ -78,7 +76,7 @@ protected:
     }
 
     ui::ScriptedDialogs dialogs;
-    Bancoptique1 w;
+    optics::BenchWindow w;
 };
 
 TEST_F(BenchWindow, LoadsBlankWithItsControls)

@@ -23,10 +23,10 @@ struct DragSourceInfo;
 
 namespace optics {
 
-class Bancoptique1 : public shell::SimulationWindow {
+class BenchWindow : public shell::SimulationWindow {
     Q_OBJECT
 public:
-    explicit Bancoptique1(QWidget *parent = nullptr);
+    explicit BenchWindow(QWidget *parent = nullptr);
 
     // The drawing and the letters on it.
     ui::Surface *Tableau = nullptr;

@@ -5,7 +5,7 @@
 #include <QKeySequence>
 #include <cmath>
 
-#include "optics/bancoptique1.h"
+#include "optics/benchwindow.h"
 #include "optics/edits.h"
 #include "ui/label.h"
 #include "ui/mousecodes.h"
@@ -33,7 +33,7 @@ QString Rounded(double value, int decimals)
 
 } // namespace
 
-void Bancoptique1::valider_Click()
+void BenchWindow::valider_Click()
 {
     // Every enabled field is read back, edited or not, in the order of the frame.
     TypedValues typed;
@@ -60,7 +60,7 @@ void Bancoptique1::valider_Click()
     RefreshBench();
 }
 
-void Bancoptique1::Comboxpas_Click(int index)
+void BenchWindow::Comboxpas_Click(int index)
 {
     if (index < 0 || index >= Comboxpas->ListCount())
         return;
@@ -68,7 +68,7 @@ void Bancoptique1::Comboxpas_Click(int index)
     bench_.step = ui::TextToNumber(Comboxpas->List(index));
 }
 
-void Bancoptique1::showReadout(const QString &caption, double X, double top)
+void BenchWindow::showReadout(const QString &caption, double X, double top)
 {
     curseur->SetCaption(caption);
     const double width = curseur->Width();
@@ -77,7 +77,7 @@ void Bancoptique1::showReadout(const QString &caption, double X, double top)
         curseur->raise();
 }
 
-void Bancoptique1::Tableau_MouseDown(int, int, double x, double y)
+void BenchWindow::Tableau_MouseDown(int, int, double x, double y)
 {
     const double SH = bench_.SH;
     showReadout(QStringLiteral(" x = ") + Rounded(bench_.BenchX(x), 4) + QStringLiteral(" m") +
@@ -86,7 +86,7 @@ void Bancoptique1::Tableau_MouseDown(int, int, double x, double y)
                 x, y - curseur->Height());
 }
 
-void Bancoptique1::Tableau_MouseMove(int button, int, double x, double y)
+void BenchWindow::Tableau_MouseMove(int button, int, double x, double y)
 {
     if (button == ui::LeftButton) {
         const double SH = bench_.SH;
@@ -100,13 +100,13 @@ void Bancoptique1::Tableau_MouseMove(int button, int, double x, double y)
     DrawConstruction();
 }
 
-void Bancoptique1::Tableau_MouseUp(int, int, double, double)
+void BenchWindow::Tableau_MouseUp(int, int, double, double)
 {
     curseur->setVisible(false);
     RefreshBench();
 }
 
-void Bancoptique1::Letter_MouseDown(ui::Label *letter)
+void BenchWindow::Letter_MouseDown(ui::Label *letter)
 {
     const double SH = bench_.SH;
     const ImageChain &c = bench_.chain;
@@ -136,7 +136,7 @@ void Bancoptique1::Letter_MouseDown(ui::Label *letter)
                     letter->Top() - h);
 }
 
-void Bancoptique1::Tableau_DragOver(const QString &name, int index, double x, double y)
+void BenchWindow::Tableau_DragOver(const QString &name, int index, double x, double y)
 {
     const double SH = bench_.SH;
     if (name == QStringLiteral("Alabel")) {
@@ -176,7 +176,7 @@ void Bancoptique1::Tableau_DragOver(const QString &name, int index, double x, do
     RedrawWhileDragging();
 }
 
-bool Bancoptique1::eventFilter(QObject *watched, QEvent *event)
+bool BenchWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // Ctrl+Z and Ctrl+Y go to the field only while it has typing of its own to undo or redo
     // (validating rewrites every field, which forgets it); otherwise they undo the bench.

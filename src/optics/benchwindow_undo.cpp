@@ -4,7 +4,7 @@
 #include <QSignalBlocker>
 #include <cstring>
 
-#include "optics/bancoptique1.h"
+#include "optics/benchwindow.h"
 
 namespace optics {
 
@@ -32,7 +32,7 @@ std::vector<double> Key(const BenchState &s)
 
 } // namespace
 
-Bancoptique1::Snapshot Bancoptique1::Capture() const
+BenchWindow::Snapshot BenchWindow::Capture() const
 {
     Snapshot s{bench_, {}, fileName_};
     s.boxes.reserve(allBoxes_.size());
@@ -41,7 +41,7 @@ Bancoptique1::Snapshot Bancoptique1::Capture() const
     return s;
 }
 
-bool Bancoptique1::SameDiagram(const Snapshot &a, const Snapshot &b)
+bool BenchWindow::SameDiagram(const Snapshot &a, const Snapshot &b)
 {
     if (a.boxes != b.boxes)
         return false;
@@ -50,7 +50,7 @@ bool Bancoptique1::SameDiagram(const Snapshot &a, const Snapshot &b)
     return ka.size() == kb.size() && std::memcmp(ka.data(), kb.data(), ka.size() * sizeof(double)) == 0;
 }
 
-void Bancoptique1::Restore(const Snapshot &snapshot)
+void BenchWindow::Restore(const Snapshot &snapshot)
 {
     // The boxes take their values without running their handlers: the bench comes back whole.
     for (std::size_t k = 0; k < allBoxes_.size() && k < snapshot.boxes.size(); ++k) {
@@ -67,7 +67,7 @@ void Bancoptique1::Restore(const Snapshot &snapshot)
     RefreshBench();
 }
 
-void Bancoptique1::Commit()
+void BenchWindow::Commit()
 {
     if (!undoReady_)
         return;
@@ -84,7 +84,7 @@ void Bancoptique1::Commit()
     updateUndoActions();
 }
 
-void Bancoptique1::Undo()
+void BenchWindow::Undo()
 {
     if (undo_.empty())
         return;
@@ -96,7 +96,7 @@ void Bancoptique1::Undo()
     updateUndoActions();
 }
 
-void Bancoptique1::Redo()
+void BenchWindow::Redo()
 {
     if (redo_.empty())
         return;
@@ -108,7 +108,7 @@ void Bancoptique1::Redo()
     updateUndoActions();
 }
 
-void Bancoptique1::updateUndoActions()
+void BenchWindow::updateUndoActions()
 {
     annuler->setEnabled(!undo_.empty());
     retablir->setEnabled(!redo_.empty());

@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "optics/bancoptique1.h"
+#include "optics/benchwindow.h"
 #include "ui/dialogs.h"
 
 namespace optics {
@@ -45,7 +45,7 @@ bool WriteAllOrNothing(const QString &path, const QByteArray &data, QString &why
 }
 } // namespace
 
-std::array<ui::CheckBox *, kBoxRecordCount + 1> Bancoptique1::BoxesInFileOrder() const
+std::array<ui::CheckBox *, kBoxRecordCount + 1> BenchWindow::BoxesInFileOrder() const
 {
     return {nullptr,          Check1,           Check2,           Check3,     Check4,     Check5,
             Check6,           Check7,           Check8,           Check10,    Check11,    Check12,
@@ -54,7 +54,7 @@ std::array<ui::CheckBox *, kBoxRecordCount + 1> Bancoptique1::BoxesInFileOrder()
             Check9[1],        Check9[2],        Check9[3],        Check20[1], Check20[2], Check20[3]};
 }
 
-DiagramBoxes Bancoptique1::Boxes() const
+DiagramBoxes BenchWindow::Boxes() const
 {
     DiagramBoxes boxes{};
     const auto order = BoxesInFileOrder();
@@ -63,7 +63,7 @@ DiagramBoxes Bancoptique1::Boxes() const
     return boxes;
 }
 
-void Bancoptique1::ApplyDiagram(const Diagram &diagram)
+void BenchWindow::ApplyDiagram(const Diagram &diagram)
 {
     // Each box that changes runs its handler as a click would, in file order, with the bench as it
     // stands at that moment; the values read afterwards override what the handlers set.
@@ -74,7 +74,7 @@ void Bancoptique1::ApplyDiagram(const Diagram &diagram)
     ApplyDiagramValues(diagram, Check17->Value() == 1, bench_);
 }
 
-void Bancoptique1::ouvrir_Click()
+void BenchWindow::ouvrir_Click()
 {
     const QString path = ui::CurrentDialogs().OpenFileName(QString(), kFilter);
     if (path.isEmpty()) {
@@ -99,7 +99,7 @@ void Bancoptique1::ouvrir_Click()
     RefreshBench();
 }
 
-void Bancoptique1::enregistrer_Click()
+void BenchWindow::enregistrer_Click()
 {
     // What cannot be written as the reader will take it back is refused before a name is asked.
     Diagram diagram;
@@ -131,7 +131,7 @@ void Bancoptique1::enregistrer_Click()
     updateTitle();
 }
 
-void Bancoptique1::updateTitle()
+void BenchWindow::updateTitle()
 {
     const QString title = QStringLiteral("Simulation d'un banc d'optique");
     setWindowTitle(fileName_.isEmpty() ? title : title + QStringLiteral(" - ") + QFileInfo(fileName_).fileName());

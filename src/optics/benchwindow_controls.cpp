@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "optics/bancoptique1.h"
+#include "optics/benchwindow.h"
 #include "optics/layout.h"
 #include "ui/label.h"
 #include "ui/surface.h"
@@ -114,7 +114,7 @@ int RowTop(int k)
 
 } // namespace
 
-void Bancoptique1::buildSurface()
+void BenchWindow::buildSurface()
 {
     Client()->SetBackColor(layout::kWindowBack);
     Tableau = new ui::Surface(Client(), layout::kTableauOuterWidth, layout::kTableauOuterHeight);
@@ -126,7 +126,7 @@ void Bancoptique1::buildSurface()
     Tableau->Cls();
 }
 
-void Bancoptique1::buildLetters()
+void BenchWindow::buildLetters()
 {
     // Letters of the remarkable points: bold serif, transparent. Those that are dragged or clicked
     // show a hand over them.
@@ -206,7 +206,7 @@ void Bancoptique1::buildLetters()
         label->Move(0, bench_.SH / 2 + label->Height() / 4);
 }
 
-void Bancoptique1::buildAxisFrame()
+void BenchWindow::buildAxisFrame()
 {
     Frame1 =
         NewFrame(Client(), QStringLiteral("Frame1"), QStringLiteral("Axe et échelle"), layout::kDarkFrame,
@@ -247,7 +247,7 @@ void Bancoptique1::buildAxisFrame()
     NewLabel(Frame1, QStringLiteral("Comboxpas_unité"), QStringLiteral("m"), 156, RowTop(5) + 16);
 }
 
-void Bancoptique1::buildElementFrame()
+void BenchWindow::buildElementFrame()
 {
     Frame2 = NewFrame(Client(), QStringLiteral("Frame2"), QStringLiteral("Lentilles - objet - oeil - écran "),
                       layout::kDarkFrame, layout::kTableauLeft, layout::kElementFrameTop,
@@ -356,7 +356,7 @@ void Bancoptique1::buildElementFrame()
     valider->SetDefault(true);
 }
 
-void Bancoptique1::buildRayFrame()
+void BenchWindow::buildRayFrame()
 {
     Frame3 = NewFrame(Client(), QStringLiteral("Frame3"), QStringLiteral("Tracé des rayons"),
                       layout::kLightFrame, 240, layout::kLowerFramesTop, 430, layout::kLowerFramesHeight);
@@ -389,7 +389,7 @@ void Bancoptique1::buildRayFrame()
     Suivant->setGeometry(280, 122, 140, 34);
 }
 
-void Bancoptique1::buildPointFrame()
+void BenchWindow::buildPointFrame()
 {
     Frame4 = NewFrame(Client(), QStringLiteral("Frame4"), QStringLiteral("Points particuliers et images"),
                       layout::kLightFrame, 674, layout::kLowerFramesTop, 336, layout::kLowerFramesHeight);
@@ -431,7 +431,7 @@ void Bancoptique1::buildPointFrame()
     imagesOfCLabel->setVisible(false);
 }
 
-void Bancoptique1::buildMenus()
+void BenchWindow::buildMenus()
 {
     QMenu *fichier = ui::AddMenu(menuBar(), QStringLiteral("&Fichier"), QStringLiteral("Fichier"));
     nouveau = ui::AddMenuItem(fichier, QStringLiteral("Nouveau"), QStringLiteral("nouveau"));

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "optics/bancoptique1.h"
+#include "optics/benchwindow.h"
 #include "optics/layout.h"
 #include "ui/label.h"
 #include "ui/surface.h"
@@ -35,7 +35,7 @@ QString Rounded(float value, int decimals)
 }
 } // namespace
 
-RayChoices Bancoptique1::Choices() const
+RayChoices BenchWindow::Choices() const
 {
     RayChoices c;
     c.box = {false, Ticked(Check1), Ticked(Check2), Ticked(Check3), Ticked(Check4), Ticked(Check5)};
@@ -46,13 +46,13 @@ RayChoices Bancoptique1::Choices() const
     return c;
 }
 
-void Bancoptique1::ReadBoxes()
+void BenchWindow::ReadBoxes()
 {
     for (int i = 1; i <= kSlotCount; ++i)
         bench_.element[i].active = Ticked(Checklentille[i]);
 }
 
-void Bancoptique1::RefreshBench()
+void BenchWindow::RefreshBench()
 {
     if (!loaded_)
         return;
@@ -76,7 +76,7 @@ void Bancoptique1::RefreshBench()
     ShowFields();
 }
 
-void Bancoptique1::FillPrecisionList()
+void BenchWindow::FillPrecisionList()
 {
     const std::array<std::string, 3> choices = StepChoices(bench_);
     // The entries are rebuilt only when they change: the list is the same otherwise.
@@ -91,7 +91,7 @@ void Bancoptique1::FillPrecisionList()
     Comboxpas->setEditText(ui::NumberToText(bench_.step));
 }
 
-void Bancoptique1::HideBenchLabels()
+void BenchWindow::HideBenchLabels()
 {
     ecranlabel->setVisible(false);
     for (int i = 0; i < kGraduationCount; ++i)
@@ -104,7 +104,7 @@ void Bancoptique1::HideBenchLabels()
         label->setVisible(false);
 }
 
-bool Bancoptique1::PlaceLetter(ui::Label *label, double left, double top, bool show)
+bool BenchWindow::PlaceLetter(ui::Label *label, double left, double top, bool show)
 {
     // A letter whose place is not a number, or lies far beyond the drawing, would be invisible and
     // its coordinates could overflow: it is hidden instead.
@@ -120,14 +120,14 @@ bool Bancoptique1::PlaceLetter(ui::Label *label, double left, double top, bool s
     return true;
 }
 
-void Bancoptique1::Dot(double x, double y)
+void BenchWindow::Dot(double x, double y)
 {
     const double reach = layout::kFigureReach;
     if (x >= -reach && x <= bench_.SW + reach && y >= -reach && y <= bench_.SH + reach)
         Tableau->PSet(x, y, kBlack);
 }
 
-void Bancoptique1::Line(double x1, double y1, double x2, double y2)
+void BenchWindow::Line(double x1, double y1, double x2, double y2)
 {
     // Every figure reaches the surface in single precision: a segment running far beyond the
     // drawing (a huge object, a tiny scale) is first cut to a box around it, which leaves what is
@@ -161,7 +161,7 @@ void Bancoptique1::Line(double x1, double y1, double x2, double y2)
         Tableau->Line(x1 + t0 * d[0], y1 + t0 * d[1], x1 + t1 * d[0], y1 + t1 * d[1]);
 }
 
-void Bancoptique1::PlaceMarksAndLabels()
+void BenchWindow::PlaceMarksAndLabels()
 {
     const double SH = bench_.SH;
     Tableau->DrawMode = ui::Surface::Copy;
@@ -210,7 +210,7 @@ void Bancoptique1::PlaceMarksAndLabels()
     PlaceImageLetters(true);
 }
 
-void Bancoptique1::PlaceElementMarks()
+void BenchWindow::PlaceElementMarks()
 {
     const double SH = bench_.SH;
     Tableau->DrawWidth = 3;
@@ -235,7 +235,7 @@ void Bancoptique1::PlaceElementMarks()
     }
 }
 
-void Bancoptique1::PlaceImageLetters(bool show)
+void BenchWindow::PlaceImageLetters(bool show)
 {
     const double SH = bench_.SH;
     const ImageChain &c = bench_.chain;
@@ -267,7 +267,7 @@ void Bancoptique1::PlaceImageLetters(bool show)
     }
 }
 
-void Bancoptique1::DrawConstruction()
+void BenchWindow::DrawConstruction()
 {
     const double SH = bench_.SH;
     Tableau->DrawMode = ui::Surface::Copy;
@@ -337,7 +337,7 @@ void Bancoptique1::DrawConstruction()
     }
 }
 
-void Bancoptique1::DrawAxis()
+void BenchWindow::DrawAxis()
 {
     const double SW = bench_.SW;
     const double SH = bench_.SH;
@@ -363,7 +363,7 @@ void Bancoptique1::DrawAxis()
     Tableau->DrawWidth = 1;
 }
 
-void Bancoptique1::DrawRays(const RayChoices &choices, RayFamily family)
+void BenchWindow::DrawRays(const RayChoices &choices, RayFamily family)
 {
     segments_.clear();
     TraceRayFamily(bench_, choices, family, segments_);
@@ -376,7 +376,7 @@ void Bancoptique1::DrawRays(const RayChoices &choices, RayFamily family)
     Tableau->DrawStyle = ui::Surface::Solid;
 }
 
-void Bancoptique1::DrawImageArrows(double side)
+void BenchWindow::DrawImageArrows(double side)
 {
     // side +1: the images of B; -1: those of C, below the axis for an upright image.
     const ImageChain &c = bench_.chain;
@@ -398,7 +398,7 @@ void Bancoptique1::DrawImageArrows(double side)
     Tableau->DrawStyle = ui::Surface::Solid;
 }
 
-void Bancoptique1::DrawLenses()
+void BenchWindow::DrawLenses()
 {
     // A converging lens ends in two outward heads, a diverging one in two inward heads; a lens of
     // focal length 0, neither, is a bare segment.
@@ -423,7 +423,7 @@ void Bancoptique1::DrawLenses()
     }
 }
 
-void Bancoptique1::RedrawWhileDragging()
+void BenchWindow::RedrawWhileDragging()
 {
     ReadBoxes();
     ComputeImageChain(bench_);
@@ -459,7 +459,7 @@ void Bancoptique1::RedrawWhileDragging()
         ecrantext->SetText(Rounded(bench_.screenPosition, 3));
 }
 
-void Bancoptique1::ShowFields()
+void BenchWindow::ShowFields()
 {
     // The limits of the bench, with the axis.
     const bool axis = Ticked(Check19);

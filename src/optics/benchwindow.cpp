@@ -1,4 +1,4 @@
-#include "optics/bancoptique1.h"
+#include "optics/benchwindow.h"
 
 #include <QAction>
 #include <algorithm>
@@ -10,7 +10,7 @@
 
 namespace optics {
 
-Bancoptique1::Bancoptique1(QWidget *parent) : shell::SimulationWindow(QStringLiteral("Bancoptique1"), parent)
+BenchWindow::BenchWindow(QWidget *parent) : shell::SimulationWindow(QStringLiteral("Bancoptique1"), parent)
 {
     buildSurface();
     LoadBench(bench_, Tableau->InnerWidth(), Tableau->InnerHeight());
@@ -34,7 +34,7 @@ Bancoptique1::Bancoptique1(QWidget *parent) : shell::SimulationWindow(QStringLit
     updateUndoActions();
 }
 
-template <typename Action> void Bancoptique1::Edit(Action &&action)
+template <typename Action> void BenchWindow::Edit(Action &&action)
 {
     ++editDepth_;
     action();
@@ -43,12 +43,12 @@ template <typename Action> void Bancoptique1::Edit(Action &&action)
 }
 
 template <typename Sender, typename Signal, typename Handler>
-void Bancoptique1::onUser(Sender *sender, Signal signal, Handler handler)
+void BenchWindow::onUser(Sender *sender, Signal signal, Handler handler)
 {
     connect(sender, signal, this, [this, handler] { Edit(handler); });
 }
 
-void Bancoptique1::connectHandlers()
+void BenchWindow::connectHandlers()
 {
     // Every action of the user runs through Edit, so that each one, with all the handlers it
     // sets off, is a single step to undo.
@@ -85,9 +85,9 @@ void Bancoptique1::connectHandlers()
     onUser(nouveau, &QAction::triggered, [this] { nouveau_Click(); });
     onUser(ouvrir, &QAction::triggered, [this] { ouvrir_Click(); });
     // Saving changes nothing on the bench; the title follows the file.
-    connect(enregistrer, &QAction::triggered, this, &Bancoptique1::enregistrer_Click);
-    connect(annuler, &QAction::triggered, this, &Bancoptique1::Undo);
-    connect(retablir, &QAction::triggered, this, &Bancoptique1::Redo);
+    connect(enregistrer, &QAction::triggered, this, &BenchWindow::enregistrer_Click);
+    connect(annuler, &QAction::triggered, this, &BenchWindow::Undo);
+    connect(retablir, &QAction::triggered, this, &BenchWindow::Redo);
     onUser(tracauto, &QAction::triggered, [this] { tracauto_Click(tracauto->isChecked()); });
     onUser(Fairedemarrer, &QAction::triggered, [this] { Fairedemarrer_Click(Fairedemarrer->isChecked()); });
     onUser(affich, &QAction::triggered, [this] { affich_Click(affich->isChecked()); });
@@ -95,7 +95,7 @@ void Bancoptique1::connectHandlers()
     onUser(ABCcentre, &QAction::triggered, [this] { ABCcentre_Click(ABCcentre->isChecked()); });
 }
 
-void Bancoptique1::connectEditing()
+void BenchWindow::connectEditing()
 {
     // The "+" and "-" of each slot act on that slot.
     for (int i = 1; i <= kSlotCount; ++i) {
@@ -136,11 +136,11 @@ void Bancoptique1::connectEditing()
     connect(Comboxpas, &QComboBox::activated, this, [this](int index) { Edit([this, index] { Comboxpas_Click(index); }); });
 }
 
-void Bancoptique1::connectMouse()
+void BenchWindow::connectMouse()
 {
-    connect(Tableau, &ui::Surface::MouseDown, this, &Bancoptique1::Tableau_MouseDown);
-    connect(Tableau, &ui::Surface::MouseMove, this, &Bancoptique1::Tableau_MouseMove);
-    connect(Tableau, &ui::Surface::MouseUp, this, &Bancoptique1::Tableau_MouseUp);
+    connect(Tableau, &ui::Surface::MouseDown, this, &BenchWindow::Tableau_MouseDown);
+    connect(Tableau, &ui::Surface::MouseMove, this, &BenchWindow::Tableau_MouseMove);
+    connect(Tableau, &ui::Surface::MouseUp, this, &BenchWindow::Tableau_MouseUp);
     for (int i = 1; i <= kSlotCount; ++i) {
         for (ui::Label *letter : {Aimagelabel[i], Bimagelabel[i], Cimagelabel[i], Flabel[i], Fplabel[i]}) {
             connect(letter, &ui::Label::MouseDown, this, [this, letter] { Letter_MouseDown(letter); });
@@ -167,7 +167,7 @@ void Bancoptique1::connectMouse()
     }
 }
 
-void Bancoptique1::ResetBench()
+void BenchWindow::ResetBench()
 {
     // Each box that changes runs its own handler, which redraws; the values are set afterwards, so
     // that what the handlers change does not outlast the reset.
@@ -187,13 +187,13 @@ void Bancoptique1::ResetBench()
     updateTitle();
 }
 
-void Bancoptique1::Checklentille_Click(int i)
+void BenchWindow::Checklentille_Click(int i)
 {
     bench_.element[i].active = Checklentille[i]->Value() == 1;
     RefreshBench();
 }
 
-void Bancoptique1::RayBox_Click(ui::CheckBox *box)
+void BenchWindow::RayBox_Click(ui::CheckBox *box)
 {
     // A new choice of rays starts the step-by-step tracing again from the first element.
     if (bench_.autoTrace == 0)
@@ -203,7 +203,7 @@ void Bancoptique1::RayBox_Click(ui::CheckBox *box)
     RefreshBench();
 }
 
-void Bancoptique1::Check6_Click()
+void BenchWindow::Check6_Click()
 {
     if (Check6->Value() == 1)
         for (ui::CheckBox *box : {Check1, Check2, Check3, Check4, Check5, Check14, Check18})
@@ -211,7 +211,7 @@ void Bancoptique1::Check6_Click()
     RefreshBench();
 }
 
-void Bancoptique1::Check16_Click()
+void BenchWindow::Check16_Click()
 {
     if (Check16->Value() == 1) {
         for (ui::CheckBox *box : {Check8, Check11, Check12, Check13, Check15})
@@ -225,7 +225,7 @@ void Bancoptique1::Check16_Click()
     RefreshBench();
 }
 
-void Bancoptique1::Check10_Click()
+void BenchWindow::Check10_Click()
 {
     if (Check10->Value() == 1) {
         RestoreFiniteObject(bench_);
@@ -237,7 +237,7 @@ void Bancoptique1::Check10_Click()
     RefreshBench();
 }
 
-void Bancoptique1::Check17_Click()
+void BenchWindow::Check17_Click()
 {
     if (Check17->Value() == 1) {
         // The object on the bench is remembered, to come back when the box is unticked (unticking
@@ -254,25 +254,25 @@ void Bancoptique1::Check17_Click()
     RefreshBench();
 }
 
-void Bancoptique1::Retour_Click()
+void BenchWindow::Retour_Click()
 {
     bench_.stepCount = std::max(bench_.stepCount - 1, 0);
     RefreshBench();
 }
 
-void Bancoptique1::Suivant_Click()
+void BenchWindow::Suivant_Click()
 {
     bench_.stepCount = std::min(bench_.stepCount + 1, bench_.chain.n);
     RefreshBench();
 }
 
-void Bancoptique1::nouveau_Click()
+void BenchWindow::nouveau_Click()
 {
     ResetBench();
     RefreshBench();
 }
 
-void Bancoptique1::tracauto_Click(bool marked)
+void BenchWindow::tracauto_Click(bool marked)
 {
     // Leaving automatic tracing starts the step-by-step tracing before the first element.
     bench_.autoTrace = marked ? 1 : 0;
@@ -281,25 +281,25 @@ void Bancoptique1::tracauto_Click(bool marked)
     RefreshBench();
 }
 
-void Bancoptique1::Fairedemarrer_Click(bool marked)
+void BenchWindow::Fairedemarrer_Click(bool marked)
 {
     bench_.raysFromObject = marked ? 1 : 0;
     RefreshBench();
 }
 
-void Bancoptique1::affich_Click(bool marked)
+void BenchWindow::affich_Click(bool marked)
 {
     bench_.showArrows = marked ? 1 : 0;
     RefreshBench();
 }
 
-void Bancoptique1::coul_Click(bool marked)
+void BenchWindow::coul_Click(bool marked)
 {
     bench_.singleColour = marked ? 1 : 0;
     RefreshBench();
 }
 
-void Bancoptique1::ABCcentre_Click(bool marked)
+void BenchWindow::ABCcentre_Click(bool marked)
 {
     bench_.centredObject = marked ? 1 : 0;
     RefreshBench();
