@@ -13,7 +13,7 @@ namespace optics {
 BenchWindow::BenchWindow(QWidget *parent) : shell::SimulationWindow(QStringLiteral("Bancoptique1"), parent)
 {
     buildSurface();
-    LoadBench(bench_, Tableau->InnerWidth(), Tableau->InnerHeight());
+    LoadBench(bench_, controls.benchSurface->InnerWidth(), controls.benchSurface->InnerHeight());
     buildLetters();
     buildElementFrame();
     buildAxisFrame();
@@ -52,47 +52,56 @@ void BenchWindow::connectHandlers()
 {
     // Every action of the user runs through Edit, so that each one, with all the handlers it
     // sets off, is a single step to undo.
-    for (auto [i, box] : Checklentille)
-        onUser(box, &ui::CheckBox::Click, [this, i = i] { Checklentille_Click(i); });
-    for (ui::CheckBox *box : {Check1, Check2, Check3, Check4, Check5})
-        onUser(box, &ui::CheckBox::Click, [this, box] { RayBox_Click(box); });
-    onUser(Check6, &ui::CheckBox::Click, [this] { Check6_Click(); });
+    for (auto [i, box] : controls.elementBox)
+        onUser(box, &ui::CheckBox::Click, [this, i = i] { onElementBoxClicked(i); });
+    for (ui::CheckBox *box : {controls.rimRaysFromABox, controls.centreRayBox, controls.focusRayBox,
+                              controls.parallelRayBox, controls.rimRaysFromBBox})
+        onUser(box, &ui::CheckBox::Click, [this, box] { onRayBoxClicked(box); });
+    onUser(controls.selectAllRaysBox, &ui::CheckBox::Click, [this] { onSelectAllRaysClicked(); });
     // "Objet virtuel" and "Images virtuelles" belong to "Tout sélectionner" of the rays.
-    for (ui::CheckBox *box : {Check14, Check18})
+    for (ui::CheckBox *box : {controls.virtualImagesBox, controls.virtualObjectBox})
         onUser(box, &ui::CheckBox::Click, [this, box] {
             if (box->Value() == 0)
-                Check6->SetValue(0);
+                controls.selectAllRaysBox->SetValue(0);
             RefreshBench();
         });
     // The boxes of what is shown belong to "Tout sélectionner" of the points.
-    std::vector<ui::CheckBox *> shown = {Check8, Check11, Check12, Check13, Check15};
+    std::vector<ui::CheckBox *> shown = {controls.showObjectLettersBox, controls.showCentresBox,
+                                         controls.showObjectFociBox, controls.showImageFociBox,
+                                         controls.showImageArrowsBox};
     for (int i = 1; i <= kSlotCount; ++i)
-        shown.insert(shown.end(), {Check9[i], Check20[i], Check21[i]});
+        shown.insert(shown.end(),
+                     {controls.showImageOfBBox[i], controls.showImageOfABox[i], controls.showImageOfCBox[i]});
     for (ui::CheckBox *box : shown)
         onUser(box, &ui::CheckBox::Click, [this, box] {
             if (box->Value() == 0)
-                Check16->SetValue(0);
+                controls.selectAllPointsBox->SetValue(0);
             RefreshBench();
         });
-    onUser(Check16, &ui::CheckBox::Click, [this] { Check16_Click(); });
-    for (ui::CheckBox *box : {Check7, Check19, Check24})
+    onUser(controls.selectAllPointsBox, &ui::CheckBox::Click, [this] { onSelectAllPointsClicked(); });
+    for (ui::CheckBox *box : {controls.showGraduationsBox, controls.drawAxisBox, controls.placeScreenBox})
         onUser(box, &ui::CheckBox::Click, [this] { RefreshBench(); });
-    onUser(Check10, &ui::CheckBox::Click, [this] { Check10_Click(); });
-    onUser(Check17, &ui::CheckBox::Click, [this] { Check17_Click(); });
-    onUser(Retour, &ui::CommandButton::Click, [this] { Retour_Click(); });
-    onUser(Suivant, &ui::CommandButton::Click, [this] { Suivant_Click(); });
+    onUser(controls.objectABBox, &ui::CheckBox::Click, [this] { onObjectABClicked(); });
+    onUser(controls.objectAtInfinityBox, &ui::CheckBox::Click, [this] { onObjectAtInfinityClicked(); });
+    onUser(controls.backButton, &ui::CommandButton::Click, [this] { onBackClicked(); });
+    onUser(controls.nextButton, &ui::CommandButton::Click, [this] { onNextClicked(); });
 
-    onUser(nouveau, &QAction::triggered, [this] { nouveau_Click(); });
-    onUser(ouvrir, &QAction::triggered, [this] { ouvrir_Click(); });
+    onUser(controls.newAction, &QAction::triggered, [this] { onNewTriggered(); });
+    onUser(controls.openAction, &QAction::triggered, [this] { onOpenTriggered(); });
     // Saving changes nothing on the bench; the title follows the file.
-    connect(enregistrer, &QAction::triggered, this, &BenchWindow::enregistrer_Click);
-    connect(annuler, &QAction::triggered, this, &BenchWindow::Undo);
-    connect(retablir, &QAction::triggered, this, &BenchWindow::Redo);
-    onUser(tracauto, &QAction::triggered, [this] { tracauto_Click(tracauto->isChecked()); });
-    onUser(Fairedemarrer, &QAction::triggered, [this] { Fairedemarrer_Click(Fairedemarrer->isChecked()); });
-    onUser(affich, &QAction::triggered, [this] { affich_Click(affich->isChecked()); });
-    onUser(coul, &QAction::triggered, [this] { coul_Click(coul->isChecked()); });
-    onUser(ABCcentre, &QAction::triggered, [this] { ABCcentre_Click(ABCcentre->isChecked()); });
+    connect(controls.saveAction, &QAction::triggered, this, &BenchWindow::onSaveTriggered);
+    connect(controls.undoAction, &QAction::triggered, this, &BenchWindow::Undo);
+    connect(controls.redoAction, &QAction::triggered, this, &BenchWindow::Redo);
+    onUser(controls.autoTraceAction, &QAction::triggered,
+           [this] { onAutoTraceTriggered(controls.autoTraceAction->isChecked()); });
+    onUser(controls.raysFromObjectAction, &QAction::triggered,
+           [this] { onRaysFromObjectTriggered(controls.raysFromObjectAction->isChecked()); });
+    onUser(controls.showArrowsAction, &QAction::triggered,
+           [this] { onShowArrowsTriggered(controls.showArrowsAction->isChecked()); });
+    onUser(controls.singleColourAction, &QAction::triggered,
+           [this] { onSingleColourTriggered(controls.singleColourAction->isChecked()); });
+    onUser(controls.centredObjectAction, &QAction::triggered,
+           [this] { onCentredObjectTriggered(controls.centredObjectAction->isChecked()); });
 }
 
 void BenchWindow::connectEditing()
@@ -102,9 +111,9 @@ void BenchWindow::connectEditing()
         const struct {
             ui::CommandButton *minus, *plus;
             void (*step)(BenchState &, int, int);
-        } rows[] = {{moinsfoc[i], plusfoc[i], &StepFocalLength},
-                    {moinspos[i], pluspos[i], &StepAbscissa},
-                    {moinsrayonl[i], plusrayonl[i], &ScaleRadius}};
+        } rows[] = {{controls.focalLengthDown[i], controls.focalLengthUp[i], &StepFocalLength},
+                    {controls.abscissaDown[i], controls.abscissaUp[i], &StepAbscissa},
+                    {controls.radiusDown[i], controls.radiusUp[i], &ScaleRadius}};
         for (const auto &row : rows) {
             onUser(row.minus, &ui::CommandButton::Click, [this, i, f = row.step] {
                 f(bench_, i, -1);
@@ -119,9 +128,12 @@ void BenchWindow::connectEditing()
     const struct {
         ui::CommandButton *minus, *plus;
         void (*step)(BenchState &, int);
-    } rows[] = {{moinscrisret, pluscrisret, &StepRetinaDistance}, {moinstaille, plustaille, &StepObjectSize},
-                {moinsposAB, plusposAB, &StepObjectPosition},     {moinsposecran, plusposecran, &StepScreen},
-                {moinsky, plusky, &ZoomVertical},                 {Command1, Command2, &TiltObject}};
+    } rows[] = {{controls.retinaDistanceDown, controls.retinaDistanceUp, &StepRetinaDistance},
+                {controls.objectSizeDown, controls.objectSizeUp, &StepObjectSize},
+                {controls.objectPositionDown, controls.objectPositionUp, &StepObjectPosition},
+                {controls.screenPositionDown, controls.screenPositionUp, &StepScreen},
+                {controls.verticalZoomDown, controls.verticalZoomUp, &ZoomVertical},
+                {controls.inclinationDown, controls.inclinationUp, &TiltObject}};
     for (const auto &row : rows) {
         onUser(row.minus, &ui::CommandButton::Click, [this, f = row.step] {
             f(bench_, -1);
@@ -132,35 +144,39 @@ void BenchWindow::connectEditing()
             RefreshBench();
         });
     }
-    onUser(valider, &ui::CommandButton::Click, [this] { valider_Click(); });
-    connect(Comboxpas, &QComboBox::activated, this, [this](int index) { Edit([this, index] { Comboxpas_Click(index); }); });
+    onUser(controls.validateButton, &ui::CommandButton::Click, [this] { onValidateClicked(); });
+    connect(controls.precisionCombo, &QComboBox::activated, this,
+            [this](int index) { Edit([this, index] { onPrecisionComboActivated(index); }); });
 }
 
 void BenchWindow::connectMouse()
 {
-    connect(Tableau, &ui::Surface::MouseDown, this, &BenchWindow::Tableau_MouseDown);
-    connect(Tableau, &ui::Surface::MouseMove, this, &BenchWindow::Tableau_MouseMove);
-    connect(Tableau, &ui::Surface::MouseUp, this, &BenchWindow::Tableau_MouseUp);
+    connect(controls.benchSurface, &ui::Surface::MouseDown, this, &BenchWindow::onBenchSurfaceMouseDown);
+    connect(controls.benchSurface, &ui::Surface::MouseMove, this, &BenchWindow::onBenchSurfaceMouseMove);
+    connect(controls.benchSurface, &ui::Surface::MouseUp, this, &BenchWindow::onBenchSurfaceMouseUp);
     for (int i = 1; i <= kSlotCount; ++i) {
-        for (ui::Label *letter : {Aimagelabel[i], Bimagelabel[i], Cimagelabel[i], Flabel[i], Fplabel[i]}) {
-            connect(letter, &ui::Label::MouseDown, this, [this, letter] { Letter_MouseDown(letter); });
+        for (ui::Label *letter :
+             {controls.imageOfALetter[i], controls.imageOfBLetter[i], controls.imageOfCLetter[i],
+              controls.objectFocusLetter[i], controls.imageFocusLetter[i]}) {
+            connect(letter, &ui::Label::MouseDown, this, [this, letter] { onLetterMouseDown(letter); });
             connect(letter, &ui::Label::MouseUp, this, [this](int button, int shift, double x, double y) {
-                Tableau_MouseUp(button, shift, x, y);
+                onBenchSurfaceMouseUp(button, shift, x, y);
             });
         }
     }
 
     // The object letters, the optical centres and the screen are dragged over the drawing; the
     // whole drag is one step to undo.
-    ui::DropTarget *target = ui::AcceptDrops(Tableau);
+    ui::DropTarget *target = ui::AcceptDrops(controls.benchSurface);
     connect(target, &ui::DropTarget::DragOver, this,
             [this](const ui::DragSourceInfo &source, double x, double y, int state) {
                 if (state != ui::DragLeave)
-                    Tableau_DragOver(source.name, source.index, x, y);
+                    onBenchSurfaceDragOver(source.name, source.index, x, y);
             });
-    std::vector<std::pair<ui::Label *, int>> dragged = {{Alabel, -1}, {Blabel, -1}, {Clabel, -1}, {ecranlabel, -1}};
+    std::vector<std::pair<ui::Label *, int>> dragged = {
+        {controls.letterA, -1}, {controls.letterB, -1}, {controls.letterC, -1}, {controls.screenLabel, -1}};
     for (int i = 1; i <= kSlotCount; ++i)
-        dragged.push_back({Olabel[i], i});
+        dragged.push_back({controls.centreLetter[i], i});
     for (auto [label, index] : dragged) {
         ui::DragSource *source = ui::SetDragAutomatic(label, index);
         connect(source, &ui::DragSource::DragEnded, this, [this] { Edit([] {}); });
@@ -171,108 +187,116 @@ void BenchWindow::ResetBench()
 {
     // Each box that changes runs its own handler, which redraws; the values are set afterwards, so
     // that what the handlers change does not outlast the reset.
-    for (ui::CheckBox *box : {Check1, Check2, Check3, Check4, Check5, Check6, Check7, Check8, Check10,
-                              Check14, Check15, Check16, Check17, Check18, Check19, Check24})
+    for (ui::CheckBox *box :
+         {controls.rimRaysFromABox, controls.centreRayBox, controls.focusRayBox, controls.parallelRayBox,
+          controls.rimRaysFromBBox, controls.selectAllRaysBox, controls.showGraduationsBox,
+          controls.showObjectLettersBox, controls.objectABBox, controls.virtualImagesBox,
+          controls.showImageArrowsBox, controls.selectAllPointsBox, controls.objectAtInfinityBox,
+          controls.virtualObjectBox, controls.drawAxisBox, controls.placeScreenBox})
         box->SetValue(0);
     for (int i = 1; i <= kSlotCount; ++i) {
-        Checklentille[i]->SetValue(0);
-        Check9[i]->SetValue(0);
-        Check20[i]->SetValue(0);
+        controls.elementBox[i]->SetValue(0);
+        controls.showImageOfBBox[i]->SetValue(0);
+        controls.showImageOfABox[i]->SetValue(0);
     }
-    for (ui::CheckBox *box : {Check11, Check12, Check13})
+    for (ui::CheckBox *box : {controls.showCentresBox, controls.showObjectFociBox, controls.showImageFociBox})
         box->SetValue(1);
     optics::ResetBench(bench_);
-    ABCcentre->setChecked(false);
+    controls.centredObjectAction->setChecked(false);
     fileName_.clear();
     updateTitle();
 }
 
-void BenchWindow::Checklentille_Click(int i)
+void BenchWindow::onElementBoxClicked(int i)
 {
-    bench_.element[i].active = Checklentille[i]->Value() == 1;
+    bench_.element[i].active = controls.elementBox[i]->Value() == 1;
     RefreshBench();
 }
 
-void BenchWindow::RayBox_Click(ui::CheckBox *box)
+void BenchWindow::onRayBoxClicked(ui::CheckBox *box)
 {
     // A new choice of rays starts the step-by-step tracing again from the first element.
     if (bench_.autoTrace == 0)
         bench_.stepCount = 0;
     if (box->Value() == 0)
-        Check6->SetValue(0);
+        controls.selectAllRaysBox->SetValue(0);
     RefreshBench();
 }
 
-void BenchWindow::Check6_Click()
+void BenchWindow::onSelectAllRaysClicked()
 {
-    if (Check6->Value() == 1)
-        for (ui::CheckBox *box : {Check1, Check2, Check3, Check4, Check5, Check14, Check18})
+    if (controls.selectAllRaysBox->Value() == 1)
+        for (ui::CheckBox *box :
+             {controls.rimRaysFromABox, controls.centreRayBox, controls.focusRayBox, controls.parallelRayBox,
+              controls.rimRaysFromBBox, controls.virtualImagesBox, controls.virtualObjectBox})
             box->SetValue(1);
     RefreshBench();
 }
 
-void BenchWindow::Check16_Click()
+void BenchWindow::onSelectAllPointsClicked()
 {
-    if (Check16->Value() == 1) {
-        for (ui::CheckBox *box : {Check8, Check11, Check12, Check13, Check15})
+    if (controls.selectAllPointsBox->Value() == 1) {
+        for (ui::CheckBox *box :
+             {controls.showObjectLettersBox, controls.showCentresBox, controls.showObjectFociBox,
+              controls.showImageFociBox, controls.showImageArrowsBox})
             box->SetValue(1);
         for (int i = 1; i <= kSlotCount; ++i) {
-            Check20[i]->SetValue(1);
-            Check9[i]->SetValue(1);
-            Check21[i]->SetValue(1);
+            controls.showImageOfABox[i]->SetValue(1);
+            controls.showImageOfBBox[i]->SetValue(1);
+            controls.showImageOfCBox[i]->SetValue(1);
         }
     }
     RefreshBench();
 }
 
-void BenchWindow::Check10_Click()
+void BenchWindow::onObjectABClicked()
 {
-    if (Check10->Value() == 1) {
+    if (controls.objectABBox->Value() == 1) {
         RestoreFiniteObject(bench_);
-        Check17->SetValue(0);
-        Check8->SetValue(1);
-        Command1->setEnabled(false);
-        Command2->setEnabled(false);
+        controls.objectAtInfinityBox->SetValue(0);
+        controls.showObjectLettersBox->SetValue(1);
+        controls.inclinationDown->setEnabled(false);
+        controls.inclinationUp->setEnabled(false);
     }
     RefreshBench();
 }
 
-void BenchWindow::Check17_Click()
+void BenchWindow::onObjectAtInfinityClicked()
 {
-    if (Check17->Value() == 1) {
+    if (controls.objectAtInfinityBox->Value() == 1) {
         // The object on the bench is remembered, to come back when the box is unticked (unticking
         // "Objet AB" changes no value).
-        Check10->SetValue(0);
+        controls.objectABBox->SetValue(0);
         SendObjectToInfinity(bench_);
-        Command1->setEnabled(true);
-        Command2->setEnabled(true);
+        controls.inclinationDown->setEnabled(true);
+        controls.inclinationUp->setEnabled(true);
     } else {
         RestoreFiniteObject(bench_);
-        Command1->setEnabled(false);
-        Command2->setEnabled(false);
+        controls.inclinationDown->setEnabled(false);
+        controls.inclinationUp->setEnabled(false);
     }
     RefreshBench();
 }
 
-void BenchWindow::Retour_Click()
+void BenchWindow::onBackClicked()
 {
     bench_.stepCount = std::max(bench_.stepCount - 1, 0);
     RefreshBench();
 }
 
-void BenchWindow::Suivant_Click()
+void BenchWindow::onNextClicked()
 {
     bench_.stepCount = std::min(bench_.stepCount + 1, bench_.chain.n);
     RefreshBench();
 }
 
-void BenchWindow::nouveau_Click()
+void BenchWindow::onNewTriggered()
 {
     ResetBench();
     RefreshBench();
 }
 
-void BenchWindow::tracauto_Click(bool marked)
+void BenchWindow::onAutoTraceTriggered(bool marked)
 {
     // Leaving automatic tracing starts the step-by-step tracing before the first element.
     bench_.autoTrace = marked ? 1 : 0;
@@ -281,25 +305,25 @@ void BenchWindow::tracauto_Click(bool marked)
     RefreshBench();
 }
 
-void BenchWindow::Fairedemarrer_Click(bool marked)
+void BenchWindow::onRaysFromObjectTriggered(bool marked)
 {
     bench_.raysFromObject = marked ? 1 : 0;
     RefreshBench();
 }
 
-void BenchWindow::affich_Click(bool marked)
+void BenchWindow::onShowArrowsTriggered(bool marked)
 {
     bench_.showArrows = marked ? 1 : 0;
     RefreshBench();
 }
 
-void BenchWindow::coul_Click(bool marked)
+void BenchWindow::onSingleColourTriggered(bool marked)
 {
     bench_.singleColour = marked ? 1 : 0;
     RefreshBench();
 }
 
-void BenchWindow::ABCcentre_Click(bool marked)
+void BenchWindow::onCentredObjectTriggered(bool marked)
 {
     bench_.centredObject = marked ? 1 : 0;
     RefreshBench();

@@ -1,5 +1,5 @@
-// The optical bench window: the drawing of the bench with its rays, images and letters on
-// `Tableau`, and below it the four frames of controls that choose what is drawn and hold the
+// The optical bench window: the drawing of the bench with its rays, images and letters on its
+// surface, and below it the four frames of controls that choose what is drawn and hold the
 // values of the elements, the object and the screen.
 #pragma once
 
@@ -28,98 +28,103 @@ class BenchWindow : public shell::SimulationWindow {
 public:
     explicit BenchWindow(QWidget *parent = nullptr);
 
-    // The drawing and the letters on it.
-    ui::Surface *Tableau = nullptr;
-    ui::ControlArray<ui::Label> Olabel;  // (1..3)
-    ui::ControlArray<ui::Label> Flabel;  // (1..3)
-    ui::ControlArray<ui::Label> Fplabel; // (1..3)
-    ui::Label *Alabel = nullptr;
-    ui::Label *Blabel = nullptr;
-    ui::Label *Clabel = nullptr;
-    ui::ControlArray<ui::Label> Aimagelabel; // (1..3)
-    ui::ControlArray<ui::Label> Bimagelabel; // (1..3)
-    ui::ControlArray<ui::Label> Cimagelabel; // (1..3)
-    ui::Label *cristallinLabel = nullptr;
-    ui::Label *retinelabel = nullptr;       // "rétinelabel"
-    ui::Label *ecranlabel = nullptr;        // "écranlabel"
-    ui::ControlArray<ui::Label> gradulabel; // (0..20)
-    ui::Label *Senslabel = nullptr;
-    ui::Label *curseur = nullptr;
+    // The window's controls, as a user finds them on screen (tests drive them here).
+    struct Controls {
+        // The drawing and the letters on it.
+        ui::Surface *benchSurface = nullptr;
+        ui::ControlArray<ui::Label> centreLetter;      // (1..3) O1 .. O3, dragged
+        ui::ControlArray<ui::Label> objectFocusLetter; // (1..3) F1 .. F3
+        ui::ControlArray<ui::Label> imageFocusLetter;  // (1..3) F'1 .. F'3
+        ui::Label *letterA = nullptr;                  // the object's letters, dragged
+        ui::Label *letterB = nullptr;
+        ui::Label *letterC = nullptr;
+        ui::ControlArray<ui::Label> imageOfALetter;  // (1..3) A1 .. A3
+        ui::ControlArray<ui::Label> imageOfBLetter;  // (1..3) B1 .. B3
+        ui::ControlArray<ui::Label> imageOfCLetter;  // (1..3) C1 .. C3
+        ui::Label *crystallineLensLabel = nullptr;   // "Cristallin"
+        ui::Label *retinaLabel = nullptr;            // "Rétine"
+        ui::Label *screenLabel = nullptr;            // "Ecran ", dragged
+        ui::ControlArray<ui::Label> graduationLabel; // (0..20)
+        ui::Label *directionLabel = nullptr;         // "Sens de propagation"
+        ui::Label *readoutLabel = nullptr;           // the measurement under the mouse
 
-    // "Axe et échelle".
-    ui::Frame *Frame1 = nullptr;
-    ui::CheckBox *Check19 = nullptr;
-    ui::CheckBox *Check7 = nullptr;
-    ui::TextBox *Xmintext = nullptr;
-    ui::TextBox *Xmaxtext = nullptr;
-    ui::CommandButton *moinsky = nullptr;
-    ui::CommandButton *plusky = nullptr;
-    ui::ComboBox *Comboxpas = nullptr;
+        // "Axe et échelle".
+        ui::Frame *axisFrame = nullptr;
+        ui::CheckBox *drawAxisBox = nullptr;
+        ui::CheckBox *showGraduationsBox = nullptr;
+        ui::TextBox *xMinField = nullptr;
+        ui::TextBox *xMaxField = nullptr;
+        ui::CommandButton *verticalZoomDown = nullptr; // "Zoom vertical"
+        ui::CommandButton *verticalZoomUp = nullptr;
+        ui::ComboBox *precisionCombo = nullptr; // "Précision :"
 
-    // "Lentilles - objet - oeil - écran ".
-    ui::Frame *Frame2 = nullptr;
-    ui::ControlArray<ui::CheckBox> Checklentille; // (1..3)
-    ui::ControlArray<ui::TextBox> tfocale;        // (1..3)
-    ui::ControlArray<ui::TextBox> position;       // (1..3)
-    ui::ControlArray<ui::TextBox> Rayonlentille;  // (1..3), the third never visible
-    ui::ControlArray<ui::CommandButton> moinsfoc, plusfoc, moinspos, pluspos, moinsrayonl, plusrayonl;
-    ui::TextBox *crisret = nullptr; // "crisrét"
-    ui::CommandButton *moinscrisret = nullptr;
-    ui::CommandButton *pluscrisret = nullptr;
-    ui::CheckBox *Check10 = nullptr;
-    ui::TextBox *tailleobjet = nullptr;
-    ui::CommandButton *moinstaille = nullptr;
-    ui::CommandButton *plustaille = nullptr;
-    ui::TextBox *positionobjet = nullptr;
-    ui::CommandButton *moinsposAB = nullptr;
-    ui::CommandButton *plusposAB = nullptr;
-    ui::CheckBox *Check17 = nullptr;
-    ui::TextBox *tetaText = nullptr; // "tétaText"
-    ui::CommandButton *Command1 = nullptr;
-    ui::CommandButton *Command2 = nullptr;
-    ui::CheckBox *Check24 = nullptr;
-    ui::TextBox *ecrantext = nullptr;
-    ui::CommandButton *moinsposecran = nullptr; // "moinsposécran"
-    ui::CommandButton *plusposecran = nullptr;  // "plusposécran"
-    ui::CommandButton *valider = nullptr;
+        // "Lentilles - objet - oeil - écran ".
+        ui::Frame *elementFrame = nullptr;
+        ui::ControlArray<ui::CheckBox> elementBox;      // (1..3) "Lentille 1", "Lentille 2", "Oeil"
+        ui::ControlArray<ui::TextBox> focalLengthField; // (1..3)
+        ui::ControlArray<ui::TextBox> abscissaField;    // (1..3)
+        ui::ControlArray<ui::TextBox> radiusField;      // (1..3), the third never visible
+        ui::ControlArray<ui::CommandButton> focalLengthDown, focalLengthUp, abscissaDown, abscissaUp,
+            radiusDown, radiusUp;
+        ui::TextBox *retinaDistanceField = nullptr; // "Distance cristallin-rétine"
+        ui::CommandButton *retinaDistanceDown = nullptr;
+        ui::CommandButton *retinaDistanceUp = nullptr;
+        ui::CheckBox *objectABBox = nullptr;
+        ui::TextBox *objectSizeField = nullptr;
+        ui::CommandButton *objectSizeDown = nullptr;
+        ui::CommandButton *objectSizeUp = nullptr;
+        ui::TextBox *objectPositionField = nullptr;
+        ui::CommandButton *objectPositionDown = nullptr;
+        ui::CommandButton *objectPositionUp = nullptr;
+        ui::CheckBox *objectAtInfinityBox = nullptr;
+        ui::TextBox *inclinationField = nullptr; // shown, never typed
+        ui::CommandButton *inclinationDown = nullptr;
+        ui::CommandButton *inclinationUp = nullptr;
+        ui::CheckBox *placeScreenBox = nullptr;
+        ui::TextBox *screenPositionField = nullptr;
+        ui::CommandButton *screenPositionDown = nullptr;
+        ui::CommandButton *screenPositionUp = nullptr;
+        ui::CommandButton *validateButton = nullptr; // "VALIDATION"
 
-    // "Tracé des rayons".
-    ui::Frame *Frame3 = nullptr;
-    ui::CheckBox *Check1 = nullptr;
-    ui::CheckBox *Check2 = nullptr;
-    ui::CheckBox *Check3 = nullptr;
-    ui::CheckBox *Check4 = nullptr;
-    ui::CheckBox *Check5 = nullptr;
-    ui::CheckBox *Check18 = nullptr;
-    ui::CheckBox *Check14 = nullptr;
-    ui::CheckBox *Check6 = nullptr;
-    ui::CommandButton *Retour = nullptr;
-    ui::CommandButton *Suivant = nullptr;
+        // "Tracé des rayons".
+        ui::Frame *rayFrame = nullptr;
+        ui::CheckBox *parallelRayBox = nullptr;   // "Issu de B et parallèle à l'axe"
+        ui::CheckBox *centreRayBox = nullptr;     // "Issu de B et passant par le centre optique"
+        ui::CheckBox *focusRayBox = nullptr;      // "Issu de B et passant par le foyer objet"
+        ui::CheckBox *rimRaysFromBBox = nullptr;  // "Issus de B et s'appuyant sur la lentille "
+        ui::CheckBox *rimRaysFromABox = nullptr;  // "Issus de A et s'appuyant sur la lentille"
+        ui::CheckBox *virtualObjectBox = nullptr; // "Objet virtuel"
+        ui::CheckBox *virtualImagesBox = nullptr; // "Images virtuelles"
+        ui::CheckBox *selectAllRaysBox = nullptr; // "Tout sélectionner"
+        ui::CommandButton *backButton = nullptr;  // "< Retour"
+        ui::CommandButton *nextButton = nullptr;  // "Suivant >"
 
-    // "Points particuliers et images".
-    ui::Frame *Frame4 = nullptr;
-    ui::CheckBox *Check8 = nullptr;
-    ui::CheckBox *Check11 = nullptr;
-    ui::CheckBox *Check12 = nullptr;
-    ui::CheckBox *Check13 = nullptr;
-    ui::CheckBox *Check15 = nullptr;
-    ui::CheckBox *Check16 = nullptr;
-    ui::ControlArray<ui::CheckBox> Check20; // (1..3) letters of the images of A
-    ui::ControlArray<ui::CheckBox> Check9;  // (1..3) letters of the images of B
-    ui::ControlArray<ui::CheckBox> Check21; // (1..3) letters of the images of C
-    ui::Label *imagesOfCLabel = nullptr;    // "Afficher les images de C:"
+        // "Points particuliers et images".
+        ui::Frame *pointFrame = nullptr;
+        ui::CheckBox *showObjectLettersBox = nullptr; // "Afficher A et B"
+        ui::CheckBox *showCentresBox = nullptr;
+        ui::CheckBox *showObjectFociBox = nullptr;
+        ui::CheckBox *showImageFociBox = nullptr;
+        ui::CheckBox *showImageArrowsBox = nullptr;
+        ui::CheckBox *selectAllPointsBox = nullptr;     // "Tout sélectionner"
+        ui::ControlArray<ui::CheckBox> showImageOfABox; // (1..3) letters of the images of A
+        ui::ControlArray<ui::CheckBox> showImageOfBBox; // (1..3) letters of the images of B
+        ui::ControlArray<ui::CheckBox> showImageOfCBox; // (1..3) letters of the images of C
+        ui::Label *imagesOfCLabel = nullptr;            // "Afficher les images de C:"
 
-    // Menus.
-    QAction *nouveau = nullptr;
-    QAction *ouvrir = nullptr;
-    QAction *enregistrer = nullptr;
-    QAction *annuler = nullptr;  // "Annuler", Ctrl+Z
-    QAction *retablir = nullptr; // "Rétablir", Ctrl+Y
-    QAction *tracauto = nullptr;
-    QAction *Fairedemarrer = nullptr; // "Fairedémarrer"
-    QAction *affich = nullptr;
-    QAction *coul = nullptr;
-    QAction *ABCcentre = nullptr;
+        // Menus.
+        QAction *newAction = nullptr;
+        QAction *openAction = nullptr;
+        QAction *saveAction = nullptr;
+        QAction *undoAction = nullptr;           // "Annuler", Ctrl+Z
+        QAction *redoAction = nullptr;           // "Rétablir", Ctrl+Y
+        QAction *autoTraceAction = nullptr;      // "Tracé automatique des rayons"
+        QAction *raysFromObjectAction = nullptr; // "Faire démarrer les rayons de A et B"
+        QAction *showArrowsAction = nullptr;     // "Afficher le sens de propagation sur les rayons"
+        QAction *singleColourAction = nullptr;   // "Couleur unique pour les rayons"
+        QAction *centredObjectAction = nullptr;  // "Objet ABC centré sur l'axe"
+    };
+    Controls controls;
 
     // The state, for tests and benchmarks.
     const BenchState &Bench() const { return bench_; }
@@ -135,35 +140,35 @@ public:
     void ResetBench();
 
     // Handlers, public so that tests call them as the controls and menus do.
-    void Checklentille_Click(int i);
-    void RayBox_Click(ui::CheckBox *box);
-    void Check6_Click();
-    void Check10_Click();
-    void Check17_Click();
-    void Check16_Click();
-    void Retour_Click();
-    void Suivant_Click();
-    void nouveau_Click();
-    void tracauto_Click(bool marked);
-    void Fairedemarrer_Click(bool marked);
-    void affich_Click(bool marked);
-    void coul_Click(bool marked);
-    void ABCcentre_Click(bool marked);
-    void valider_Click();
-    void Comboxpas_Click(int index);
+    void onElementBoxClicked(int i);
+    void onRayBoxClicked(ui::CheckBox *box);
+    void onSelectAllRaysClicked();
+    void onObjectABClicked();
+    void onObjectAtInfinityClicked();
+    void onSelectAllPointsClicked();
+    void onBackClicked();
+    void onNextClicked();
+    void onNewTriggered();
+    void onAutoTraceTriggered(bool marked);
+    void onRaysFromObjectTriggered(bool marked);
+    void onShowArrowsTriggered(bool marked);
+    void onSingleColourTriggered(bool marked);
+    void onCentredObjectTriggered(bool marked);
+    void onValidateClicked();
+    void onPrecisionComboActivated(int index);
 
     // The mouse on the drawing: the measurement readout, and the redraw after each movement.
-    void Tableau_MouseDown(int button, int shift, double x, double y);
-    void Tableau_MouseMove(int button, int shift, double x, double y);
-    void Tableau_MouseUp(int button, int shift, double x, double y);
+    void onBenchSurfaceMouseDown(int button, int shift, double x, double y);
+    void onBenchSurfaceMouseMove(int button, int shift, double x, double y);
+    void onBenchSurfaceMouseUp(int button, int shift, double x, double y);
     // The reading of an image letter, or of an F or F' letter, while the button is held on it.
-    void Letter_MouseDown(ui::Label *letter);
+    void onLetterMouseDown(ui::Label *letter);
     // A dragged letter passing over the drawing at (x, y) in its pixels.
-    void Tableau_DragOver(const QString &name, int index, double x, double y);
+    void onBenchSurfaceDragOver(const QString &name, int index, double x, double y);
 
     // Diagram files.
-    void ouvrir_Click();
-    void enregistrer_Click();
+    void onOpenTriggered();
+    void onSaveTriggered();
     // The diagram file shown in the title, if any.
     QString FileName() const { return fileName_; }
 

@@ -38,18 +38,23 @@ QString Rounded(float value, int decimals)
 RayChoices BenchWindow::Choices() const
 {
     RayChoices c;
-    c.box = {false, Ticked(Check1), Ticked(Check2), Ticked(Check3), Ticked(Check4), Ticked(Check5)};
-    c.objectAtInfinity = Ticked(Check17);
-    c.virtualObject = Ticked(Check18);
-    c.virtualImages = Ticked(Check14);
-    c.screenPlaced = Ticked(Check24);
+    c.box = {false,
+             Ticked(controls.rimRaysFromABox),
+             Ticked(controls.centreRayBox),
+             Ticked(controls.focusRayBox),
+             Ticked(controls.parallelRayBox),
+             Ticked(controls.rimRaysFromBBox)};
+    c.objectAtInfinity = Ticked(controls.objectAtInfinityBox);
+    c.virtualObject = Ticked(controls.virtualObjectBox);
+    c.virtualImages = Ticked(controls.virtualImagesBox);
+    c.screenPlaced = Ticked(controls.placeScreenBox);
     return c;
 }
 
 void BenchWindow::ReadBoxes()
 {
     for (int i = 1; i <= kSlotCount; ++i)
-        bench_.element[i].active = Ticked(Checklentille[i]);
+        bench_.element[i].active = Ticked(controls.elementBox[i]);
 }
 
 void BenchWindow::RefreshBench()
@@ -58,19 +63,20 @@ void BenchWindow::RefreshBench()
         return;
     ReadBoxes();
     // The flags that follow the boxes, then the marks of the options that follow the flags.
-    bench_.raysPresent =
-        Ticked(Check1) || Ticked(Check2) || Ticked(Check3) || Ticked(Check4) || Ticked(Check5);
-    bench_.objectPresent = Ticked(Check10) || Ticked(Check17);
-    tracauto->setChecked(bench_.autoTrace == 1);
-    Fairedemarrer->setChecked(bench_.raysFromObject == 1);
-    affich->setChecked(bench_.showArrows == 1);
-    coul->setChecked(bench_.singleColour == 1);
+    bench_.raysPresent = Ticked(controls.rimRaysFromABox) || Ticked(controls.centreRayBox) ||
+                         Ticked(controls.focusRayBox) || Ticked(controls.parallelRayBox) ||
+                         Ticked(controls.rimRaysFromBBox);
+    bench_.objectPresent = Ticked(controls.objectABBox) || Ticked(controls.objectAtInfinityBox);
+    controls.autoTraceAction->setChecked(bench_.autoTrace == 1);
+    controls.raysFromObjectAction->setChecked(bench_.raysFromObject == 1);
+    controls.showArrowsAction->setChecked(bench_.showArrows == 1);
+    controls.singleColourAction->setChecked(bench_.singleColour == 1);
     SetRayColours(bench_);
-    ComputeScales(bench_, Ticked(Check24));
+    ComputeScales(bench_, Ticked(controls.placeScreenBox));
     FillPrecisionList();
     ComputeImageChain(bench_);
     HideBenchLabels();
-    Tableau->Cls();
+    controls.benchSurface->Cls();
     PlaceMarksAndLabels();
     DrawConstruction();
     ShowFields();
@@ -80,27 +86,29 @@ void BenchWindow::FillPrecisionList()
 {
     const std::array<std::string, 3> choices = StepChoices(bench_);
     // The entries are rebuilt only when they change: the list is the same otherwise.
-    bool same = Comboxpas->ListCount() == 3;
+    bool same = controls.precisionCombo->ListCount() == 3;
     for (int k = 0; same && k < 3; ++k)
-        same = Comboxpas->List(k) == QString::fromStdString(choices[k]);
+        same = controls.precisionCombo->List(k) == QString::fromStdString(choices[k]);
     if (!same) {
-        Comboxpas->Clear();
+        controls.precisionCombo->Clear();
         for (const std::string &choice : choices)
-            Comboxpas->AddItem(QString::fromStdString(choice));
+            controls.precisionCombo->AddItem(QString::fromStdString(choice));
     }
-    Comboxpas->setEditText(ui::NumberToText(bench_.step));
+    controls.precisionCombo->setEditText(ui::NumberToText(bench_.step));
 }
 
 void BenchWindow::HideBenchLabels()
 {
-    ecranlabel->setVisible(false);
+    controls.screenLabel->setVisible(false);
     for (int i = 0; i < kGraduationCount; ++i)
-        gradulabel[i]->setVisible(false);
+        controls.graduationLabel[i]->setVisible(false);
     for (int i = 1; i <= kSlotCount; ++i)
         for (ui::Label *label :
-             {Olabel[i], Flabel[i], Fplabel[i], Aimagelabel[i], Bimagelabel[i], Cimagelabel[i]})
+             {controls.centreLetter[i], controls.objectFocusLetter[i], controls.imageFocusLetter[i],
+              controls.imageOfALetter[i], controls.imageOfBLetter[i], controls.imageOfCLetter[i]})
             label->setVisible(false);
-    for (ui::Label *label : {Alabel, Blabel, Clabel, retinelabel, cristallinLabel})
+    for (ui::Label *label : {controls.letterA, controls.letterB, controls.letterC, controls.retinaLabel,
+                             controls.crystallineLensLabel})
         label->setVisible(false);
 }
 
@@ -124,7 +132,7 @@ void BenchWindow::Dot(double x, double y)
 {
     const double reach = layout::kFigureReach;
     if (x >= -reach && x <= bench_.SW + reach && y >= -reach && y <= bench_.SH + reach)
-        Tableau->PSet(x, y, kBlack);
+        controls.benchSurface->PSet(x, y, kBlack);
 }
 
 void BenchWindow::Line(double x1, double y1, double x2, double y2)
@@ -156,54 +164,57 @@ void BenchWindow::Line(double x1, double y1, double x2, double y2)
             return;
     }
     if (t0 == 0 && t1 == 1)
-        Tableau->Line(x1, y1, x2, y2);
+        controls.benchSurface->Line(x1, y1, x2, y2);
     else
-        Tableau->Line(x1 + t0 * d[0], y1 + t0 * d[1], x1 + t1 * d[0], y1 + t1 * d[1]);
+        controls.benchSurface->Line(x1 + t0 * d[0], y1 + t0 * d[1], x1 + t1 * d[0], y1 + t1 * d[1]);
 }
 
 void BenchWindow::PlaceMarksAndLabels()
 {
     const double SH = bench_.SH;
-    Tableau->DrawMode = ui::Surface::Copy;
-    Tableau->DrawStyle = ui::Surface::Solid;
-    Tableau->DrawWidth = 3;
+    controls.benchSurface->DrawMode = ui::Surface::Copy;
+    controls.benchSurface->DrawStyle = ui::Surface::Solid;
+    controls.benchSurface->DrawWidth = 3;
 
-    if (Ticked(Check24)) {
+    if (Ticked(controls.placeScreenBox)) {
         const double top = SH / 2 - bench_.ky * 0.2;
-        PlaceLetter(ecranlabel, bench_.screenPixelX, top > 0 ? top : 0);
+        PlaceLetter(controls.screenLabel, bench_.screenPixelX, top > 0 ? top : 0);
     }
     const BenchElement &eye = bench_.element[kEyeSlot];
     if (eye.active) {
-        PlaceLetter(retinelabel, bench_.Px(eye.abscissa + bench_.retinaDistance),
-                    SH / 2 - bench_.ky * 0.1 - retinelabel->Height());
-        PlaceLetter(cristallinLabel, bench_.Px(eye.abscissa),
-                    SH / 2 - bench_.ky * std::fabs(eye.radius) - cristallinLabel->Height());
+        PlaceLetter(controls.retinaLabel, bench_.Px(eye.abscissa + bench_.retinaDistance),
+                    SH / 2 - bench_.ky * 0.1 - controls.retinaLabel->Height());
+        PlaceLetter(controls.crystallineLensLabel, bench_.Px(eye.abscissa),
+                    SH / 2 - bench_.ky * std::fabs(eye.radius) - controls.crystallineLensLabel->Height());
     }
-    if (Ticked(Check19) && Ticked(Check7)) {
+    if (Ticked(controls.drawAxisBox) && Ticked(controls.showGraduationsBox)) {
         for (int i = 0; i < kGraduationCount; ++i) {
-            ui::Label *label = gradulabel[i];
+            ui::Label *label = controls.graduationLabel[i];
             label->SetCaption(QString::fromStdString(GraduationText(bench_, i)));
             PlaceLetter(label, bench_.SW * i / kGraduationCount - label->Width() / 2, 41 * SH / 80);
         }
     }
     PlaceElementMarks();
 
-    if (Ticked(Check10) && Ticked(Check8)) {
+    if (Ticked(controls.objectABBox) && Ticked(controls.showObjectLettersBox)) {
         const double d = bench_.objectSize;
         const double X = bench_.Px(bench_.objectPosition);
         const double yB = bench_.Py(d);
         const double yC = bench_.Py(-d);
-        const double left = X - Alabel->Width() / 2;
+        const double left = X - controls.letterA->Width() / 2;
         // Each letter sits beyond the tip of its arrow, A on the other side of the axis from B.
-        PlaceLetter(Alabel, left, d > 0 ? SH / 2 + 3 : SH / 2 - Alabel->Height());
+        PlaceLetter(controls.letterA, left, d > 0 ? SH / 2 + 3 : SH / 2 - controls.letterA->Height());
         Dot(X, SH / 2);
-        PlaceLetter(Blabel, left, d > 0 ? yB - Blabel->Height() : d < 0 ? yB + 3 : SH / 2 - Blabel->Height());
+        PlaceLetter(controls.letterB, left,
+                    d > 0   ? yB - controls.letterB->Height()
+                    : d < 0 ? yB + 3
+                            : SH / 2 - controls.letterB->Height());
         Dot(X, yB);
         if (bench_.centredObject == 1) {
-            PlaceLetter(Clabel, left,
+            PlaceLetter(controls.letterC, left,
                         d > 0   ? yC + 3
-                        : d < 0 ? yC - Clabel->Height()
-                                : SH / 2 - Clabel->Height());
+                        : d < 0 ? yC - controls.letterC->Height()
+                                : SH / 2 - controls.letterC->Height());
             Dot(X, yC);
         }
     }
@@ -213,7 +224,7 @@ void BenchWindow::PlaceMarksAndLabels()
 void BenchWindow::PlaceElementMarks()
 {
     const double SH = bench_.SH;
-    Tableau->DrawWidth = 3;
+    controls.benchSurface->DrawWidth = 3;
     for (int i = 1; i <= kSlotCount; ++i) {
         const BenchElement &e = bench_.element[i];
         if (!e.active)
@@ -222,9 +233,9 @@ void BenchWindow::PlaceElementMarks()
             ui::CheckBox *box;
             ui::Label *label;
             double X;
-        } marks[] = {{Check11, Olabel[i], e.abscissa},
-                     {Check12, Flabel[i], e.abscissa - e.focalLength},
-                     {Check13, Fplabel[i], e.abscissa + e.focalLength}};
+        } marks[] = {{controls.showCentresBox, controls.centreLetter[i], e.abscissa},
+                     {controls.showObjectFociBox, controls.objectFocusLetter[i], e.abscissa - e.focalLength},
+                     {controls.showImageFociBox, controls.imageFocusLetter[i], e.abscissa + e.focalLength}};
         for (const auto &m : marks) {
             if (!Ticked(m.box))
                 continue;
@@ -239,27 +250,27 @@ void BenchWindow::PlaceImageLetters(bool show)
 {
     const double SH = bench_.SH;
     const ImageChain &c = bench_.chain;
-    Tableau->DrawWidth = 3;
+    controls.benchSurface->DrawWidth = 3;
     for (int i = 1; i <= kSlotCount; ++i) {
         if (bench_.raysPresent != 1 || bench_.objectPresent != 1 || i > c.n ||
             !(std::fabs(c.imagePosition[i]) < kInfinity))
             continue;
         const double X = bench_.Px(c.imagePosition[i]);
         const double s = c.imageSize[i];
-        const double left = X - Aimagelabel[i]->Width() / 2;
-        if (Ticked(Check20[i])) {
-            ui::Label *A = Aimagelabel[i];
+        const double left = X - controls.imageOfALetter[i]->Width() / 2;
+        if (Ticked(controls.showImageOfABox[i])) {
+            ui::Label *A = controls.imageOfALetter[i];
             PlaceLetter(A, left, s > 0 ? SH / 2 + 3 : SH / 2 - A->Height(), show);
             Dot(X, SH / 2);
         }
-        if (Ticked(Check9[i])) {
-            ui::Label *B = Bimagelabel[i];
+        if (Ticked(controls.showImageOfBBox[i])) {
+            ui::Label *B = controls.imageOfBLetter[i];
             const double y = bench_.Py(s);
             PlaceLetter(B, left, s > 0 ? y - B->Height() : s < 0 ? y + 3 : SH / 2 - B->Height(), show);
             Dot(X, y);
         }
-        if (bench_.centredObject == 1 && Ticked(Check21[i])) {
-            ui::Label *C = Cimagelabel[i];
+        if (bench_.centredObject == 1 && Ticked(controls.showImageOfCBox[i])) {
+            ui::Label *C = controls.imageOfCLetter[i];
             const double y = bench_.Py(-s);
             PlaceLetter(C, left, s > 0 ? y + 3 : s < 0 ? y - C->Height() : SH / 2 - C->Height(), show);
             Dot(X, y);
@@ -270,19 +281,19 @@ void BenchWindow::PlaceImageLetters(bool show)
 void BenchWindow::DrawConstruction()
 {
     const double SH = bench_.SH;
-    Tableau->DrawMode = ui::Surface::Copy;
-    Tableau->DrawStyle = ui::Surface::Solid;
-    Tableau->ForeColor = kBlack;
-    Tableau->DrawWidth = 1;
+    controls.benchSurface->DrawMode = ui::Surface::Copy;
+    controls.benchSurface->DrawStyle = ui::Surface::Solid;
+    controls.benchSurface->ForeColor = kBlack;
+    controls.benchSurface->DrawWidth = 1;
 
-    if (Ticked(Check19))
+    if (Ticked(controls.drawAxisBox))
         DrawAxis();
     else
-        Senslabel->setVisible(false);
+        controls.directionLabel->setVisible(false);
 
-    if (Ticked(Check10)) {
-        Tableau->ForeColor = kBlack;
-        Tableau->DrawWidth = 2;
+    if (Ticked(controls.objectABBox)) {
+        controls.benchSurface->ForeColor = kBlack;
+        controls.benchSurface->DrawWidth = 2;
         const double X = bench_.Px(bench_.objectPosition);
         const double yB = bench_.Py(bench_.objectSize);
         Line(X, SH / 2, X, yB);
@@ -292,34 +303,34 @@ void BenchWindow::DrawConstruction()
             Line(X, yB, X + 5, head);
         }
     }
-    if (Ticked(Check24)) {
-        Tableau->ForeColor = kBlack;
-        Tableau->DrawWidth = 3;
+    if (Ticked(controls.placeScreenBox)) {
+        controls.benchSurface->ForeColor = kBlack;
+        controls.benchSurface->DrawWidth = 3;
         const double X = bench_.Px(bench_.screenPosition);
         Line(X, SH / 2 - bench_.ky * kScreenHeight / 2, X, SH / 2 + bench_.ky * kScreenHeight / 2);
     }
     const BenchElement &eye = bench_.element[kEyeSlot];
     if (eye.active) {
-        Tableau->ForeColor = layout::kRetinaGrey;
-        Tableau->DrawWidth = 3;
+        controls.benchSurface->ForeColor = layout::kRetinaGrey;
+        controls.benchSurface->DrawWidth = 3;
         const double X = bench_.Px(eye.abscissa + bench_.retinaDistance);
         Line(X, SH / 2 - bench_.ky * kRetinaHeight / 2, X, SH / 2 + bench_.ky * kRetinaHeight / 2);
     }
 
-    Tableau->ForeColor = bench_.rayColours[1];
-    Tableau->DrawWidth = 1;
+    controls.benchSurface->ForeColor = bench_.rayColours[1];
+    controls.benchSurface->DrawWidth = 1;
     const RayChoices choices = Choices();
     for (RayFamily family : kFamiliesOfB)
         DrawRays(choices, family);
 
-    if (Ticked(Check15) && bench_.objectPresent == 1)
+    if (Ticked(controls.showImageArrowsBox) && bench_.objectPresent == 1)
         DrawImageArrows(1);
     DrawLenses();
 
     if (bench_.centredObject == 1) {
-        if (Ticked(Check10)) {
-            Tableau->ForeColor = kBlack;
-            Tableau->DrawWidth = 2;
+        if (Ticked(controls.objectABBox)) {
+            controls.benchSurface->ForeColor = kBlack;
+            controls.benchSurface->DrawWidth = 2;
             const double X = bench_.Px(bench_.objectPosition);
             const double yC = bench_.Py(-bench_.objectSize);
             Line(X, SH / 2, X, yC);
@@ -332,7 +343,7 @@ void BenchWindow::DrawConstruction()
         for (RayFamily family : kFamiliesOfC)
             DrawRays(choices, family);
         // Unlike those of B, the arrows of the images of C go with the rays.
-        if (bench_.raysPresent == 1 && bench_.objectPresent == 1 && Ticked(Check15))
+        if (bench_.raysPresent == 1 && bench_.objectPresent == 1 && Ticked(controls.showImageArrowsBox))
             DrawImageArrows(-1);
     }
 }
@@ -350,30 +361,30 @@ void BenchWindow::DrawAxis()
     Line(SW, SH / 2, SW - 8, SH / 2 - 8);
 
     // The direction of propagation, in yellow beside its legend.
-    Tableau->ForeColor = layout::kYellow;
-    Tableau->DrawWidth = 2;
-    const double w = Senslabel->Width();
+    controls.benchSurface->ForeColor = layout::kYellow;
+    controls.benchSurface->DrawWidth = 2;
+    const double w = controls.directionLabel->Width();
     const double y = 0.95 * SH;
     Line(1.1 * w, y, 1.5 * w, y);
     Line(1.5 * w, y, 1.5 * w - 8, y + 8);
     Line(1.5 * w, y, 1.5 * w - 8, y - 8);
-    Senslabel->Move(0, y - Senslabel->Height() / 2);
-    Senslabel->setVisible(true);
-    Tableau->ForeColor = kBlack;
-    Tableau->DrawWidth = 1;
+    controls.directionLabel->Move(0, y - controls.directionLabel->Height() / 2);
+    controls.directionLabel->setVisible(true);
+    controls.benchSurface->ForeColor = kBlack;
+    controls.benchSurface->DrawWidth = 1;
 }
 
 void BenchWindow::DrawRays(const RayChoices &choices, RayFamily family)
 {
     segments_.clear();
     TraceRayFamily(bench_, choices, family, segments_);
-    Tableau->DrawWidth = 1;
+    controls.benchSurface->DrawWidth = 1;
     for (const RaySegment &s : segments_) {
-        Tableau->ForeColor = s.colour;
-        Tableau->DrawStyle = s.Dotted() ? ui::Surface::Dotted : ui::Surface::Solid;
+        controls.benchSurface->ForeColor = s.colour;
+        controls.benchSurface->DrawStyle = s.Dotted() ? ui::Surface::Dotted : ui::Surface::Solid;
         Line(s.x1, s.y1, s.x2, s.y2);
     }
-    Tableau->DrawStyle = ui::Surface::Solid;
+    controls.benchSurface->DrawStyle = ui::Surface::Solid;
 }
 
 void BenchWindow::DrawImageArrows(double side)
@@ -381,13 +392,13 @@ void BenchWindow::DrawImageArrows(double side)
     // side +1: the images of B; -1: those of C, below the axis for an upright image.
     const ImageChain &c = bench_.chain;
     const double SH = bench_.SH;
-    Tableau->ForeColor = kBlack;
-    Tableau->DrawWidth = 1;
+    controls.benchSurface->ForeColor = kBlack;
+    controls.benchSurface->DrawWidth = 1;
     for (int i = 1; i <= c.n; ++i) {
         const double s = c.imageSize[i];
         const double X = bench_.Px(c.imagePosition[i]);
         const double y = bench_.Py(side * s);
-        Tableau->DrawStyle = c.Virtual(i) ? ui::Surface::Dotted : ui::Surface::Solid;
+        controls.benchSurface->DrawStyle = c.Virtual(i) ? ui::Surface::Dotted : ui::Surface::Solid;
         if (s != 0 && std::fabs(X) < 1000 * bench_.kx && std::fabs(y) < 1000 * bench_.ky) {
             const double head = y + 8 * side * Sign(s);
             Line(X, SH / 2, X, y);
@@ -395,7 +406,7 @@ void BenchWindow::DrawImageArrows(double side)
             Line(X, y, X + 8, head);
         }
     }
-    Tableau->DrawStyle = ui::Surface::Solid;
+    controls.benchSurface->DrawStyle = ui::Surface::Solid;
 }
 
 void BenchWindow::DrawLenses()
@@ -404,9 +415,9 @@ void BenchWindow::DrawLenses()
     // focal length 0, neither, is a bare segment.
     const ImageChain &c = bench_.chain;
     const double SH = bench_.SH;
-    Tableau->ForeColor = kBlack;
-    Tableau->DrawWidth = 2;
-    Tableau->DrawStyle = ui::Surface::Solid;
+    controls.benchSurface->ForeColor = kBlack;
+    controls.benchSurface->DrawWidth = 2;
+    controls.benchSurface->DrawStyle = ui::Surface::Solid;
     for (int i = 1; i <= c.n; ++i) {
         const double X = bench_.Px(c.sortedPosition[i]);
         const double R = c.sortedRadius[i];
@@ -427,19 +438,20 @@ void BenchWindow::RedrawWhileDragging()
 {
     ReadBoxes();
     ComputeImageChain(bench_);
-    Tableau->Cls();
+    controls.benchSurface->Cls();
     const double SH = bench_.SH;
     const BenchElement &eye = bench_.element[kEyeSlot];
     if (eye.active) {
-        PlaceLetter(retinelabel, bench_.Px(eye.abscissa + bench_.retinaDistance), retinelabel->Top());
-        PlaceLetter(cristallinLabel, bench_.Px(eye.abscissa),
-                    SH / 2 - bench_.ky * std::fabs(eye.radius) - cristallinLabel->Height());
+        PlaceLetter(controls.retinaLabel, bench_.Px(eye.abscissa + bench_.retinaDistance),
+                    controls.retinaLabel->Top());
+        PlaceLetter(controls.crystallineLensLabel, bench_.Px(eye.abscissa),
+                    SH / 2 - bench_.ky * std::fabs(eye.radius) - controls.crystallineLensLabel->Height());
     }
     PlaceElementMarks();
-    if (Ticked(Check10) && Ticked(Check8)) {
+    if (Ticked(controls.objectABBox) && Ticked(controls.showObjectLettersBox)) {
         // The letters themselves are moved by the drag.
         const double X = bench_.Px(bench_.objectPosition);
-        Tableau->DrawWidth = 3;
+        controls.benchSurface->DrawWidth = 3;
         Dot(X, SH / 2);
         Dot(X, bench_.Py(bench_.objectSize));
         if (bench_.centredObject == 1)
@@ -450,84 +462,91 @@ void BenchWindow::RedrawWhileDragging()
 
     for (int i = 1; i <= kSlotCount; ++i)
         if (bench_.element[i].active)
-            position[i]->SetText(Rounded(bench_.element[i].abscissa, 3));
-    if (Ticked(Check10)) {
-        tailleobjet->SetText(Rounded(bench_.objectSize, 3));
-        positionobjet->SetText(Rounded(bench_.objectPosition, 3));
+            controls.abscissaField[i]->SetText(Rounded(bench_.element[i].abscissa, 3));
+    if (Ticked(controls.objectABBox)) {
+        controls.objectSizeField->SetText(Rounded(bench_.objectSize, 3));
+        controls.objectPositionField->SetText(Rounded(bench_.objectPosition, 3));
     }
-    if (Ticked(Check24))
-        ecrantext->SetText(Rounded(bench_.screenPosition, 3));
+    if (Ticked(controls.placeScreenBox))
+        controls.screenPositionField->SetText(Rounded(bench_.screenPosition, 3));
 }
 
 void BenchWindow::ShowFields()
 {
     // The limits of the bench, with the axis.
-    const bool axis = Ticked(Check19);
-    Xmintext->setEnabled(axis);
-    Xmaxtext->setEnabled(axis);
-    Xmintext->SetText(axis ? ui::NumberToText(bench_.xMin) : QString());
-    Xmaxtext->SetText(axis ? ui::NumberToText(bench_.xMax) : QString());
+    const bool axis = Ticked(controls.drawAxisBox);
+    controls.xMinField->setEnabled(axis);
+    controls.xMaxField->setEnabled(axis);
+    controls.xMinField->SetText(axis ? ui::NumberToText(bench_.xMin) : QString());
+    controls.xMaxField->SetText(axis ? ui::NumberToText(bench_.xMax) : QString());
 
     // The elements; an inactive lens keeps the text of its radius.
     for (int i = 1; i <= kSlotCount; ++i) {
         const BenchElement &e = bench_.element[i];
-        for (QWidget *w : {static_cast<QWidget *>(tfocale[i]), static_cast<QWidget *>(position[i]),
-                           static_cast<QWidget *>(Rayonlentille[i]), static_cast<QWidget *>(moinsfoc[i]),
-                           static_cast<QWidget *>(plusfoc[i]), static_cast<QWidget *>(moinspos[i]),
-                           static_cast<QWidget *>(pluspos[i]), static_cast<QWidget *>(moinsrayonl[i]),
-                           static_cast<QWidget *>(plusrayonl[i])})
+        for (QWidget *w :
+             {static_cast<QWidget *>(controls.focalLengthField[i]),
+              static_cast<QWidget *>(controls.abscissaField[i]),
+              static_cast<QWidget *>(controls.radiusField[i]),
+              static_cast<QWidget *>(controls.focalLengthDown[i]),
+              static_cast<QWidget *>(controls.focalLengthUp[i]),
+              static_cast<QWidget *>(controls.abscissaDown[i]),
+              static_cast<QWidget *>(controls.abscissaUp[i]), static_cast<QWidget *>(controls.radiusDown[i]),
+              static_cast<QWidget *>(controls.radiusUp[i])})
             w->setEnabled(e.active);
         if (e.active) {
-            Comboxpas->setEnabled(true);
-            tfocale[i]->SetText(Rounded(e.focalLength, 3));
-            position[i]->SetText(Rounded(e.abscissa, 3));
-            Rayonlentille[i]->SetText(Rounded(e.radius, 3));
+            controls.precisionCombo->setEnabled(true);
+            controls.focalLengthField[i]->SetText(Rounded(e.focalLength, 3));
+            controls.abscissaField[i]->SetText(Rounded(e.abscissa, 3));
+            controls.radiusField[i]->SetText(Rounded(e.radius, 3));
         } else {
-            tfocale[i]->SetText(QString());
-            position[i]->SetText(QString());
+            controls.focalLengthField[i]->SetText(QString());
+            controls.abscissaField[i]->SetText(QString());
         }
     }
 
     const bool eye = bench_.element[kEyeSlot].active;
-    for (QWidget *w : {static_cast<QWidget *>(crisret), static_cast<QWidget *>(moinscrisret),
-                       static_cast<QWidget *>(pluscrisret)})
+    for (QWidget *w : {static_cast<QWidget *>(controls.retinaDistanceField),
+                       static_cast<QWidget *>(controls.retinaDistanceDown),
+                       static_cast<QWidget *>(controls.retinaDistanceUp)})
         w->setEnabled(eye);
-    crisret->SetText(eye ? Rounded(bench_.retinaDistance, 3) : QString());
+    controls.retinaDistanceField->SetText(eye ? Rounded(bench_.retinaDistance, 3) : QString());
 
     // The object, finite or at infinity.
-    const bool finite = Ticked(Check10);
-    tailleobjet->setEnabled(finite);
-    positionobjet->setEnabled(finite);
-    tailleobjet->SetText(finite ? Rounded(bench_.objectSize, 4) : QString());
-    positionobjet->SetText(finite ? Rounded(bench_.objectPosition, 4) : QString());
+    const bool finite = Ticked(controls.objectABBox);
+    controls.objectSizeField->setEnabled(finite);
+    controls.objectPositionField->setEnabled(finite);
+    controls.objectSizeField->SetText(finite ? Rounded(bench_.objectSize, 4) : QString());
+    controls.objectPositionField->SetText(finite ? Rounded(bench_.objectPosition, 4) : QString());
     if (finite)
-        Comboxpas->setEnabled(true);
-    for (ui::CommandButton *b : {moinstaille, plustaille, moinsposAB, plusposAB})
+        controls.precisionCombo->setEnabled(true);
+    for (ui::CommandButton *b : {controls.objectSizeDown, controls.objectSizeUp, controls.objectPositionDown,
+                                 controls.objectPositionUp})
         b->setEnabled(finite);
-    if (Ticked(Check17)) {
-        tailleobjet->setEnabled(true);
-        positionobjet->setEnabled(true);
-        tailleobjet->SetText(QStringLiteral("infini"));
-        positionobjet->SetText(QStringLiteral("infini"));
-        tetaText->SetText(Rounded(bench_.inclination, 4));
+    if (Ticked(controls.objectAtInfinityBox)) {
+        controls.objectSizeField->setEnabled(true);
+        controls.objectPositionField->setEnabled(true);
+        controls.objectSizeField->SetText(QStringLiteral("infini"));
+        controls.objectPositionField->SetText(QStringLiteral("infini"));
+        controls.inclinationField->SetText(Rounded(bench_.inclination, 4));
     } else {
-        tetaText->SetText(QString());
+        controls.inclinationField->SetText(QString());
     }
 
-    const bool screen = Ticked(Check24);
-    for (QWidget *w : {static_cast<QWidget *>(ecrantext), static_cast<QWidget *>(moinsposecran),
-                       static_cast<QWidget *>(plusposecran)})
+    const bool screen = Ticked(controls.placeScreenBox);
+    for (QWidget *w : {static_cast<QWidget *>(controls.screenPositionField),
+                       static_cast<QWidget *>(controls.screenPositionDown),
+                       static_cast<QWidget *>(controls.screenPositionUp)})
         w->setEnabled(screen);
-    ecrantext->SetText(screen ? Rounded(bench_.screenPosition, 3) : QString());
+    controls.screenPositionField->SetText(screen ? Rounded(bench_.screenPosition, 3) : QString());
 
     // The letters of the images that exist; those of C with the centred object.
     const bool centred = bench_.centredObject == 1;
-    imagesOfCLabel->setVisible(centred && bench_.chain.n >= 1);
+    controls.imagesOfCLabel->setVisible(centred && bench_.chain.n >= 1);
     for (int i = 1; i <= kSlotCount; ++i) {
         const bool exists = i <= bench_.chain.n;
-        Check9[i]->setVisible(exists);
-        Check20[i]->setVisible(exists);
-        Check21[i]->setVisible(exists && centred);
+        controls.showImageOfBBox[i]->setVisible(exists);
+        controls.showImageOfABox[i]->setVisible(exists);
+        controls.showImageOfCBox[i]->setVisible(exists && centred);
     }
 }
 

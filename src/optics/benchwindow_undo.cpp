@@ -58,10 +58,10 @@ void BenchWindow::Restore(const Snapshot &snapshot)
         allBoxes_[k]->SetValue(snapshot.boxes[k]);
     }
     bench_ = snapshot.bench;
-    ABCcentre->setChecked(bench_.centredObject == 1);
-    const bool infinity = Check17->Value() == 1;
-    Command1->setEnabled(infinity);
-    Command2->setEnabled(infinity);
+    controls.centredObjectAction->setChecked(bench_.centredObject == 1);
+    const bool infinity = controls.objectAtInfinityBox->Value() == 1;
+    controls.inclinationDown->setEnabled(infinity);
+    controls.inclinationUp->setEnabled(infinity);
     fileName_ = snapshot.file;
     updateTitle();
     RefreshBench();
@@ -110,8 +110,8 @@ void BenchWindow::Redo()
 
 void BenchWindow::updateUndoActions()
 {
-    annuler->setEnabled(!undo_.empty());
-    retablir->setEnabled(!redo_.empty());
+    controls.undoAction->setEnabled(!undo_.empty());
+    controls.redoAction->setEnabled(!redo_.empty());
 }
 
 } // namespace optics
