@@ -1,4 +1,4 @@
-// The drawing of the bench on `Tableau`: the one refresh every change runs, its stages, and the
+// The drawing of the bench on its surface: the one refresh every change runs, its stages, and the
 // lighter redraw of a drag step. Everything is drawn again from the state each time.
 #include <QAction>
 #include <algorithm>

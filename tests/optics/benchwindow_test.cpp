@@ -1,5 +1,5 @@
 // The optical bench window driven through its boxes, options and step buttons: what is drawn on
-// `Tableau` (read as pixels, 1000 x 344 inside, x = 500 (X + 1) and y = 172 - 860 Y at the
+// the bench surface (read as pixels, 1000 x 344 inside, x = 500 (X + 1) and y = 172 - 860 Y at the
 // defaults) and which letters show.
 #include "optics/benchwindow.h"
 

@@ -1,7 +1,7 @@
 // The optical bench edited as a teacher does it: the "+" and "-" buttons, typed values and
 // "VALIDATION" (by the button or Enter), the readouts under the mouse, letters dragged over the
 // drawing, diagram files saved, reopened and refused, and undo. Drawing at the defaults:
-// x = 500 (X + 1), y = 172 - 860 Y inside `Tableau` (1000 x 344, within a 2-pixel border).
+// x = 500 (X + 1), y = 172 - 860 Y inside the bench surface (1000 x 344, within a 2-pixel border).
 #include <QAction>
 #include <QApplication>
 #include <QDir>
