@@ -23,8 +23,12 @@ constexpr std::int16_t kIntegerTag = 2;
 
 // The records by number (from 1), in file order.
 enum DiagramRecord : int {
-    // 1..8: Check1 .. Check8; 9..19: Check10 .. Check19 and Check24; 20..22: the active slots;
-    // 23..25: Check9(1..3); 26..28: Check20(1..3). Each 0 or 1.
+    // 1..5: the ray boxes (rays from A, through the centre, through the focus, parallel, rims
+    // from B); 6..8: "Tout sélectionner" of the rays, "Afficher les graduations", "Afficher A et
+    // B"; 9..19: "Objet AB", the centres, the object foci, the image foci, "Images virtuelles",
+    // the image arrows, "Tout sélectionner" of the points, "Objet à l'infini", "Objet virtuel",
+    // "Tracer l'axe orienté", "Placer un écran "; 20..22: the active slots; 23..25: the letters of
+    // the images of B (1..3); 26..28: those of the images of A. Each 0 or 1.
     kFirstBoxRecord = 1,
     kLastBoxRecord = 28,
     kXMinRecord = 29,

@@ -16,10 +16,10 @@ constexpr ui::Color kRetinaGrey = ui::RGB(150, 150, 150);
 
 // The drawing: an even inner size, so that its centre falls on a whole pixel (1000 x 344 inside a
 // sunken border of 2 pixels).
-constexpr int kTableauLeft = 6;
-constexpr int kTableauTop = 4;
-constexpr int kTableauOuterWidth = 1004;
-constexpr int kTableauOuterHeight = 348;
+constexpr int kSurfaceLeft = 6;
+constexpr int kSurfaceTop = 4;
+constexpr int kSurfaceOuterWidth = 1004;
+constexpr int kSurfaceOuterHeight = 348;
 
 // The frames below it.
 constexpr int kElementFrameTop = 356;

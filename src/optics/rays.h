@@ -12,7 +12,9 @@ namespace optics {
 
 // The check boxes the construction reads.
 struct RayChoices {
-    std::array<bool, 6> box{};     // Check1 .. Check5 ticked ([0] unused)
+    // The five ray boxes ticked, [1] to [5]: rays from A, through the centre, through the focus,
+    // parallel, rims from B ([0] unused).
+    std::array<bool, 6> box{};
     bool objectAtInfinity = false; // "Objet à l'infini"
     bool virtualObject = false;    // "Objet virtuel": extensions towards an object after the first element
     bool virtualImages = false;    // "Images virtuelles": extensions towards virtual images
@@ -48,7 +50,7 @@ extern const std::array<RayRule, 12> kRayTable;
 struct RayRows {
     int first = 0;
     int count = 0;
-    int box = 0; // Check1 .. Check5
+    int box = 0; // the ray box that draws it, 1..5 as in RayChoices::box
 };
 RayRows RaysOf(RayFamily family);
 

@@ -1,7 +1,7 @@
 // The optical bench edited as a teacher does it: the "+" and "-" buttons, typed values and
 // "VALIDATION" (by the button or Enter), the readouts under the mouse, letters dragged over the
 // drawing, diagram files saved, reopened and refused, and undo. Drawing at the defaults:
-// x = 500 (X + 1), y = 172 - 860 Y inside `Tableau` (1000 x 344, within a 2-pixel border).
+// x = 500 (X + 1), y = 172 - 860 Y inside the bench surface (1000 x 344, within a 2-pixel border).
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -16,14 +16,14 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include "optics/bancoptique1.h"
+#include "optics/benchwindow.h"
 #include "ui/dialogs.h"
 #include "ui/dragdrop.h"
 #include "ui/label.h"
 #include "ui/surface.h"
 #include "ui/text.h"
 
-using optics::Bancoptique1;
+using optics::BenchWindow;
 
 namespace {
 
@@ -39,9 +39,9 @@ protected:
 
     void TwoLensesAndObject()
     {
-        w.Checklentille[1]->click();
-        w.Checklentille[2]->click();
-        w.Check10->click();
+        w.controls.elementBox[1]->click();
+        w.controls.elementBox[2]->click();
+        w.controls.objectABBox->click();
     }
     void Type(ui::TextBox *field, const QString &text)
     {
@@ -62,12 +62,12 @@ protected:
     void Save(const QString &path)
     {
         dialogs.AnswerFile(path);
-        w.enregistrer->trigger();
+        w.controls.saveAction->trigger();
     }
     void Open(const QString &path)
     {
         dialogs.AnswerFile(path);
-        w.ouvrir->trigger();
+        w.controls.openAction->trigger();
     }
 
     // The drag of a letter: pressed, moved to points of the drawing (or of the window when
@@ -77,7 +77,8 @@ protected:
         QTest::mousePress(letter, Qt::LeftButton, {}, QPoint(2, 2));
         QPoint at;
         for (QPoint p : points) {
-            at = inWindow ? letter->mapFrom(&w, p) : letter->mapFrom(w.Tableau, p + QPoint(2, 2));
+            at = inWindow ? letter->mapFrom(&w, p)
+                          : letter->mapFrom(w.controls.benchSurface, p + QPoint(2, 2));
             QTest::mouseMove(letter, at);
         }
         QTest::mouseRelease(letter, Qt::LeftButton, {}, at);
@@ -92,7 +93,7 @@ protected:
     };
     Seen Look() const
     {
-        Seen s{w.Tableau->Image().copy(), {}, {}};
+        Seen s{w.controls.benchSurface->Image().copy(), {}, {}};
         for (ui::CheckBox *box : w.Client()->findChildren<ui::CheckBox *>())
             s.boxes.push_back(box->Value());
         for (ui::TextBox *field : w.Client()->findChildren<ui::TextBox *>())
@@ -102,7 +103,7 @@ protected:
     // No letter visible far from the drawing, no field showing something that is not a number.
     void ExpectSane() const
     {
-        for (ui::Label *label : w.Tableau->findChildren<ui::Label *>()) {
+        for (ui::Label *label : w.controls.benchSurface->findChildren<ui::Label *>()) {
             if (label->isVisible()) {
                 EXPECT_TRUE(std::abs(label->x()) < 3000 && std::abs(label->y()) < 3000)
                     << label->objectName().toStdString();
@@ -125,92 +126,97 @@ protected:
 
     QTemporaryDir dir;
     ui::ScriptedDialogs dialogs;
-    Bancoptique1 w;
+    BenchWindow w;
 };
 
 TEST_F(Editing, TheEyeStaysWithinItsLimitsThroughItsButtons)
 {
-    w.Checklentille[3]->click();
-    EXPECT_EQ(w.tfocale[3]->Text(), " .125");
-    EXPECT_EQ(w.crisret->Text(), " .125");
-    w.plusfoc[3]->click();
-    EXPECT_EQ(w.tfocale[3]->Text(), " .125");
+    w.controls.elementBox[3]->click();
+    EXPECT_EQ(w.controls.focalLengthField[3]->Text(), " .125");
+    EXPECT_EQ(w.controls.retinaDistanceField->Text(), " .125");
+    w.controls.focalLengthUp[3]->click();
+    EXPECT_EQ(w.controls.focalLengthField[3]->Text(), " .125");
     for (const char *expected : {" .105", " .085", " .065", " .065"}) {
-        w.moinsfoc[3]->click();
-        EXPECT_EQ(w.tfocale[3]->Text(), expected);
+        w.controls.focalLengthDown[3]->click();
+        EXPECT_EQ(w.controls.focalLengthField[3]->Text(), expected);
     }
     // Typed beyond the retina distance, it is brought back to it.
-    Type(w.tfocale[3], QStringLiteral("0.3"));
-    w.valider->click();
-    EXPECT_EQ(w.tfocale[3]->Text(), " .125");
+    Type(w.controls.focalLengthField[3], QStringLiteral("0.3"));
+    w.controls.validateButton->click();
+    EXPECT_EQ(w.controls.focalLengthField[3]->Text(), " .125");
     // The retina distance: its own buttons, never below 0.
-    w.pluscrisret->click();
-    EXPECT_EQ(w.crisret->Text(), " .145");
+    w.controls.retinaDistanceUp->click();
+    EXPECT_EQ(w.controls.retinaDistanceField->Text(), " .145");
 }
 
 TEST_F(Editing, ButtonsMoveTheirValuesAndTheFieldsShowThem)
 {
     TwoLensesAndObject();
-    w.Check24->click();
-    w.Check19->click();
+    w.controls.placeScreenBox->click();
+    w.controls.drawAxisBox->click();
     struct Row {
         ui::CommandButton *button;
         ui::TextBox *field;
         const char *shown;
     } rows[] = {
-        {w.pluspos[2], w.position[2], " .52"},    {w.moinsfoc[1], w.tfocale[1], " .18"},
-        {w.plusrayonl[1], w.Rayonlentille[1], " .11"}, {w.moinsrayonl[2], w.Rayonlentille[2], " .09"},
-        {w.plustaille, w.tailleobjet, " .07"},    {w.moinsposAB, w.positionobjet, "-.52"},
-        {w.plusposecran, w.ecrantext, " .62"},
+        {w.controls.abscissaUp[2], w.controls.abscissaField[2], " .52"},
+        {w.controls.focalLengthDown[1], w.controls.focalLengthField[1], " .18"},
+        {w.controls.radiusUp[1], w.controls.radiusField[1], " .11"},
+        {w.controls.radiusDown[2], w.controls.radiusField[2], " .09"},
+        {w.controls.objectSizeUp, w.controls.objectSizeField, " .07"},
+        {w.controls.objectPositionDown, w.controls.objectPositionField, "-.52"},
+        {w.controls.screenPositionUp, w.controls.screenPositionField, " .62"},
     };
     for (const Row &r : rows) {
         r.button->click();
         EXPECT_EQ(r.field->Text(), r.shown) << r.button->objectName().toStdString();
     }
     const double ky = w.Bench().ky;
-    w.plusky->click();
+    w.controls.verticalZoomUp->click();
     EXPECT_DOUBLE_EQ(w.Bench().ky, ky * 1.1);
-    EXPECT_EQ(w.Tableau->PixelAt(810, 172 - static_cast<int>(0.19 * ky * 1.1)), ui::colors::Black); // the screen grew
+    // The screen grew
+    EXPECT_EQ(w.controls.benchSurface->PixelAt(810, 172 - static_cast<int>(0.19 * ky * 1.1)),
+              ui::colors::Black);
 
     // The object at infinity: its fields, and the inclination by 0.01.
-    w.Check17->click();
-    EXPECT_EQ(w.tailleobjet->Text(), "infini");
-    EXPECT_EQ(w.positionobjet->Text(), "infini");
-    EXPECT_EQ(w.tetaText->Text(), " .1");
-    w.Command2->click();
-    EXPECT_EQ(w.tetaText->Text(), " .11");
-    w.Command1->click();
-    w.Command1->click();
-    EXPECT_EQ(w.tetaText->Text(), " .09");
+    w.controls.objectAtInfinityBox->click();
+    EXPECT_EQ(w.controls.objectSizeField->Text(), "infini");
+    EXPECT_EQ(w.controls.objectPositionField->Text(), "infini");
+    EXPECT_EQ(w.controls.inclinationField->Text(), " .1");
+    w.controls.inclinationUp->click();
+    EXPECT_EQ(w.controls.inclinationField->Text(), " .11");
+    w.controls.inclinationDown->click();
+    w.controls.inclinationDown->click();
+    EXPECT_EQ(w.controls.inclinationField->Text(), " .09");
 }
 
 TEST_F(Editing, PrecisionShownEvenWhenNoEntryHasIt)
 {
     TwoLensesAndObject();
-    w.Check19->click();
-    Type(w.Xmaxtext, QStringLiteral("2"));
-    Type(w.Xmintext, QStringLiteral("-1.23456"));
-    w.valider->click();
-    EXPECT_EQ(w.Xmintext->Text(), "-1.23456"); // the limits unrounded
-    EXPECT_EQ(w.Comboxpas->List(0), " .323456");
-    EXPECT_EQ(w.Comboxpas->Text(), " .02"); // the precision in use, none of the entries
-    emit w.Comboxpas->activated(1);
+    w.controls.drawAxisBox->click();
+    Type(w.controls.xMaxField, QStringLiteral("2"));
+    Type(w.controls.xMinField, QStringLiteral("-1.23456"));
+    w.controls.validateButton->click();
+    EXPECT_EQ(w.controls.xMinField->Text(), "-1.23456"); // the limits unrounded
+    EXPECT_EQ(w.controls.precisionCombo->List(0), " .323456");
+    EXPECT_EQ(w.controls.precisionCombo->Text(), " .02"); // the precision in use, none of the entries
+    emit w.controls.precisionCombo->activated(1);
     EXPECT_DOUBLE_EQ(w.Bench().step, 0.0323456);
-    w.pluspos[1]->click();
-    EXPECT_EQ(w.position[1]->Text(), " .032");
-    EXPECT_EQ(w.Comboxpas->Text(), " .0323456");
+    w.controls.abscissaUp[1]->click();
+    EXPECT_EQ(w.controls.abscissaField[1]->Text(), " .032");
+    EXPECT_EQ(w.controls.precisionCombo->Text(), " .0323456");
 }
 
 TEST_F(Editing, ValidationReadsEveryFieldAndKeepsWhatItCannotTake)
 {
     TwoLensesAndObject();
-    w.Check19->click();
-    w.Check4->click();
+    w.controls.drawAxisBox->click();
+    w.controls.parallelRayBox->click();
     // A comma is no decimal point: 0,3 reads 0, a lens of focal length 0; nothing becomes NaN.
-    Type(w.tfocale[1], QStringLiteral("0,3"));
-    w.valider->click();
+    Type(w.controls.focalLengthField[1], QStringLiteral("0,3"));
+    w.controls.validateButton->click();
     EXPECT_EQ(w.Bench().element[1].focalLength, 0);
-    EXPECT_EQ(w.tfocale[1]->Text(), " 0");
+    EXPECT_EQ(w.controls.focalLengthField[1]->Text(), " 0");
     for (int i = 0; i <= w.Bench().chain.n; ++i)
         EXPECT_TRUE(std::isfinite(w.Bench().chain.imagePosition[i]) && std::isfinite(w.Bench().chain.imageSize[i]));
     ExpectSane();
@@ -221,136 +227,138 @@ TEST_F(Editing, ValidationReadsEveryFieldAndKeepsWhatItCannotTake)
         const char *xMin, *xMax, *size;
     } typed[] = {{"2", "1", "1e400"}, {"0", "0", "NaN"}, {"abc", "-5", "-2000000"}, {"-1e7", "99999999999999999999", "inf"}};
     for (const auto &t : typed) {
-        Type(w.Xmintext, QString::fromUtf8(t.xMin));
-        Type(w.Xmaxtext, QString::fromUtf8(t.xMax));
-        Type(w.tailleobjet, QString::fromUtf8(t.size));
-        w.valider->click();
-        EXPECT_EQ(w.Xmintext->Text(), "-1") << t.xMin;
-        EXPECT_EQ(w.Xmaxtext->Text(), " 1") << t.xMax;
+        Type(w.controls.xMinField, QString::fromUtf8(t.xMin));
+        Type(w.controls.xMaxField, QString::fromUtf8(t.xMax));
+        Type(w.controls.objectSizeField, QString::fromUtf8(t.size));
+        w.controls.validateButton->click();
+        EXPECT_EQ(w.controls.xMinField->Text(), "-1") << t.xMin;
+        EXPECT_EQ(w.controls.xMaxField->Text(), " 1") << t.xMax;
         EXPECT_EQ(w.Bench().kx, 500);
         ExpectSane();
     }
-    EXPECT_EQ(w.tailleobjet->Text(), " 0"); // "NaN" and "inf" hold no digits: 0
+    EXPECT_EQ(w.controls.objectSizeField->Text(), " 0"); // "NaN" and "inf" hold no digits: 0
 }
 
 TEST_F(Editing, EnterInAFieldValidates)
 {
-    w.Checklentille[1]->click();
-    w.tfocale[1]->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), w.tfocale[1]);
-    w.tfocale[1]->selectAll();
-    QTest::keyClicks(w.tfocale[1], QStringLiteral("0.3"));
-    QTest::keyClick(w.tfocale[1], Qt::Key_Return);
+    w.controls.elementBox[1]->click();
+    w.controls.focalLengthField[1]->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), w.controls.focalLengthField[1]);
+    w.controls.focalLengthField[1]->selectAll();
+    QTest::keyClicks(w.controls.focalLengthField[1], QStringLiteral("0.3"));
+    QTest::keyClick(w.controls.focalLengthField[1], Qt::Key_Return);
     EXPECT_EQ(w.Bench().element[1].focalLength, 0.3);
-    EXPECT_EQ(w.tfocale[1]->Text(), " .3");
-    EXPECT_TRUE(w.Fplabel[1]->isVisible());
-    EXPECT_NEAR(w.Fplabel[1]->Left() - w.Fplabel[1]->Width() / 4, 650, 1); // F'1 at 0.3
+    EXPECT_EQ(w.controls.focalLengthField[1]->Text(), " .3");
+    EXPECT_TRUE(w.controls.imageFocusLetter[1]->isVisible());
+    // F'1 at 0.3
+    EXPECT_NEAR(w.controls.imageFocusLetter[1]->Left() - w.controls.imageFocusLetter[1]->Width() / 4, 650, 1);
 
     // The field forgot its typing when it was rewritten: Ctrl+Z undoes the bench.
-    QTest::keyClick(w.tfocale[1], Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(w.controls.focalLengthField[1], Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(w.Bench().element[1].focalLength, 0.2);
-    QTest::keyClick(w.tfocale[1], Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(w.controls.focalLengthField[1], Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(w.Bench().element[1].focalLength, 0.3);
 }
 
 TEST_F(Editing, ReadoutsUnderTheMouseAndOnTheLetters)
 {
     // Pressed at the centre of the drawing: the middle of the bench, on the axis.
-    QTest::mousePress(w.Tableau, Qt::LeftButton, {}, QPoint(2 + 500, 2 + 172));
-    EXPECT_TRUE(w.curseur->isVisible());
-    EXPECT_EQ(w.curseur->Caption(), " x =  0 m    y =  0 m");
-    EXPECT_NEAR(w.curseur->Top(), 172 - w.curseur->Height(), 1);
-    EXPECT_NEAR(w.curseur->Left(), 500, 1);
-    QTest::mouseMove(w.Tableau, QPoint(2 + 995, 2 + 86));
-    EXPECT_EQ(w.curseur->Caption(), " x =  .99 m    y =  .1 m ");
-    EXPECT_NEAR(w.curseur->Left(), 995 - w.curseur->Width(), 1); // kept inside on the right
-    QTest::mouseRelease(w.Tableau, Qt::LeftButton, {}, QPoint(2 + 995, 2 + 86));
-    EXPECT_FALSE(w.curseur->isVisible());
+    QTest::mousePress(w.controls.benchSurface, Qt::LeftButton, {}, QPoint(2 + 500, 2 + 172));
+    EXPECT_TRUE(w.controls.readoutLabel->isVisible());
+    EXPECT_EQ(w.controls.readoutLabel->Caption(), " x =  0 m    y =  0 m");
+    EXPECT_NEAR(w.controls.readoutLabel->Top(), 172 - w.controls.readoutLabel->Height(), 1);
+    EXPECT_NEAR(w.controls.readoutLabel->Left(), 500, 1);
+    QTest::mouseMove(w.controls.benchSurface, QPoint(2 + 995, 2 + 86));
+    EXPECT_EQ(w.controls.readoutLabel->Caption(), " x =  .99 m    y =  .1 m ");
+    // Kept inside on the right
+    EXPECT_NEAR(w.controls.readoutLabel->Left(), 995 - w.controls.readoutLabel->Width(), 1);
+    QTest::mouseRelease(w.controls.benchSurface, Qt::LeftButton, {}, QPoint(2 + 995, 2 + 86));
+    EXPECT_FALSE(w.controls.readoutLabel->isVisible());
 
     // The letters of the default construction.
     TwoLensesAndObject();
-    w.Check2->click();
-    w.Check16->click();
+    w.controls.centreRayBox->click();
+    w.controls.selectAllPointsBox->click();
     const struct {
         ui::Label *letter;
         const char *caption;
-    } letters[] = {{w.Aimagelabel[1], " x =  .3333 m "},
-                   {w.Bimagelabel[1], " y = -.0333 m "},
-                   {w.Bimagelabel[2], " y = -.2 m "},
-                   {w.Fplabel[2], " x =  .7 m "},
-                   {w.Flabel[1], " x = -.2 m "}};
+    } letters[] = {{w.controls.imageOfALetter[1], " x =  .3333 m "},
+                   {w.controls.imageOfBLetter[1], " y = -.0333 m "},
+                   {w.controls.imageOfBLetter[2], " y = -.2 m "},
+                   {w.controls.imageFocusLetter[2], " x =  .7 m "},
+                   {w.controls.objectFocusLetter[1], " x = -.2 m "}};
     for (const auto &l : letters) {
         ASSERT_TRUE(l.letter->isVisible()) << l.caption;
         QTest::mousePress(l.letter, Qt::LeftButton, {}, QPoint(2, 2));
-        EXPECT_TRUE(w.curseur->isVisible());
-        EXPECT_EQ(w.curseur->Caption(), l.caption);
+        EXPECT_TRUE(w.controls.readoutLabel->isVisible());
+        EXPECT_EQ(w.controls.readoutLabel->Caption(), l.caption);
         QTest::mouseRelease(l.letter, Qt::LeftButton, {}, QPoint(2, 2));
-        EXPECT_FALSE(w.curseur->isVisible());
+        EXPECT_FALSE(w.controls.readoutLabel->isVisible());
     }
-    EXPECT_NEAR(w.curseur->Left(), 500 * 0.8, 1); // F1 at -0.2
-    EXPECT_NEAR(w.curseur->Top(), 172 - w.curseur->Height(), 1);
+    EXPECT_NEAR(w.controls.readoutLabel->Left(), 500 * 0.8, 1); // F1 at -0.2
+    EXPECT_NEAR(w.controls.readoutLabel->Top(), 172 - w.controls.readoutLabel->Height(), 1);
 }
 
 TEST_F(Editing, DraggingTheEyeMovesItsRetinaAsOneStep)
 {
-    w.Checklentille[3]->click();
-    ASSERT_TRUE(w.Olabel[3]->isVisible());
-    EXPECT_EQ(w.Tableau->PixelAt(938, 120), kGrey); // the retina at 0.75 + 0.125
-    const double half = w.Olabel[3]->Width() / 2;
-    Drag(w.Olabel[3], {QPoint(700, 100), QPoint(600, 150)});
+    w.controls.elementBox[3]->click();
+    ASSERT_TRUE(w.controls.centreLetter[3]->isVisible());
+    EXPECT_EQ(w.controls.benchSurface->PixelAt(938, 120), kGrey); // the retina at 0.75 + 0.125
+    const double half = w.controls.centreLetter[3]->Width() / 2;
+    Drag(w.controls.centreLetter[3], {QPoint(700, 100), QPoint(600, 150)});
     const double X = -1 + (600 + half) / 500;
     EXPECT_DOUBLE_EQ(w.Bench().element[3].abscissa, X);
     const int retina = static_cast<int>(std::lround(500 * (X + 0.125 + 1)));
-    EXPECT_EQ(w.Tableau->PixelAt(retina, 120), kGrey);
-    EXPECT_NE(w.Tableau->PixelAt(938, 120), kGrey);
-    EXPECT_NEAR(w.retinelabel->Left(), retina, 1);
-    EXPECT_NEAR(w.cristallinLabel->Left(), 600 + half, 1);
-    EXPECT_EQ(w.position[3]->Text(), ui::NumberToText(ui::RoundHalfEven(X, 3)));
+    EXPECT_EQ(w.controls.benchSurface->PixelAt(retina, 120), kGrey);
+    EXPECT_NE(w.controls.benchSurface->PixelAt(938, 120), kGrey);
+    EXPECT_NEAR(w.controls.retinaLabel->Left(), retina, 1);
+    EXPECT_NEAR(w.controls.crystallineLensLabel->Left(), 600 + half, 1);
+    EXPECT_EQ(w.controls.abscissaField[3]->Text(), ui::NumberToText(ui::RoundHalfEven(X, 3)));
 
     // The whole drag is undone at once.
-    w.annuler->trigger();
+    w.controls.undoAction->trigger();
     EXPECT_EQ(w.Bench().element[3].abscissa, 0.75);
-    EXPECT_EQ(w.Tableau->PixelAt(938, 120), kGrey);
-    w.annuler->trigger();
-    EXPECT_FALSE(w.Checklentille[3]->isChecked());
+    EXPECT_EQ(w.controls.benchSurface->PixelAt(938, 120), kGrey);
+    w.controls.undoAction->trigger();
+    EXPECT_FALSE(w.controls.elementBox[3]->isChecked());
 }
 
 TEST_F(Editing, DraggingTheObjectAndTheScreen)
 {
     TwoLensesAndObject();
-    w.Check24->click();
-    w.Check4->click();
+    w.controls.placeScreenBox->click();
+    w.controls.parallelRayBox->click();
     // B dragged up: the size follows the pointer, the letters sit beyond the tip.
-    Drag(w.Blabel, {QPoint(250, 100), QPoint(250, 86)});
+    Drag(w.controls.letterB, {QPoint(250, 100), QPoint(250, 86)});
     EXPECT_DOUBLE_EQ(w.Bench().objectSize, 86 / 860.0);
-    EXPECT_EQ(w.tailleobjet->Text(), " .1");
-    EXPECT_NEAR(w.Blabel->Top(), 86 - w.Blabel->Height(), 1);
+    EXPECT_EQ(w.controls.objectSizeField->Text(), " .1");
+    EXPECT_NEAR(w.controls.letterB->Top(), 86 - w.controls.letterB->Height(), 1);
     // A dragged along the axis; then the screen.
-    Drag(w.Alabel, {QPoint(150, 172)});
-    EXPECT_DOUBLE_EQ(w.Bench().objectPosition, -1 + (150 + w.Alabel->Width() / 2) / 500);
-    Drag(w.ecranlabel, {QPoint(900, 40)});
+    Drag(w.controls.letterA, {QPoint(150, 172)});
+    EXPECT_DOUBLE_EQ(w.Bench().objectPosition, -1 + (150 + w.controls.letterA->Width() / 2) / 500);
+    Drag(w.controls.screenLabel, {QPoint(900, 40)});
     EXPECT_DOUBLE_EQ(w.Bench().screenPosition, 0.8);
-    EXPECT_EQ(w.ecrantext->Text(), " .8");
-    EXPECT_EQ(w.Tableau->PixelAt(900, 100), ui::colors::Black);
+    EXPECT_EQ(w.controls.screenPositionField->Text(), " .8");
+    EXPECT_EQ(w.controls.benchSurface->PixelAt(900, 100), ui::colors::Black);
 
     // Released outside the drawing, having never passed over it: nothing changes.
     const Seen before = Look();
     const double position = w.Bench().objectPosition;
-    Drag(w.Alabel, {QPoint(300, 600), QPoint(500, 650)}, true);
+    Drag(w.controls.letterA, {QPoint(300, 600), QPoint(500, 650)}, true);
     EXPECT_EQ(w.Bench().objectPosition, position);
     EXPECT_TRUE(Look() == before);
-    w.annuler->trigger(); // the screen's drag, not the one that went nowhere
+    w.controls.undoAction->trigger(); // the screen's drag, not the one that went nowhere
     EXPECT_EQ(w.Bench().screenPosition, 0.6);
 }
 
 TEST_F(Editing, SavedThenReopenedGivesTheSameBytes)
 {
     TwoLensesAndObject();
-    w.Check6->click();
-    w.Check16->click();
-    w.Check24->click();
-    w.ABCcentre->trigger();
-    w.pluspos[2]->click();
+    w.controls.selectAllRaysBox->click();
+    w.controls.selectAllPointsBox->click();
+    w.controls.placeScreenBox->click();
+    w.controls.centredObjectAction->trigger();
+    w.controls.abscissaUp[2]->click();
     Save(Path("banc.opt"));
     const QByteArray first = Bytes(Path("banc.opt"));
     ASSERT_EQ(first.size(), 7040);
@@ -365,16 +373,16 @@ TEST_F(Editing, SavedThenReopenedGivesTheSameBytes)
 
     // Changed, then reopened: the diagram comes back as saved, and saves to the same bytes.
     const Seen saved = Look();
-    w.nouveau->trigger();
-    w.Check19->click();
+    w.controls.newAction->trigger();
+    w.controls.drawAxisBox->click();
     Open(Path("banc.opt"));
     EXPECT_EQ(dialogs.Log().back().kind, "Open");
     EXPECT_EQ(dialogs.Log().back().filter, "*.opt");
     EXPECT_EQ(w.Bench().element[2].abscissa, static_cast<double>(0.52f));
-    EXPECT_FALSE(w.Check19->isChecked());
+    EXPECT_FALSE(w.controls.drawAxisBox->isChecked());
     EXPECT_EQ(w.Bench().centredObject, 0); // not stored: as the window had it
     EXPECT_FALSE(saved == Look());
-    w.ABCcentre->trigger();
+    w.controls.centredObjectAction->trigger();
     EXPECT_TRUE(saved == Look());
     Save(Path("encore.opt"));
     EXPECT_EQ(Bytes(Path("encore.opt")), first);
@@ -390,8 +398,8 @@ TEST_F(Editing, OpeningSetsTheBoxesInFileOrderWithTheirHandlers)
 {
     // Saved with "Objet AB" but without "Afficher A et B", and with a step count past the end.
     TwoLensesAndObject();
-    w.Check8->click();
-    w.tracauto->trigger();
+    w.controls.showObjectLettersBox->click();
+    w.controls.autoTraceAction->trigger();
     Save(Path("sans-lettres.opt"));
     QByteArray bytes = Bytes(Path("sans-lettres.opt"));
     bytes[47 * 128 + 2] = 40; // stepCount
@@ -399,24 +407,24 @@ TEST_F(Editing, OpeningSetsTheBoxesInFileOrderWithTheirHandlers)
     w.MutableBench().retinaDistance = 0.2f;
 
     // Opened in a new bench: ticking "Objet AB" (record 9) ticks "Afficher A et B" again.
-    w.nouveau->trigger();
+    w.controls.newAction->trigger();
     Open(Path("sans-lettres.opt"));
-    EXPECT_TRUE(w.Check10->isChecked());
-    EXPECT_TRUE(w.Check8->isChecked());
-    EXPECT_FALSE(w.tracauto->isChecked());
+    EXPECT_TRUE(w.controls.objectABBox->isChecked());
+    EXPECT_TRUE(w.controls.showObjectLettersBox->isChecked());
+    EXPECT_FALSE(w.controls.autoTraceAction->isChecked());
     EXPECT_EQ(w.Bench().stepCount, 2); // no farther than the elements
     EXPECT_EQ(w.Bench().retinaDistance, 0.2f);
-    w.Suivant->click();
+    w.controls.nextButton->click();
     EXPECT_EQ(w.Bench().stepCount, 2);
     // Opened where the boxes already stand as stored: they stay so.
-    w.Check8->click();
+    w.controls.showObjectLettersBox->click();
     Open(Path("sans-lettres.opt"));
-    EXPECT_FALSE(w.Check8->isChecked());
+    EXPECT_FALSE(w.controls.showObjectLettersBox->isChecked());
 }
 
 TEST_F(Editing, LongerFileOpensAndSavesAsTheCanonicalFile)
 {
-    w.Checklentille[1]->click();
+    w.controls.elementBox[1]->click();
     Save(Path("court.opt"));
     QByteArray longer = Bytes(Path("court.opt"));
     for (int k = 0; k < longer.size(); ++k)
@@ -424,9 +432,9 @@ TEST_F(Editing, LongerFileOpensAndSavesAsTheCanonicalFile)
             longer[k] = static_cast<char>(0x5A);
     longer += QByteArray(5000, '\x7F');
     WriteFile(Path("long.opt"), longer);
-    w.nouveau->trigger();
+    w.controls.newAction->trigger();
     Open(Path("long.opt"));
-    EXPECT_TRUE(w.Checklentille[1]->isChecked());
+    EXPECT_TRUE(w.controls.elementBox[1]->isChecked());
     Save(Path("canonique.opt"));
     EXPECT_EQ(Bytes(Path("canonique.opt")), Bytes(Path("court.opt")));
 }
@@ -434,10 +442,10 @@ TEST_F(Editing, LongerFileOpensAndSavesAsTheCanonicalFile)
 TEST_F(Editing, RefusedFilesLeaveTheBenchAsItWas)
 {
     TwoLensesAndObject();
-    w.Check4->click();
+    w.controls.parallelRayBox->click();
     Save(Path("bon.opt"));
     const QByteArray good = Bytes(Path("bon.opt"));
-    w.pluspos[1]->click();
+    w.controls.abscissaUp[1]->click();
     ASSERT_EQ(mkfifo(QFile::encodeName(Path("tube.opt")).constData(), 0600), 0);
 
     auto with = [&](int offset, QByteArray value) {
@@ -483,17 +491,17 @@ TEST_F(Editing, RefusedFilesLeaveTheBenchAsItWas)
     }
     // Cancelling the dialog only redraws.
     dialogs.ClearLog();
-    w.ouvrir->trigger();
+    w.controls.openAction->trigger();
     EXPECT_TRUE(Look() == before);
     EXPECT_EQ(MessageCount(), 0);
 }
 
 TEST_F(Editing, FilesFarFromTheUsualStillDraw)
 {
-    w.Checklentille[1]->click();
-    w.Check10->click();
-    w.Check4->click();
-    w.Check16->click();
+    w.controls.elementBox[1]->click();
+    w.controls.objectABBox->click();
+    w.controls.parallelRayBox->click();
+    w.controls.selectAllPointsBox->click();
     Save(Path("bon.opt"));
     const QByteArray good = Bytes(Path("bon.opt"));
     auto real = [&](QByteArray b, int record, float v) {
@@ -504,13 +512,14 @@ TEST_F(Editing, FilesFarFromTheUsualStillDraw)
     WriteFile(Path("inverse.opt"), real(real(good, 29, 1), 30, -1));
     Open(Path("inverse.opt"));
     EXPECT_EQ(w.Bench().kx, -500);
-    EXPECT_EQ(w.Tableau->PixelAt(500, 120), ui::colors::Black); // the lens at 0, in the middle still
+    // The lens at 0, in the middle still
+    EXPECT_EQ(w.controls.benchSurface->PixelAt(500, 120), ui::colors::Black);
     ExpectSane();
     // An object sent far away: its letters are hidden, not placed.
     WriteFile(Path("loin.opt"), real(real(good, 34, 1e30f), 35, -3e38f));
     Open(Path("loin.opt"));
-    EXPECT_FALSE(w.Alabel->isVisible());
-    EXPECT_FALSE(w.Blabel->isVisible());
+    EXPECT_FALSE(w.controls.letterA->isVisible());
+    EXPECT_FALSE(w.controls.letterB->isVisible());
     ExpectSane();
     // An object at infinity right on the origin has no inclination to show but 0.
     QByteArray infinity = real(real(good, 34, 0), 35, 100);
@@ -518,24 +527,24 @@ TEST_F(Editing, FilesFarFromTheUsualStillDraw)
     infinity[15 * 128 + 2] = 1; // "Objet à l'infini" ticked
     WriteFile(Path("infini.opt"), infinity);
     Open(Path("infini.opt"));
-    EXPECT_TRUE(w.Check17->isChecked());
+    EXPECT_TRUE(w.controls.objectAtInfinityBox->isChecked());
     EXPECT_EQ(w.Bench().inclination, 0.0f);
-    EXPECT_EQ(w.tetaText->Text(), " 0");
-    EXPECT_TRUE(w.Command2->isEnabled());
+    EXPECT_EQ(w.controls.inclinationField->Text(), " 0");
+    EXPECT_TRUE(w.controls.inclinationUp->isEnabled());
     ExpectSane();
     EXPECT_EQ(MessageCount(), 0);
 }
 
 TEST_F(Editing, SavingRefusesWhatItCannotWriteAndKeepsTheOldFile)
 {
-    w.Checklentille[1]->click();
+    w.controls.elementBox[1]->click();
     Save(Path("banc.opt"));
     const QByteArray old = Bytes(Path("banc.opt"));
 
     // A size single precision cannot hold: refused before a name is asked.
     w.MutableBench().objectSize = 1e39;
     dialogs.ClearLog();
-    w.enregistrer->trigger();
+    w.controls.saveAction->trigger();
     ASSERT_EQ(dialogs.Log().size(), 1u);
     EXPECT_EQ(dialogs.Log()[0].title, "Avertissement");
     EXPECT_EQ(dialogs.Log()[0].text,
@@ -557,7 +566,7 @@ TEST_F(Editing, SavingRefusesWhatItCannotWriteAndKeepsTheOldFile)
 
     // Writing fails halfway (files limited to 4096 bytes, as a full disk would): the file saved
     // before is left as it was.
-    w.Checklentille[2]->click();
+    w.controls.elementBox[2]->click();
     rlimit before{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -576,49 +585,49 @@ TEST_F(Editing, SavingRefusesWhatItCannotWriteAndKeepsTheOldFile)
 TEST_F(Editing, UndoAndRedoEveryChange)
 {
     TwoLensesAndObject();
-    w.Check6->click();
-    w.Check24->click();
-    w.plusposAB->click();
+    w.controls.selectAllRaysBox->click();
+    w.controls.placeScreenBox->click();
+    w.controls.objectPositionUp->click();
     const Seen prepared = Look();
-    EXPECT_TRUE(w.annuler->isEnabled());
-    EXPECT_FALSE(w.retablir->isEnabled());
+    EXPECT_TRUE(w.controls.undoAction->isEnabled());
+    EXPECT_FALSE(w.controls.redoAction->isEnabled());
 
     // "Nouveau" asks nothing; undo brings the whole bench back.
-    w.nouveau->trigger();
+    w.controls.newAction->trigger();
     const Seen blank = Look();
     EXPECT_FALSE(blank == prepared);
-    w.annuler->trigger();
+    w.controls.undoAction->trigger();
     EXPECT_TRUE(Look() == prepared);
-    EXPECT_TRUE(w.retablir->isEnabled());
-    w.retablir->trigger();
+    EXPECT_TRUE(w.controls.redoAction->isEnabled());
+    w.controls.redoAction->trigger();
     EXPECT_TRUE(Look() == blank);
-    w.annuler->trigger();
+    w.controls.undoAction->trigger();
 
     // One click that ticks seven boxes is one step.
-    w.Check6->click();
-    w.Check6->click();
-    w.Check6->click();
-    w.annuler->trigger();
+    w.controls.selectAllRaysBox->click();
+    w.controls.selectAllRaysBox->click();
+    w.controls.selectAllRaysBox->click();
+    w.controls.undoAction->trigger();
     EXPECT_TRUE(Look() == prepared);
 
     // Opening a file is one step too, and the title follows.
     Save(Path("a.opt"));
-    w.nouveau->trigger();
-    w.Checklentille[3]->click();
+    w.controls.newAction->trigger();
+    w.controls.elementBox[3]->click();
     const Seen eye = Look();
     Open(Path("a.opt"));
     EXPECT_EQ(w.windowTitle(), "Simulation d'un banc d'optique - a.opt");
-    w.annuler->trigger();
+    w.controls.undoAction->trigger();
     EXPECT_TRUE(Look() == eye);
     EXPECT_EQ(w.windowTitle(), "Simulation d'un banc d'optique");
 
     // Back to the start of the window, and no farther.
-    while (w.annuler->isEnabled())
-        w.annuler->trigger();
-    EXPECT_FALSE(w.Checklentille[1]->isChecked());
-    EXPECT_TRUE(w.Check11->isChecked());
-    w.annuler->trigger();
-    EXPECT_FALSE(w.Checklentille[1]->isChecked());
+    while (w.controls.undoAction->isEnabled())
+        w.controls.undoAction->trigger();
+    EXPECT_FALSE(w.controls.elementBox[1]->isChecked());
+    EXPECT_TRUE(w.controls.showCentresBox->isChecked());
+    w.controls.undoAction->trigger();
+    EXPECT_FALSE(w.controls.elementBox[1]->isChecked());
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include <QSignalBlocker>
 #include <cstring>
 
-#include "optics/bancoptique1.h"
+#include "optics/benchwindow.h"
 
 namespace optics {
 
@@ -32,7 +32,7 @@ std::vector<double> Key(const BenchState &s)
 
 } // namespace
 
-Bancoptique1::Snapshot Bancoptique1::Capture() const
+BenchWindow::Snapshot BenchWindow::Capture() const
 {
     Snapshot s{bench_, {}, fileName_};
     s.boxes.reserve(allBoxes_.size());
@@ -41,7 +41,7 @@ Bancoptique1::Snapshot Bancoptique1::Capture() const
     return s;
 }
 
-bool Bancoptique1::SameDiagram(const Snapshot &a, const Snapshot &b)
+bool BenchWindow::SameDiagram(const Snapshot &a, const Snapshot &b)
 {
     if (a.boxes != b.boxes)
         return false;
@@ -50,7 +50,7 @@ bool Bancoptique1::SameDiagram(const Snapshot &a, const Snapshot &b)
     return ka.size() == kb.size() && std::memcmp(ka.data(), kb.data(), ka.size() * sizeof(double)) == 0;
 }
 
-void Bancoptique1::Restore(const Snapshot &snapshot)
+void BenchWindow::Restore(const Snapshot &snapshot)
 {
     // The boxes take their values without running their handlers: the bench comes back whole.
     for (std::size_t k = 0; k < allBoxes_.size() && k < snapshot.boxes.size(); ++k) {
@@ -58,16 +58,16 @@ void Bancoptique1::Restore(const Snapshot &snapshot)
         allBoxes_[k]->SetValue(snapshot.boxes[k]);
     }
     bench_ = snapshot.bench;
-    ABCcentre->setChecked(bench_.centredObject == 1);
-    const bool infinity = Check17->Value() == 1;
-    Command1->setEnabled(infinity);
-    Command2->setEnabled(infinity);
+    controls.centredObjectAction->setChecked(bench_.centredObject == 1);
+    const bool infinity = controls.objectAtInfinityBox->Value() == 1;
+    controls.inclinationDown->setEnabled(infinity);
+    controls.inclinationUp->setEnabled(infinity);
     fileName_ = snapshot.file;
     updateTitle();
     RefreshBench();
 }
 
-void Bancoptique1::Commit()
+void BenchWindow::Commit()
 {
     if (!undoReady_)
         return;
@@ -84,7 +84,7 @@ void Bancoptique1::Commit()
     updateUndoActions();
 }
 
-void Bancoptique1::Undo()
+void BenchWindow::Undo()
 {
     if (undo_.empty())
         return;
@@ -96,7 +96,7 @@ void Bancoptique1::Undo()
     updateUndoActions();
 }
 
-void Bancoptique1::Redo()
+void BenchWindow::Redo()
 {
     if (redo_.empty())
         return;
@@ -108,10 +108,10 @@ void Bancoptique1::Redo()
     updateUndoActions();
 }
 
-void Bancoptique1::updateUndoActions()
+void BenchWindow::updateUndoActions()
 {
-    annuler->setEnabled(!undo_.empty());
-    retablir->setEnabled(!redo_.empty());
+    controls.undoAction->setEnabled(!undo_.empty());
+    controls.redoAction->setEnabled(!redo_.empty());
 }
 
 } // namespace optics

@@ -5,7 +5,7 @@
 #include <QKeySequence>
 #include <cmath>
 
-#include "optics/bancoptique1.h"
+#include "optics/benchwindow.h"
 #include "optics/edits.h"
 #include "ui/label.h"
 #include "ui/mousecodes.h"
@@ -33,87 +33,87 @@ QString Rounded(double value, int decimals)
 
 } // namespace
 
-void Bancoptique1::valider_Click()
+void BenchWindow::onValidateClicked()
 {
     // Every enabled field is read back, edited or not, in the order of the frame.
     TypedValues typed;
     for (int i = 1; i <= kSlotCount; ++i) {
-        if (!Ticked(Checklentille[i]))
+        if (!Ticked(controls.elementBox[i]))
             continue;
-        typed.focalLength[i] = Read(tfocale[i]);
-        typed.abscissa[i] = Read(position[i]);
-        typed.radius[i] = Read(Rayonlentille[i]);
+        typed.focalLength[i] = Read(controls.focalLengthField[i]);
+        typed.abscissa[i] = Read(controls.abscissaField[i]);
+        typed.radius[i] = Read(controls.radiusField[i]);
     }
-    if (Ticked(Checklentille[kEyeSlot]))
-        typed.retinaDistance = Read(crisret);
-    if (Ticked(Check10)) {
-        typed.objectSize = Read(tailleobjet);
-        typed.objectPosition = Read(positionobjet);
+    if (Ticked(controls.elementBox[kEyeSlot]))
+        typed.retinaDistance = Read(controls.retinaDistanceField);
+    if (Ticked(controls.objectABBox)) {
+        typed.objectSize = Read(controls.objectSizeField);
+        typed.objectPosition = Read(controls.objectPositionField);
     }
-    if (Ticked(Check19)) {
-        typed.xMax = Read(Xmaxtext);
-        typed.xMin = Read(Xmintext);
+    if (Ticked(controls.drawAxisBox)) {
+        typed.xMax = Read(controls.xMaxField);
+        typed.xMin = Read(controls.xMinField);
     }
-    if (Ticked(Check24))
-        typed.screenPosition = Read(ecrantext);
+    if (Ticked(controls.placeScreenBox))
+        typed.screenPosition = Read(controls.screenPositionField);
     ValidateTypedValues(bench_, typed);
     RefreshBench();
 }
 
-void Bancoptique1::Comboxpas_Click(int index)
+void BenchWindow::onPrecisionComboActivated(int index)
 {
-    if (index < 0 || index >= Comboxpas->ListCount())
+    if (index < 0 || index >= controls.precisionCombo->ListCount())
         return;
     // The precision changes nothing drawn: no refresh.
-    bench_.step = ui::TextToNumber(Comboxpas->List(index));
+    bench_.step = ui::TextToNumber(controls.precisionCombo->List(index));
 }
 
-void Bancoptique1::showReadout(const QString &caption, double X, double top)
+void BenchWindow::showReadout(const QString &caption, double X, double top)
 {
-    curseur->SetCaption(caption);
-    const double width = curseur->Width();
+    controls.readoutLabel->SetCaption(caption);
+    const double width = controls.readoutLabel->Width();
     const double left = X > bench_.SW - width ? X - width : X;
-    if (PlaceLetter(curseur, left, top))
-        curseur->raise();
+    if (PlaceLetter(controls.readoutLabel, left, top))
+        controls.readoutLabel->raise();
 }
 
-void Bancoptique1::Tableau_MouseDown(int, int, double x, double y)
+void BenchWindow::onBenchSurfaceMouseDown(int, int, double x, double y)
 {
     const double SH = bench_.SH;
     showReadout(QStringLiteral(" x = ") + Rounded(bench_.BenchX(x), 4) + QStringLiteral(" m") +
                     QStringLiteral("    ") + QStringLiteral("y = ") + Rounded((SH / 2 - y) / bench_.ky, 4) +
                     QStringLiteral(" m"),
-                x, y - curseur->Height());
+                x, y - controls.readoutLabel->Height());
 }
 
-void Bancoptique1::Tableau_MouseMove(int button, int, double x, double y)
+void BenchWindow::onBenchSurfaceMouseMove(int button, int, double x, double y)
 {
     if (button == ui::LeftButton) {
         const double SH = bench_.SH;
         showReadout(QStringLiteral(" x = ") + Rounded(bench_.BenchX(x), 4) + QStringLiteral(" m") +
                         QStringLiteral("    ") + QStringLiteral("y = ") +
                         Rounded((SH / 2 - y) / bench_.ky, 4) + QStringLiteral(" m "),
-                    x, y - curseur->Height());
+                    x, y - controls.readoutLabel->Height());
     } else {
-        curseur->setVisible(false);
+        controls.readoutLabel->setVisible(false);
     }
     DrawConstruction();
 }
 
-void Bancoptique1::Tableau_MouseUp(int, int, double, double)
+void BenchWindow::onBenchSurfaceMouseUp(int, int, double, double)
 {
-    curseur->setVisible(false);
+    controls.readoutLabel->setVisible(false);
     RefreshBench();
 }
 
-void Bancoptique1::Letter_MouseDown(ui::Label *letter)
+void BenchWindow::onLetterMouseDown(ui::Label *letter)
 {
     const double SH = bench_.SH;
     const ImageChain &c = bench_.chain;
     const int i = letter->property("index").toInt();
     if (i < 1 || i > kSlotCount)
         return;
-    const double h = curseur->Height();
+    const double h = controls.readoutLabel->Height();
     const QString name = letter->objectName();
     if (name == QStringLiteral("Flabel") || name == QStringLiteral("Fplabel")) {
         // The focal points of slot i.
@@ -136,13 +136,13 @@ void Bancoptique1::Letter_MouseDown(ui::Label *letter)
                     letter->Top() - h);
 }
 
-void Bancoptique1::Tableau_DragOver(const QString &name, int index, double x, double y)
+void BenchWindow::onBenchSurfaceDragOver(const QString &name, int index, double x, double y)
 {
     const double SH = bench_.SH;
     if (name == QStringLiteral("Alabel")) {
-        for (ui::Label *letter : {Alabel, Blabel, Clabel})
+        for (ui::Label *letter : {controls.letterA, controls.letterB, controls.letterC})
             PlaceLetter(letter, x, letter->Top(), false);
-        bench_.objectPosition = bench_.xMin + (x + Alabel->Width() / 2) / bench_.kx;
+        bench_.objectPosition = bench_.xMin + (x + controls.letterA->Width() / 2) / bench_.kx;
     } else if (name == QStringLiteral("Blabel") || name == QStringLiteral("Clabel")) {
         const double height = (SH / 2 - y) / bench_.ky;
         bench_.objectSize = name == QStringLiteral("Blabel") ? height : -height;
@@ -150,24 +150,25 @@ void Bancoptique1::Tableau_DragOver(const QString &name, int index, double x, do
         const double d = bench_.objectSize;
         const double yB = bench_.Py(d);
         const double yC = bench_.Py(-d);
-        PlaceLetter(Alabel, Alabel->Left(), d > 0 ? SH / 2 + 3 : SH / 2 - Alabel->Height(), false);
-        PlaceLetter(Blabel, Blabel->Left(),
-                    d > 0   ? yB - Blabel->Height()
+        PlaceLetter(controls.letterA, controls.letterA->Left(),
+                    d > 0 ? SH / 2 + 3 : SH / 2 - controls.letterA->Height(), false);
+        PlaceLetter(controls.letterB, controls.letterB->Left(),
+                    d > 0   ? yB - controls.letterB->Height()
                     : d < 0 ? yB + 3
-                            : SH / 2 - Blabel->Height(),
+                            : SH / 2 - controls.letterB->Height(),
                     false);
-        PlaceLetter(Clabel, Clabel->Left(),
+        PlaceLetter(controls.letterC, controls.letterC->Left(),
                     d > 0   ? yC + 3
-                    : d < 0 ? yC - Clabel->Height()
-                            : SH / 2 - Clabel->Height(),
+                    : d < 0 ? yC - controls.letterC->Height()
+                            : SH / 2 - controls.letterC->Height(),
                     false);
     } else if (name == QStringLiteral("écranlabel")) {
-        PlaceLetter(ecranlabel, x, ecranlabel->Top(), false);
+        PlaceLetter(controls.screenLabel, x, controls.screenLabel->Top(), false);
         bench_.screenPosition = bench_.xMin + x / bench_.kx;
         bench_.screenPixelX = bench_.kx * (bench_.screenPosition - bench_.xMin);
     } else if (name == QStringLiteral("Olabel") && index >= 1 && index <= kSlotCount) {
         // The optical centre; the retina of the eye follows its crystalline lens, at its distance.
-        ui::Label *letter = Olabel[index];
+        ui::Label *letter = controls.centreLetter[index];
         PlaceLetter(letter, x + letter->Width(), letter->Top(), false);
         bench_.element[index].abscissa = bench_.xMin + (x + letter->Width() / 2) / bench_.kx;
     } else {
@@ -176,7 +177,7 @@ void Bancoptique1::Tableau_DragOver(const QString &name, int index, double x, do
     RedrawWhileDragging();
 }
 
-bool Bancoptique1::eventFilter(QObject *watched, QEvent *event)
+bool BenchWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // Ctrl+Z and Ctrl+Y go to the field only while it has typing of its own to undo or redo
     // (validating rewrites every field, which forgets it); otherwise they undo the bench.

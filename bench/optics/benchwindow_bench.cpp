@@ -6,23 +6,23 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "optics/bancoptique1.h"
+#include "optics/benchwindow.h"
 #include "ui/dialogs.h"
 
 namespace {
 
-void EverythingOn(optics::Bancoptique1 &w)
+void EverythingOn(optics::BenchWindow &w)
 {
     for (int i = 1; i <= optics::kSlotCount; ++i)
-        w.Checklentille[i]->SetValue(1);
-    w.Check10->SetValue(1);
-    w.Check6->SetValue(1);  // every ray family, virtual object and images
-    w.Check16->SetValue(1); // every letter and the image arrows
-    w.Check19->SetValue(1);
-    w.Check7->SetValue(1);
-    w.Check24->SetValue(1);
+        w.controls.elementBox[i]->SetValue(1);
+    w.controls.objectABBox->SetValue(1);
+    w.controls.selectAllRaysBox->SetValue(1);   // every ray family, virtual object and images
+    w.controls.selectAllPointsBox->SetValue(1); // every letter and the image arrows
+    w.controls.drawAxisBox->SetValue(1);
+    w.controls.showGraduationsBox->SetValue(1);
+    w.controls.placeScreenBox->SetValue(1);
     w.MutableBench().screenPosition = 0.95;
-    w.ABCcentre->trigger();
+    w.controls.centredObjectAction->trigger();
 }
 
 } // namespace
@@ -30,7 +30,7 @@ void EverythingOn(optics::Bancoptique1 &w)
 static void RefreshBenchFull(benchmark::State &state)
 {
     ui::ScriptedDialogs dialogs;
-    optics::Bancoptique1 w;
+    optics::BenchWindow w;
     EverythingOn(w);
     for (auto _ : state)
         w.RefreshBench();
@@ -41,7 +41,7 @@ BENCHMARK(RefreshBenchFull)->Unit(benchmark::kMicrosecond);
 static void RefreshBenchAndPaint(benchmark::State &state)
 {
     ui::ScriptedDialogs dialogs;
-    optics::Bancoptique1 w;
+    optics::BenchWindow w;
     w.Open(nullptr);
     EverythingOn(w);
     QApplication::processEvents();
@@ -55,7 +55,7 @@ BENCHMARK(RefreshBenchAndPaint)->Unit(benchmark::kMicrosecond);
 static void RedrawWhileDraggingFull(benchmark::State &state)
 {
     ui::ScriptedDialogs dialogs;
-    optics::Bancoptique1 w;
+    optics::BenchWindow w;
     EverythingOn(w);
     double x = -0.6;
     for (auto _ : state) {
@@ -72,12 +72,12 @@ BENCHMARK(RedrawWhileDraggingFull)->Unit(benchmark::kMicrosecond);
 static void DragStepOfTheLens(benchmark::State &state)
 {
     ui::ScriptedDialogs dialogs;
-    optics::Bancoptique1 w;
+    optics::BenchWindow w;
     EverythingOn(w);
     double x = 450;
     for (auto _ : state) {
         x = x < 560 ? x + 1 : 450;
-        w.Tableau_DragOver(QStringLiteral("Olabel"), 2, x, 100);
+        w.onBenchSurfaceDragOver(QStringLiteral("Olabel"), 2, x, 100);
     }
 }
 BENCHMARK(DragStepOfTheLens)->Unit(benchmark::kMicrosecond);
@@ -85,12 +85,12 @@ BENCHMARK(DragStepOfTheLens)->Unit(benchmark::kMicrosecond);
 static void DragStepOfTheObject(benchmark::State &state)
 {
     ui::ScriptedDialogs dialogs;
-    optics::Bancoptique1 w;
+    optics::BenchWindow w;
     EverythingOn(w);
     double x = 100;
     for (auto _ : state) {
         x = x < 200 ? x + 1 : 100;
-        w.Tableau_DragOver(QStringLiteral("Alabel"), -1, x, 100);
+        w.onBenchSurfaceDragOver(QStringLiteral("Alabel"), -1, x, 100);
     }
 }
 BENCHMARK(DragStepOfTheObject)->Unit(benchmark::kMicrosecond);
@@ -101,18 +101,18 @@ static void OpenDiagramInFull(benchmark::State &state)
     ui::ScriptedDialogs dialogs;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("banc.opt"));
-    optics::Bancoptique1 w;
+    optics::BenchWindow w;
     EverythingOn(w);
     dialogs.AnswerFile(path);
-    w.enregistrer->trigger();
-    w.nouveau->trigger();
+    w.controls.saveAction->trigger();
+    w.controls.newAction->trigger();
     for (auto _ : state) {
         // Onto a new bench: every box of the file changes and runs its handler.
         state.PauseTiming();
-        w.nouveau->trigger();
+        w.controls.newAction->trigger();
         dialogs.AnswerFile(path);
         state.ResumeTiming();
-        w.ouvrir->trigger();
+        w.controls.openAction->trigger();
     }
 }
 BENCHMARK(OpenDiagramInFull)->Unit(benchmark::kMicrosecond);

@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "optics/bancoptique1.h"
+#include "optics/benchwindow.h"
 #include "ui/dialogs.h"
 
 namespace optics {
@@ -45,16 +45,40 @@ bool WriteAllOrNothing(const QString &path, const QByteArray &data, QString &why
 }
 } // namespace
 
-std::array<ui::CheckBox *, kBoxRecordCount + 1> Bancoptique1::BoxesInFileOrder() const
+std::array<ui::CheckBox *, kBoxRecordCount + 1> BenchWindow::BoxesInFileOrder() const
 {
-    return {nullptr,          Check1,           Check2,           Check3,     Check4,     Check5,
-            Check6,           Check7,           Check8,           Check10,    Check11,    Check12,
-            Check13,          Check14,          Check15,          Check16,    Check17,    Check18,
-            Check19,          Check24,          Checklentille[1], Checklentille[2], Checklentille[3],
-            Check9[1],        Check9[2],        Check9[3],        Check20[1], Check20[2], Check20[3]};
+    return {nullptr,
+            controls.rimRaysFromABox,
+            controls.centreRayBox,
+            controls.focusRayBox,
+            controls.parallelRayBox,
+            controls.rimRaysFromBBox,
+            controls.selectAllRaysBox,
+            controls.showGraduationsBox,
+            controls.showObjectLettersBox,
+            controls.objectABBox,
+            controls.showCentresBox,
+            controls.showObjectFociBox,
+            controls.showImageFociBox,
+            controls.virtualImagesBox,
+            controls.showImageArrowsBox,
+            controls.selectAllPointsBox,
+            controls.objectAtInfinityBox,
+            controls.virtualObjectBox,
+            controls.drawAxisBox,
+            controls.placeScreenBox,
+            controls.elementBox[1],
+            controls.elementBox[2],
+            controls.elementBox[3],
+            controls.showImageOfBBox[1],
+            controls.showImageOfBBox[2],
+            controls.showImageOfBBox[3],
+            controls.showImageOfABox[1],
+            controls.showImageOfABox[2],
+            controls.showImageOfABox[3]};
 }
 
-DiagramBoxes Bancoptique1::Boxes() const
+DiagramBoxes BenchWindow::Boxes() const
 {
     DiagramBoxes boxes{};
     const auto order = BoxesInFileOrder();
@@ -63,7 +87,7 @@ DiagramBoxes Bancoptique1::Boxes() const
     return boxes;
 }
 
-void Bancoptique1::ApplyDiagram(const Diagram &diagram)
+void BenchWindow::ApplyDiagram(const Diagram &diagram)
 {
     // Each box that changes runs its handler as a click would, in file order, with the bench as it
     // stands at that moment; the values read afterwards override what the handlers set.
@@ -71,10 +95,10 @@ void Bancoptique1::ApplyDiagram(const Diagram &diagram)
     for (int k = kFirstBoxRecord; k <= kLastBoxRecord; ++k)
         if (order[k]->Value() != diagram.integer[k])
             order[k]->SetValue(diagram.integer[k]);
-    ApplyDiagramValues(diagram, Check17->Value() == 1, bench_);
+    ApplyDiagramValues(diagram, controls.objectAtInfinityBox->Value() == 1, bench_);
 }
 
-void Bancoptique1::ouvrir_Click()
+void BenchWindow::onOpenTriggered()
 {
     const QString path = ui::CurrentDialogs().OpenFileName(QString(), kFilter);
     if (path.isEmpty()) {
@@ -99,7 +123,7 @@ void Bancoptique1::ouvrir_Click()
     RefreshBench();
 }
 
-void Bancoptique1::enregistrer_Click()
+void BenchWindow::onSaveTriggered()
 {
     // What cannot be written as the reader will take it back is refused before a name is asked.
     Diagram diagram;
@@ -131,7 +155,7 @@ void Bancoptique1::enregistrer_Click()
     updateTitle();
 }
 
-void Bancoptique1::updateTitle()
+void BenchWindow::updateTitle()
 {
     const QString title = QStringLiteral("Simulation d'un banc d'optique");
     setWindowTitle(fileName_.isEmpty() ? title : title + QStringLiteral(" - ") + QFileInfo(fileName_).fileName());
