@@ -4,7 +4,7 @@
 #include <QMenuBar>
 #include <cmath>
 
-#include "freefall/geometry.h"
+#include "earth/geometry.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/label.h"
@@ -142,8 +142,8 @@ void satellitechutelibre1::ToggleForceVector()
     Picture1->DrawWidth = 2;
     Picture1->ForeColor = kGreen;
     // Two barbs, each half as long as the vector and 0.5 rad off it.
-    const Arrow arrow = ArrowFigure(xs, ys, xe, ye, 2);
-    for (const Segment &s : {arrow.shaft, arrow.barb1, arrow.barb2})
+    const earth::Arrow arrow = earth::ArrowFigure(xs, ys, xe, ye, 2);
+    for (const earth::Segment &s : {arrow.shaft, arrow.barb1, arrow.barb2})
         Picture1->Line(s.x1, s.y1, s.x2, s.y2);
     Picture1->ForeColor = kWhite;
     Picture1->DrawWidth = 1;
