@@ -1,7 +1,7 @@
 // One tick of the free fall (model and drawing on the 645 x 509 surface), against its 50 ms interval.
 #include <benchmark/benchmark.h>
 
-#include "freefall/satellitechutelibre1.h"
+#include "freefall/freefallwindow.h"
 #include "ui/controls.h"
 #include "ui/timer.h"
 

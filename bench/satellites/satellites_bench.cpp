@@ -2,8 +2,8 @@
 // the readouts) against their 10 ms interval, and their full repaints.
 #include <benchmark/benchmark.h>
 
-#include "satellites/gravitation2.h"
-#include "satellites/gravitation3.h"
+#include "satellites/farwindow.h"
+#include "satellites/nearwindow.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 

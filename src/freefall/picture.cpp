@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "earth/earthpicture.h"
-#include "freefall/satellitechutelibre1.h"
+#include "freefall/freefallwindow.h"
 
 namespace freefall {
 namespace {

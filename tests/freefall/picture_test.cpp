@@ -10,7 +10,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
-#include "freefall/satellitechutelibre1.h"
+#include "freefall/freefallwindow.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/surface.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "satellites/gravintro.h"
-#include "satellites/gravitation2.h"
-#include "satellites/gravitation3.h"
+#include "satellites/chooserwindow.h"
+#include "satellites/farwindow.h"
+#include "satellites/nearwindow.h"
 #include "shell/helpwindow.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"

@@ -1,7 +1,7 @@
-#include "satellites/gravintro.h"
+#include "satellites/chooserwindow.h"
 
-#include "satellites/gravitation2.h"
-#include "satellites/gravitation3.h"
+#include "satellites/farwindow.h"
+#include "satellites/nearwindow.h"
 #include "satellites/pictures.h"
 #include "ui/controls.h"
 #include "ui/label.h"

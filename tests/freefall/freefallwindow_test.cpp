@@ -1,4 +1,4 @@
-#include "freefall/satellitechutelibre1.h"
+#include "freefall/freefallwindow.h"
 
 #include <QAction>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "satellites/gravitation3.h"
+#include "satellites/nearwindow.h"
 
 #include "satellites/pictures.h"
 #include "ui/controls.h"

@@ -1,4 +1,4 @@
-#include "satellites/gravitation2.h"
+#include "satellites/farwindow.h"
 
 #include "satellites/pictures.h"
 #include "ui/canvas.h"
