@@ -20,143 +20,155 @@ constexpr ui::Color kGreen = ui::RGB(0, 255, 0);
 constexpr int kScrollMax = 5000;
 } // namespace
 
-satellitechutelibre1::satellitechutelibre1(QWidget *parent) : shell::SimulationWindow(QStringLiteral("satellitechutelibre1"), parent)
+FreeFallWindow::FreeFallWindow(QWidget *parent)
+    : shell::SimulationWindow(QStringLiteral("satellitechutelibre1"), parent)
 {
     buildControls();
 
     AddQuitMenu();
-    rafraich = ui::AddMenuCommand(menuBar(), QStringLiteral("Effacer les trajectoires"), QStringLiteral("rafraich"));
-    connect(rafraich, &QAction::triggered, this, &satellitechutelibre1::ClearAndReset);
+    controls.clearTracesAction =
+        ui::AddMenuCommand(menuBar(), QStringLiteral("Effacer les trajectoires"), QStringLiteral("rafraich"));
+    connect(controls.clearTracesAction, &QAction::triggered, this, &FreeFallWindow::ClearAndReset);
     AddHelpMenu();
 
     // Load: the orbit starts with gravitation on, half the circular speed, the body at the launch point.
-    Picture1->FillColor = kRed;
-    Picture1->ForeColor = kWhite;
-    Picture1->FillStyle = ui::Surface::FillSolid;
+    controls.sceneSurface->FillColor = kRed;
+    controls.sceneSurface->ForeColor = kWhite;
+    controls.sceneSurface->FillStyle = ui::Surface::FillSolid;
     ResetThrow();
 }
 
-void satellitechutelibre1::buildControls()
+void FreeFallWindow::buildControls()
 {
     Client()->SetBackColor(ui::RGB(192, 192, 255));
 
-    Picture1 = new ui::Surface(Client(), 645, 509);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->move(8, 8);
-    Picture1->SetBackColor(ui::RGB(0, 0, 0));
-    Picture1->SetPicture(EarthPicture(Picture1->InnerWidth(), Picture1->InnerHeight()));
-    Picture1->DrawMode = ui::Surface::Xor;
-    Picture1->Cls();
+    controls.sceneSurface = new ui::Surface(Client(), 645, 509);
+    controls.sceneSurface->setObjectName(QStringLiteral("Picture1"));
+    controls.sceneSurface->move(8, 8);
+    controls.sceneSurface->SetBackColor(ui::RGB(0, 0, 0));
+    controls.sceneSurface->SetPicture(
+        EarthPicture(controls.sceneSurface->InnerWidth(), controls.sceneSurface->InnerHeight()));
+    controls.sceneSurface->DrawMode = ui::Surface::Xor;
+    controls.sceneSurface->Cls();
 
     const int left = 680;
-    Label2 = new ui::Label(Client(), QStringLiteral("Label2"), QStringLiteral(" Altitude de départ: 2000 km"));
-    Label2->SetFontSpec(12, true);
-    Label2->SetBackColor(kWhite);
-    Label2->SetBorder(true);
-    Label2->setMargin(3);
-    Label2->SetAutoSize(true);
-    Label2->Move(left, 16);
+    controls.altitudeLabel =
+        new ui::Label(Client(), QStringLiteral("Label2"), QStringLiteral(" Altitude de départ: 2000 km"));
+    controls.altitudeLabel->SetFontSpec(12, true);
+    controls.altitudeLabel->SetBackColor(kWhite);
+    controls.altitudeLabel->SetBorder(true);
+    controls.altitudeLabel->setMargin(3);
+    controls.altitudeLabel->SetAutoSize(true);
+    controls.altitudeLabel->Move(left, 16);
 
-    labvit = new ui::Label(Client(), QStringLiteral("labvit"), QStringLiteral("Vitesse intiale"));
-    labvit->SetFontSpec(9.75, true);
-    labvit->SetAutoSize(true);
-    labvit->Move(left, 72);
-    Label1 = new ui::Label(Client(), QStringLiteral("Label1"), QStringLiteral("(en m/s)"));
-    Label1->SetAutoSize(true);
-    Label1->Move(left, 90);
+    controls.speedTitleLabel =
+        new ui::Label(Client(), QStringLiteral("labvit"), QStringLiteral("Vitesse intiale"));
+    controls.speedTitleLabel->SetFontSpec(9.75, true);
+    controls.speedTitleLabel->SetAutoSize(true);
+    controls.speedTitleLabel->Move(left, 72);
+    controls.speedUnitLabel = new ui::Label(Client(), QStringLiteral("Label1"), QStringLiteral("(en m/s)"));
+    controls.speedUnitLabel->SetAutoSize(true);
+    controls.speedUnitLabel->Move(left, 90);
 
-    ascvit = new ui::ScrollBar(Qt::Vertical, Client(), QStringLiteral("ascvit"));
-    ascvit->SetRange(0, kScrollMax);
-    ascvit->SetLargeChange(200);
-    ascvit->setGeometry(left + 10, 112, 20, 240);
-    connect(ascvit, &ui::ScrollBar::Change, this, &satellitechutelibre1::ascvit_Change);
+    controls.speedScroll = new ui::ScrollBar(Qt::Vertical, Client(), QStringLiteral("ascvit"));
+    controls.speedScroll->SetRange(0, kScrollMax);
+    controls.speedScroll->SetLargeChange(200);
+    controls.speedScroll->setGeometry(left + 10, 112, 20, 240);
+    connect(controls.speedScroll, &ui::ScrollBar::Change, this, &FreeFallWindow::onSpeedScrollChanged);
 
-    Textvit = new ui::TextBox(Client(), QStringLiteral("Textvit"));
-    Textvit->SetCentered();
-    Textvit->SetDisplayOnly();
-    Textvit->setGeometry(left + 50, 220, 110, 24);
+    controls.speedText = new ui::TextBox(Client(), QStringLiteral("Textvit"));
+    controls.speedText->SetCentered();
+    controls.speedText->SetDisplayOnly();
+    controls.speedText->setGeometry(left + 50, 220, 110, 24);
 
-    Command3 = new ui::CommandButton(Client(), QStringLiteral("Command3"), QStringLiteral("FEU"));
-    Command3->SetBackColor(kRed);
-    Command3->SetFontSpec(18, true);
-    Command3->setGeometry(left + 50, 130, 110, 56);
-    connect(Command3, &ui::CommandButton::Click, this, &satellitechutelibre1::Command3_Click);
+    controls.fireButton = new ui::CommandButton(Client(), QStringLiteral("Command3"), QStringLiteral("FEU"));
+    controls.fireButton->SetBackColor(kRed);
+    controls.fireButton->SetFontSpec(18, true);
+    controls.fireButton->setGeometry(left + 50, 130, 110, 56);
+    connect(controls.fireButton, &ui::CommandButton::Click, this, &FreeFallWindow::onFireClicked);
 
-    Vecteur = new ui::Label(Client(), QStringLiteral("Vecteur"), QStringLiteral("Vecteur force:"));
-    Vecteur->SetFontSpec(9.75, true);
-    Vecteur->SetAutoSize(true);
-    Vecteur->Move(left, 380);
-    Command1 = new ui::CommandButton(Client(), QStringLiteral("Command1"), QStringLiteral("Tracer"));
-    Command1->setGeometry(left, 402, 100, 28);
-    connect(Command1, &ui::CommandButton::Click, this, &satellitechutelibre1::Command1_Click);
-    Command2 = new ui::CommandButton(Client(), QStringLiteral("Command2"), QStringLiteral("Effacer"));
-    Command2->setGeometry(left + 110, 402, 100, 28);
-    Command2->setEnabled(false);
-    connect(Command2, &ui::CommandButton::Click, this, &satellitechutelibre1::Command2_Click);
+    controls.forceVectorLabel =
+        new ui::Label(Client(), QStringLiteral("Vecteur"), QStringLiteral("Vecteur force:"));
+    controls.forceVectorLabel->SetFontSpec(9.75, true);
+    controls.forceVectorLabel->SetAutoSize(true);
+    controls.forceVectorLabel->Move(left, 380);
+    controls.drawVectorButton =
+        new ui::CommandButton(Client(), QStringLiteral("Command1"), QStringLiteral("Tracer"));
+    controls.drawVectorButton->setGeometry(left, 402, 100, 28);
+    connect(controls.drawVectorButton, &ui::CommandButton::Click, this, &FreeFallWindow::onDrawVectorClicked);
+    controls.eraseVectorButton =
+        new ui::CommandButton(Client(), QStringLiteral("Command2"), QStringLiteral("Effacer"));
+    controls.eraseVectorButton->setGeometry(left + 110, 402, 100, 28);
+    controls.eraseVectorButton->setEnabled(false);
+    connect(controls.eraseVectorButton, &ui::CommandButton::Click, this,
+            &FreeFallWindow::onEraseVectorClicked);
 
-    Commandavecsans = new ui::CommandButton(Client(), QStringLiteral("Commandavecsans"), QStringLiteral("Avec gravitation"));
-    Commandavecsans->SetBackColor(kWhite);
-    Commandavecsans->setGeometry(left, 455, 210, 30);
-    connect(Commandavecsans, &ui::CommandButton::Click, this, &satellitechutelibre1::Commandavecsans_Click);
-    LabelG = new ui::Label(Client(), QStringLiteral("LabelG"), QStringLiteral("G = 6,67E-11 (S.I.)"));
-    LabelG->SetFontSpec(9.75, true);
-    LabelG->SetAutoSize(true);
-    LabelG->Move(left, 495);
+    controls.gravitationButton = new ui::CommandButton(Client(), QStringLiteral("Commandavecsans"),
+                                                       QStringLiteral("Avec gravitation"));
+    controls.gravitationButton->SetBackColor(kWhite);
+    controls.gravitationButton->setGeometry(left, 455, 210, 30);
+    connect(controls.gravitationButton, &ui::CommandButton::Click, this,
+            &FreeFallWindow::onGravitationClicked);
+    controls.gravityLabel =
+        new ui::Label(Client(), QStringLiteral("LabelG"), QStringLiteral("G = 6,67E-11 (S.I.)"));
+    controls.gravityLabel->SetFontSpec(9.75, true);
+    controls.gravityLabel->SetAutoSize(true);
+    controls.gravityLabel->Move(left, 495);
 
-    Timer1 = new ui::Timer(this, QStringLiteral("Timer1"), 50, false);
-    connect(Timer1, &ui::Timer::Tick, this, &satellitechutelibre1::Timer1_Timer);
-    Timer2 = new ui::Timer(this, QStringLiteral("Timer2"), 100, true);
-    connect(Timer2, &ui::Timer::Tick, this, &satellitechutelibre1::Timer2_Timer);
+    controls.motionTimer = new ui::Timer(this, QStringLiteral("Timer1"), 50, false);
+    connect(controls.motionTimer, &ui::Timer::Tick, this, &FreeFallWindow::onMotionTimer);
+    controls.twinkleTimer = new ui::Timer(this, QStringLiteral("Timer2"), 100, true);
+    connect(controls.twinkleTimer, &ui::Timer::Tick, this, &FreeFallWindow::onTwinkleTimer);
 }
 
-void satellitechutelibre1::ResetThrow()
+void FreeFallWindow::ResetThrow()
 {
     orbit_.ResetThrow();
-    Textvit->SetText(ui::NumberToText(num::Floor(orbit_.launchSpeed)));
+    controls.speedText->SetText(ui::NumberToText(num::Floor(orbit_.launchSpeed)));
     // Snaps the launch speed to the scroll bar's step through its Change handler; the elements just
     // computed keep the unsnapped speed until the next throw.
-    ascvit->SetValue(orbit_.ScrollOfSpeed(orbit_.launchSpeed, ascvit->Max()));
+    controls.speedScroll->SetValue(orbit_.ScrollOfSpeed(orbit_.launchSpeed, controls.speedScroll->Max()));
 }
 
-void satellitechutelibre1::ascvit_Change()
+void FreeFallWindow::onSpeedScrollChanged()
 {
-    orbit_.launchSpeed = orbit_.SpeedOfScroll(ascvit->Value(), ascvit->Max());
-    Textvit->SetText(ui::NumberToText(num::Floor(orbit_.launchSpeed)));
+    orbit_.launchSpeed = orbit_.SpeedOfScroll(controls.speedScroll->Value(), controls.speedScroll->Max());
+    controls.speedText->SetText(ui::NumberToText(num::Floor(orbit_.launchSpeed)));
 }
 
-void satellitechutelibre1::ToggleBody()
+void FreeFallWindow::ToggleBody()
 {
-    Picture1->DrawMode = ui::Surface::Xor;
-    Picture1->Circle(orbit_.ScreenX(), orbit_.ScreenY(), bodyRadius);
+    controls.sceneSurface->DrawMode = ui::Surface::Xor;
+    controls.sceneSurface->Circle(orbit_.ScreenX(), orbit_.ScreenY(), bodyRadius);
     ToggleForceVector();
 }
 
-void satellitechutelibre1::ToggleForceVector()
+void FreeFallWindow::ToggleForceVector()
 {
     const double n = vectorFactor_;
     const double xs = orbit_.ScreenX();
     const double ys = orbit_.ScreenY();
     const double xe = xs - n * orbit_.aX;
     const double ye = ys + n * orbit_.aY;
-    Picture1->DrawMode = ui::Surface::Xor;
-    Picture1->DrawWidth = 2;
-    Picture1->ForeColor = kGreen;
+    controls.sceneSurface->DrawMode = ui::Surface::Xor;
+    controls.sceneSurface->DrawWidth = 2;
+    controls.sceneSurface->ForeColor = kGreen;
     // Two barbs, each half as long as the vector and 0.5 rad off it.
     const earth::Arrow arrow = earth::ArrowFigure(xs, ys, xe, ye, 2);
     for (const earth::Segment &s : {arrow.shaft, arrow.barb1, arrow.barb2})
-        Picture1->Line(s.x1, s.y1, s.x2, s.y2);
-    Picture1->ForeColor = kWhite;
-    Picture1->DrawWidth = 1;
+        controls.sceneSurface->Line(s.x1, s.y1, s.x2, s.y2);
+    controls.sceneSurface->ForeColor = kWhite;
+    controls.sceneSurface->DrawWidth = 1;
 }
 
-void satellitechutelibre1::ClearAndReset()
+void FreeFallWindow::ClearAndReset()
 {
-    Picture1->Cls();
+    controls.sceneSurface->Cls();
     ResetThrow();
     ToggleBody();
 }
 
-void satellitechutelibre1::Timer1_Timer()
+void FreeFallWindow::onMotionTimer()
 {
     if (orbit_.Landed()) {
         // The body has reached the Earth and stays drawn where it was.
@@ -166,85 +178,85 @@ void satellitechutelibre1::Timer1_Timer()
         orbit_.UpdatePosition();
         ToggleBody();
         // The trace point, in copy mode; the next erase of the body turns it white XOR red.
-        Picture1->DrawMode = ui::Surface::Copy;
-        Picture1->DrawWidth = 2;
-        Picture1->PSet(orbit_.ScreenX(), orbit_.ScreenY(), Picture1->ForeColor);
-        Picture1->DrawWidth = 1;
+        controls.sceneSurface->DrawMode = ui::Surface::Copy;
+        controls.sceneSurface->DrawWidth = 2;
+        controls.sceneSurface->PSet(orbit_.ScreenX(), orbit_.ScreenY(), controls.sceneSurface->ForeColor);
+        controls.sceneSurface->DrawWidth = 1;
     }
     orbit_.Advance();
 }
 
-void satellitechutelibre1::Timer2_Timer()
+void FreeFallWindow::onTwinkleTimer()
 {
     // The twinkling star, drawn in whatever mode the surface is in at that moment.
     blinkState_ = 1 - blinkState_;
-    const ui::Color fore = Picture1->ForeColor;
-    const ui::Color fill = Picture1->FillColor;
-    Picture1->ForeColor = blinkColours_[blinkState_];
-    Picture1->FillColor = blinkColours_[blinkState_];
-    Picture1->Circle(earthCentreX + 280, earthCentreY + 180, 1);
-    Picture1->ForeColor = fore;
-    Picture1->FillColor = fill;
+    const ui::Color fore = controls.sceneSurface->ForeColor;
+    const ui::Color fill = controls.sceneSurface->FillColor;
+    controls.sceneSurface->ForeColor = blinkColours_[blinkState_];
+    controls.sceneSurface->FillColor = blinkColours_[blinkState_];
+    controls.sceneSurface->Circle(earthCentreX + 280, earthCentreY + 180, 1);
+    controls.sceneSurface->ForeColor = fore;
+    controls.sceneSurface->FillColor = fill;
 }
 
-void satellitechutelibre1::StopThrow()
+void FreeFallWindow::StopThrow()
 {
-    Timer1->SetEnabled(false);
-    ascvit->setEnabled(true);
-    Commandavecsans->setEnabled(true);
-    Command3->SetCaption(QStringLiteral("FEU"));
+    controls.motionTimer->SetEnabled(false);
+    controls.speedScroll->setEnabled(true);
+    controls.gravitationButton->setEnabled(true);
+    controls.fireButton->SetCaption(QStringLiteral("FEU"));
 }
 
-void satellitechutelibre1::Command3_Click()
+void FreeFallWindow::onFireClicked()
 {
-    if (Timer1->Enabled()) {
+    if (controls.motionTimer->Enabled()) {
         StopThrow();
         return;
     }
     ToggleBody();
     ResetThrow();
     ToggleBody();
-    ascvit->setEnabled(false);
-    Commandavecsans->setEnabled(false);
-    Command3->SetCaption(QStringLiteral("STOP"));
-    Timer1->SetEnabled(true);
+    controls.speedScroll->setEnabled(false);
+    controls.gravitationButton->setEnabled(false);
+    controls.fireButton->SetCaption(QStringLiteral("STOP"));
+    controls.motionTimer->SetEnabled(true);
 }
 
-void satellitechutelibre1::Command1_Click()
+void FreeFallWindow::onDrawVectorClicked()
 {
     vectorFactor_ = vectorScale;
     ToggleForceVector();
-    Command2->setEnabled(true);
+    controls.eraseVectorButton->setEnabled(true);
 }
 
-void satellitechutelibre1::Command2_Click()
+void FreeFallWindow::onEraseVectorClicked()
 {
     ToggleForceVector();
     vectorFactor_ = 0;
-    Command2->setEnabled(false);
+    controls.eraseVectorButton->setEnabled(false);
     ToggleForceVector();
 }
 
-void satellitechutelibre1::Commandavecsans_Click()
+void FreeFallWindow::onGravitationClicked()
 {
     orbit_.SwitchGravitation();
     if (orbit_.GravitationOn()) {
-        Commandavecsans->SetCaption(QStringLiteral("Avec gravitation"));
-        LabelG->SetCaption(QStringLiteral("G = 6,67E-11 (S.I.)"));
+        controls.gravitationButton->SetCaption(QStringLiteral("Avec gravitation"));
+        controls.gravityLabel->SetCaption(QStringLiteral("G = 6,67E-11 (S.I.)"));
     } else {
-        Commandavecsans->SetCaption(QStringLiteral("Sans gravitation"));
-        LabelG->SetCaption(QStringLiteral("G = 0 (S.I.)"));
+        controls.gravitationButton->SetCaption(QStringLiteral("Sans gravitation"));
+        controls.gravityLabel->SetCaption(QStringLiteral("G = 0 (S.I.)"));
     }
-    orbit_.launchSpeed = orbit_.SpeedOfScroll(ascvit->Value(), ascvit->Max());
+    orbit_.launchSpeed = orbit_.SpeedOfScroll(controls.speedScroll->Value(), controls.speedScroll->Max());
     ToggleBody();
     ResetThrow();
     ToggleBody();
 }
 
-void satellitechutelibre1::QuitAccepted()
+void FreeFallWindow::QuitAccepted()
 {
     // Only this window stops its motion when quit; the drawing is cleared and the body put back.
-    if (Timer1->Enabled())
+    if (controls.motionTimer->Enabled())
         StopThrow();
     ClearAndReset();
 }

@@ -19,39 +19,42 @@ class Timer;
 
 namespace freefall {
 
-class satellitechutelibre1 : public shell::SimulationWindow {
+class FreeFallWindow : public shell::SimulationWindow {
     Q_OBJECT
 public:
-    explicit satellitechutelibre1(QWidget *parent = nullptr);
+    explicit FreeFallWindow(QWidget *parent = nullptr);
 
-    // Controls, by their names.
-    ui::Surface *Picture1 = nullptr;
-    ui::Label *Label2 = nullptr;
-    ui::Label *labvit = nullptr;
-    ui::Label *Label1 = nullptr;
-    ui::ScrollBar *ascvit = nullptr;
-    ui::TextBox *Textvit = nullptr;
-    ui::CommandButton *Command3 = nullptr;
-    ui::Label *Vecteur = nullptr;
-    ui::CommandButton *Command1 = nullptr;
-    ui::CommandButton *Command2 = nullptr;
-    ui::CommandButton *Commandavecsans = nullptr;
-    ui::Label *LabelG = nullptr;
-    ui::Timer *Timer1 = nullptr;
-    ui::Timer *Timer2 = nullptr;
-    QAction *rafraich = nullptr;
+    // The window's controls, as a user finds them on screen (tests drive them here).
+    struct Controls {
+        ui::Surface *sceneSurface = nullptr;            // the Earth, the body, its trace and force vector
+        ui::Label *altitudeLabel = nullptr;             // " Altitude de départ: 2000 km"
+        ui::Label *speedTitleLabel = nullptr;           // "Vitesse intiale"
+        ui::Label *speedUnitLabel = nullptr;            // "(en m/s)"
+        ui::ScrollBar *speedScroll = nullptr;           // the launch speed; the top end fastest
+        ui::TextBox *speedText = nullptr;               // the launch speed, display only
+        ui::CommandButton *fireButton = nullptr;        // "FEU", "STOP" while the body moves
+        ui::Label *forceVectorLabel = nullptr;          // "Vecteur force:"
+        ui::CommandButton *drawVectorButton = nullptr;  // "Tracer"
+        ui::CommandButton *eraseVectorButton = nullptr; // "Effacer"
+        ui::CommandButton *gravitationButton = nullptr; // "Avec gravitation" or "Sans gravitation"
+        ui::Label *gravityLabel = nullptr;              // the current value of G
+        ui::Timer *motionTimer = nullptr;               // one step of the throw
+        ui::Timer *twinkleTimer = nullptr;              // the twinkling star
+        QAction *clearTracesAction = nullptr;           // "Effacer les trajectoires"
+    };
+    Controls controls;
 
     const Orbit &Model() const { return orbit_; }
     double VectorFactor() const { return vectorFactor_; }
 
     // Handlers, public so that tests drive them as the timers and buttons do.
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void Command3_Click();
-    void Command1_Click();
-    void Command2_Click();
-    void Commandavecsans_Click();
-    void ascvit_Change();
+    void onMotionTimer();
+    void onTwinkleTimer();
+    void onFireClicked();
+    void onDrawVectorClicked();
+    void onEraseVectorClicked();
+    void onGravitationClicked();
+    void onSpeedScrollChanged();
     void ClearAndReset();
     // Draws (or, drawn again, erases) the body and its carried force vector in exclusive-or mode.
     void ToggleBody();
