@@ -14,40 +14,42 @@ constexpr int kMargin = 16;       // px
 constexpr int kChoiceCentre = 704; // px: the middle of the room right of the picture on a 1024-px screen
 } // namespace
 
-Gravintro::Gravintro(QWidget *parent) : shell::SimulationWindow(QStringLiteral("Gravintro"), parent)
+ChooserWindow::ChooserWindow(QWidget *parent) : shell::SimulationWindow(QStringLiteral("Gravintro"), parent)
 {
     buildControls();
     AddQuitMenu();
     AddHelpMenu();
-    connect(Command1, &ui::CommandButton::Click, this, &Gravintro::Command1_Click);
-    connect(Command2, &ui::CommandButton::Click, this, &Gravintro::Command2_Click);
+    connect(controls.nearButton, &ui::CommandButton::Click, this, &ChooserWindow::onNearClicked);
+    connect(controls.farButton, &ui::CommandButton::Click, this, &ChooserWindow::onFarClicked);
 }
 
-void Gravintro::buildControls()
+void ChooserWindow::buildControls()
 {
     Client()->SetBackColor(ui::RGB(212, 208, 200));
 
-    Picture1 = new ui::Surface(Client(), kPictureSize, kPictureSize, false);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setAccessibleName(QString::fromUtf8("Le canon de la montagne"));
-    Picture1->move(kMargin, kMargin);
-    Picture1->SetPicture(CannonPicture(kPictureSize, kPictureSize));
-    Picture1->Cls();
+    controls.cannonSurface = new ui::Surface(Client(), kPictureSize, kPictureSize, false);
+    controls.cannonSurface->setObjectName(QStringLiteral("Picture1"));
+    controls.cannonSurface->setAccessibleName(QString::fromUtf8("Le canon de la montagne"));
+    controls.cannonSurface->move(kMargin, kMargin);
+    controls.cannonSurface->SetPicture(CannonPicture(kPictureSize, kPictureSize));
+    controls.cannonSurface->Cls();
 
-    Label2 = new ui::Label(Client(), QStringLiteral("Label2"),
-                           QString::fromUtf8("Du haut d'une très haute montagne, un canon tire des boulets de plus en "
-                                             "plus vite : chacun retombe plus loin. Assez rapide, le boulet ne "
-                                             "retombe plus : il tourne autour de la Terre, il est satellisé."));
-    Label2->setWordWrap(true);
-    Label2->SetFontSpec(9.75, false, false);
-    Label2->Move(kMargin, kMargin + kPictureSize + 8, kPictureSize, 72);
+    controls.cannonCaptionLabel = new ui::Label(
+        Client(), QStringLiteral("Label2"),
+        QString::fromUtf8("Du haut d'une très haute montagne, un canon tire des boulets de plus en "
+                          "plus vite : chacun retombe plus loin. Assez rapide, le boulet ne "
+                          "retombe plus : il tourne autour de la Terre, il est satellisé."));
+    controls.cannonCaptionLabel->setWordWrap(true);
+    controls.cannonCaptionLabel->SetFontSpec(9.75, false, false);
+    controls.cannonCaptionLabel->Move(kMargin, kMargin + kPictureSize + 8, kPictureSize, 72);
 
-    Label1 = new ui::Label(Client(), QStringLiteral("Label1"), QStringLiteral("CHOISIR UN DES DEUX CAS DE FIGURE"));
-    Label1->SetFontSpec(20.25, true);
-    Label1->SetBorder(true);
-    Label1->setMargin(6);
-    Label1->SetAutoSize(true);
-    Label1->Move(kChoiceCentre - Label1->Width() / 2, 70);
+    controls.instructionLabel = new ui::Label(Client(), QStringLiteral("Label1"),
+                                              QStringLiteral("CHOISIR UN DES DEUX CAS DE FIGURE"));
+    controls.instructionLabel->SetFontSpec(20.25, true);
+    controls.instructionLabel->SetBorder(true);
+    controls.instructionLabel->setMargin(6);
+    controls.instructionLabel->SetAutoSize(true);
+    controls.instructionLabel->Move(kChoiceCentre - controls.instructionLabel->Width() / 2, 70);
 
     const auto choice = [this](const char *name, const char *caption, int top) {
         auto *button = new ui::CommandButton(Client(), QString::fromUtf8(name), QString::fromUtf8(caption));
@@ -55,29 +57,29 @@ void Gravintro::buildControls()
         button->setGeometry(kChoiceCentre - 200, top, 400, 64);
         return button;
     };
-    Command1 = choice("Command1", "Au voisinnage de la Terre", 200);
-    Command2 = choice("Command2", "Loin de la Terre", 300);
+    controls.nearButton = choice("Command1", "Au voisinnage de la Terre", 200);
+    controls.farButton = choice("Command2", "Loin de la Terre", 300);
 }
 
-void Gravintro::Command1_Click()
+void ChooserWindow::onNearClicked()
 {
-    if (!gravitation3_) {
-        gravitation3_ = new Gravitation3(this);
-        comeBackOnHide(gravitation3_);
+    if (!nearWindow_) {
+        nearWindow_ = new NearWindow(this);
+        comeBackOnHide(nearWindow_);
     }
-    gravitation3_->Open(this);
+    nearWindow_->Open(this);
 }
 
-void Gravintro::Command2_Click()
+void ChooserWindow::onFarClicked()
 {
-    if (!gravitation2_) {
-        gravitation2_ = new Gravitation2(this);
-        comeBackOnHide(gravitation2_);
+    if (!farWindow_) {
+        farWindow_ = new FarWindow(this);
+        comeBackOnHide(farWindow_);
     }
-    gravitation2_->Open(this);
+    farWindow_->Open(this);
 }
 
-void Gravintro::comeBackOnHide(SatelliteWindow *window)
+void ChooserWindow::comeBackOnHide(SatelliteWindow *window)
 {
     // "Retour" hides the satellite window and repaints this one, which comes back in front.
     connect(window, &shell::SimulationWindow::Hidden, this, [this] {

@@ -11,35 +11,38 @@ class Surface;
 
 namespace satellites {
 
-class Gravitation2;
-class Gravitation3;
+class FarWindow;
+class NearWindow;
 class SatelliteWindow;
 
-class Gravintro : public shell::SimulationWindow {
+class ChooserWindow : public shell::SimulationWindow {
     Q_OBJECT
 public:
-    explicit Gravintro(QWidget *parent = nullptr);
+    explicit ChooserWindow(QWidget *parent = nullptr);
 
-    // Controls, by their names.
-    ui::Surface *Picture1 = nullptr;
-    ui::Label *Label2 = nullptr;
-    ui::Label *Label1 = nullptr;
-    ui::CommandButton *Command1 = nullptr;
-    ui::CommandButton *Command2 = nullptr;
+    // The window's controls, as a user finds them on screen (tests drive them here).
+    struct Controls {
+        ui::Surface *cannonSurface = nullptr;    // the picture: a cannon firing from a very high mountain
+        ui::Label *cannonCaptionLabel = nullptr; // what the picture tells
+        ui::Label *instructionLabel = nullptr;   // "CHOISIR UN DES DEUX CAS DE FIGURE"
+        ui::CommandButton *nearButton = nullptr; // "Au voisinnage de la Terre"
+        ui::CommandButton *farButton = nullptr;  // "Loin de la Terre"
+    };
+    Controls controls;
 
     // The satellite windows, once opened.
-    Gravitation3 *Near() const { return gravitation3_; }
-    Gravitation2 *Far() const { return gravitation2_; }
+    NearWindow *Near() const { return nearWindow_; }
+    FarWindow *Far() const { return farWindow_; }
 
-    void Command1_Click(); // "Au voisinnage de la Terre"
-    void Command2_Click(); // "Loin de la Terre"
+    void onNearClicked(); // "Au voisinnage de la Terre"
+    void onFarClicked();  // "Loin de la Terre"
 
 private:
     void buildControls();
     void comeBackOnHide(SatelliteWindow *window);
 
-    Gravitation3 *gravitation3_ = nullptr;
-    Gravitation2 *gravitation2_ = nullptr;
+    NearWindow *nearWindow_ = nullptr;
+    FarWindow *farWindow_ = nullptr;
 };
 
 } // namespace satellites

@@ -25,65 +25,68 @@ ui::CheckBox *ColouredCheck(QWidget *parent, const char *name, const char *capti
 
 } // namespace
 
-Gravitation2::Gravitation2(QWidget *parent)
+FarWindow::FarWindow(QWidget *parent)
     : SatelliteWindow(QStringLiteral("Gravitation2"), parent, farTimeStep, farLaunchRadiusKm, 40, 3)
 {
-    Picture1->SetPicture(FarEarthPicture(Picture1->InnerWidth(), Picture1->InnerHeight()));
-    Picture1->Cls();
+    controls.sceneSurface->SetPicture(
+        FarEarthPicture(controls.sceneSurface->InnerWidth(), controls.sceneSurface->InnerHeight()));
+    controls.sceneSurface->Cls();
 
-    Check4 = ColouredCheck(Client(), "Check4", " Trajectoire", ui::colors::Black, ExtraRowTop(0));
-    QFont underlined = Check4->font();
+    controls.traceBox = ColouredCheck(Client(), "Check4", " Trajectoire", ui::colors::Black, ExtraRowTop(0));
+    QFont underlined = controls.traceBox->font();
     underlined.setUnderline(true);
-    Check4->setFont(underlined);
-    Check4->setChecked(true);
-    Check3 = ColouredCheck(Client(), "Check3", " Vecteur vitesse", ui::RGB(255, 0, 255), ExtraRowTop(1));
-    Check2 = ColouredCheck(Client(), "Check2", " Vecteur force", ui::RGB(0, 192, 0), ExtraRowTop(2));
-    connect(Check4, &ui::CheckBox::Click, this, &Gravitation2::Check4_Click);
-    connect(Check3, &ui::CheckBox::Click, this, &Gravitation2::Check3_Click);
-    connect(Check2, &ui::CheckBox::Click, this, &Gravitation2::Check2_Click);
+    controls.traceBox->setFont(underlined);
+    controls.traceBox->setChecked(true);
+    controls.speedVectorBox =
+        ColouredCheck(Client(), "Check3", " Vecteur vitesse", ui::RGB(255, 0, 255), ExtraRowTop(1));
+    controls.forceVectorBox =
+        ColouredCheck(Client(), "Check2", " Vecteur force", ui::RGB(0, 192, 0), ExtraRowTop(2));
+    connect(controls.traceBox, &ui::CheckBox::Click, this, &FarWindow::onTraceBoxClicked);
+    connect(controls.speedVectorBox, &ui::CheckBox::Click, this, &FarWindow::onSpeedVectorBoxClicked);
+    connect(controls.forceVectorBox, &ui::CheckBox::Click, this, &FarWindow::onForceVectorBoxClicked);
     // The check boxes follow the gravitation switch in the Tab order.
-    setTabOrder(Check1, Check4);
-    setTabOrder(Check4, Check3);
-    setTabOrder(Check3, Check2);
+    setTabOrder(controls.gravitationBox, controls.traceBox);
+    setTabOrder(controls.traceBox, controls.speedVectorBox);
+    setTabOrder(controls.speedVectorBox, controls.forceVectorBox);
 
-    LineTerre = Picture1->AddLine(QStringLiteral("LineTerre"));
-    LineTerre->SetBorderColor(ui::RGB(255, 255, 0));
-    LineTerre->SetBorderWidth(2);
-    LineTerre->SetVisible(true);
+    controls.earthRotationMark = controls.sceneSurface->AddLine(QStringLiteral("LineTerre"));
+    controls.earthRotationMark->SetBorderColor(ui::RGB(255, 255, 0));
+    controls.earthRotationMark->SetBorderWidth(2);
+    controls.earthRotationMark->SetVisible(true);
 
     // Load: the trace shown, no arrows; the body is drawn by the first repaint.
     showTrace_ = true;
     ResetOrbit();
 }
 
-void Gravitation2::ResetOrbit()
+void FarWindow::ResetOrbit()
 {
     SatelliteWindow::ResetOrbit();
     moveMark();
 }
 
-void Gravitation2::moveMark()
+void FarWindow::moveMark()
 {
     const Segment mark = orbit_.Mark(scene_);
-    LineTerre->Move(mark.x1, mark.y1, mark.x2, mark.y2);
+    controls.earthRotationMark->Move(mark.x1, mark.y1, mark.x2, mark.y2);
 }
 
-void Gravitation2::Paint()
+void FarWindow::Paint()
 {
-    Picture1->Cls();
+    controls.sceneSurface->Cls();
     ForgetFigures();
     DrawFigures();
 }
 
-void Gravitation2::Effac_Click()
+void FarWindow::onClearTriggered()
 {
-    Picture1->Cls();
+    controls.sceneSurface->Cls();
     ForgetFigures();
     ResetOrbit();
     DrawFigures();
 }
 
-void Gravitation2::StepDrawn()
+void FarWindow::StepDrawn()
 {
     if (showTrace_)
         TracePoint(scene_.ScreenX(orbit_.previousX), scene_.ScreenY(orbit_.previousY));
@@ -91,19 +94,19 @@ void Gravitation2::StepDrawn()
     moveMark();
 }
 
-void Gravitation2::Check4_Click() { showTrace_ = Check4->Value() == 1; }
+void FarWindow::onTraceBoxClicked() { showTrace_ = controls.traceBox->Value() == 1; }
 
-void Gravitation2::Check3_Click()
+void FarWindow::onSpeedVectorBoxClicked()
 {
     // Shows or removes the arrow at the body; never twice the same way.
-    showSpeedVector_ = Check3->Value() == 1;
+    showSpeedVector_ = controls.speedVectorBox->Value() == 1;
     if (showSpeedVector_ != SpeedArrowDrawn())
         ToggleSpeedArrow();
 }
 
-void Gravitation2::Check2_Click()
+void FarWindow::onForceVectorBoxClicked()
 {
-    showForceVector_ = Check2->Value() == 1;
+    showForceVector_ = controls.forceVectorBox->Value() == 1;
     if (showForceVector_ != ForceArrowDrawn())
         ToggleForceArrow();
 }

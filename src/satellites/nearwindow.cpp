@@ -6,25 +6,26 @@
 
 namespace satellites {
 
-Gravitation3::Gravitation3(QWidget *parent)
+NearWindow::NearWindow(QWidget *parent)
     : SatelliteWindow(QStringLiteral("Gravitation3"), parent, nearTimeStep, nearLaunchRadiusKm, 4, 0)
 {
-    Picture1->SetPicture(NearEarthPicture(Picture1->InnerWidth(), Picture1->InnerHeight()));
-    Picture1->Cls();
+    controls.sceneSurface->SetPicture(
+        NearEarthPicture(controls.sceneSurface->InnerWidth(), controls.sceneSurface->InnerHeight()));
+    controls.sceneSurface->Cls();
     // The launch radius cannot be changed here.
-    choixrayon->hide();
+    controls.changeRadiusButton->hide();
     ResetOrbit();
     DrawFigures();
 }
 
-void Gravitation3::Paint()
+void NearWindow::Paint()
 {
-    Picture1->Refresh();
+    controls.sceneSurface->Refresh();
     ForgetFigures();
     ResetOrbit();
     DrawFigures();
 }
 
-void Gravitation3::StepDrawn() { TracePoint(orbit_.ScreenX(scene_), orbit_.ScreenY(scene_)); }
+void NearWindow::StepDrawn() { TracePoint(orbit_.ScreenX(scene_), orbit_.ScreenY(scene_)); }
 
 } // namespace satellites
