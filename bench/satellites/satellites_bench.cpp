@@ -2,8 +2,8 @@
 // the readouts) against their 10 ms interval, and their full repaints.
 #include <benchmark/benchmark.h>
 
-#include "satellites/gravitation2.h"
-#include "satellites/gravitation3.h"
+#include "satellites/farwindow.h"
+#include "satellites/nearwindow.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 
@@ -12,62 +12,62 @@ using namespace satellites;
 namespace {
 
 // A launch that never ends: a near circle 1000 km up, or the geostationary orbit.
-void NearCircle(Gravitation3 &window)
+void NearCircle(NearWindow &window)
 {
     ui::ScriptedDialogs dialogs;
     dialogs.AnswerInput(QStringLiteral("7.35"));
-    window.choixvitesse->click();
+    window.controls.changeSpeedButton->click();
     window.Repaint();
-    window.Action->click();
+    window.controls.startStopButton->click();
 }
 
-void Geostationary(Gravitation2 &window, bool arrows)
+void Geostationary(FarWindow &window, bool arrows)
 {
     ui::ScriptedDialogs dialogs;
     dialogs.AnswerInput(QStringLiteral("42300"));
-    window.choixrayon->click();
+    window.controls.changeRadiusButton->click();
     dialogs.AnswerInput(QStringLiteral("3.075"));
-    window.choixvitesse->click();
+    window.controls.changeSpeedButton->click();
     window.Repaint();
     if (arrows) {
-        window.Check3->click();
-        window.Check2->click();
+        window.controls.speedVectorBox->click();
+        window.controls.forceVectorBox->click();
     }
-    window.Action->click();
+    window.controls.startStopButton->click();
 }
 
 } // namespace
 
 static void BM_NearTick(benchmark::State &state)
 {
-    Gravitation3 window;
+    NearWindow window;
     NearCircle(window);
     for (auto _ : state)
-        window.Timer1_Timer();
+        window.onMotionTimer();
 }
 BENCHMARK(BM_NearTick);
 
 static void BM_FarTick(benchmark::State &state)
 {
-    Gravitation2 window;
+    FarWindow window;
     Geostationary(window, false);
     for (auto _ : state)
-        window.Timer1_Timer();
+        window.onMotionTimer();
 }
 BENCHMARK(BM_FarTick);
 
 static void BM_FarTickWithArrows(benchmark::State &state)
 {
-    Gravitation2 window;
+    FarWindow window;
     Geostationary(window, true);
     for (auto _ : state)
-        window.Timer1_Timer();
+        window.onMotionTimer();
 }
 BENCHMARK(BM_FarTickWithArrows);
 
 static void BM_NearRepaint(benchmark::State &state)
 {
-    Gravitation3 window;
+    NearWindow window;
     NearCircle(window);
     for (auto _ : state)
         window.Repaint();
@@ -76,7 +76,7 @@ BENCHMARK(BM_NearRepaint);
 
 static void BM_FarRepaint(benchmark::State &state)
 {
-    Gravitation2 window;
+    FarWindow window;
     Geostationary(window, true);
     for (auto _ : state)
         window.Repaint();

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "freefall/geometry.h"
+#include "earth/geometry.h"
 #include "ui/numbers.h"
 
 namespace freefall {
@@ -26,7 +26,7 @@ void Orbit::ResetThrow()
     E = v0 * v0 * 0.5 - GM / r0;
     p = C * C / GM;
     // e² = 1 + 2 E C² / GM² = (r0 v0² / GM - 1)² for a horizontal launch.
-    e = EccentricityOf(C * C * 2 * E / (GM * GM) + 1);
+    e = earth::EccentricityOf(C * C * 2 * E / (GM * GM) + 1);
     orbitRadius = r0;
     orbitAngle = piValue / 2;
     UpdatePosition();

@@ -27,7 +27,7 @@ void Orbit::ResetOrbit()
     C = 1000000 * launchRadiusKm * launchSpeedKms;
     p = C * C / GM;
     E = v0 * v0 / 2 - GM / r0;
-    e = freefall::EccentricityOf(1 + 2 * E * (C / GM) * (C / GM));
+    e = earth::EccentricityOf(1 + 2 * E * (C / GM) * (C / GM));
     orbitPhase = r0 * v0 * v0 > GM ? piValue / 2 : 3 * piValue / 2;
     restoreLaunchPoint();
     X = previousX = 0;
@@ -118,8 +118,8 @@ std::optional<Arrow> Orbit::ForceArrow(const Scene &s, int forceFactor) const
     // f = factor (R / r)²: the arrow is f d long, ten pixel radii of the Earth at the ground.
     const double ratio = s.pixelsPerMetre * earthRadius / d;
     const double f = forceFactor * ratio * ratio;
-    const Arrow arrow = freefall::ArrowFigure(xt, yt, xt + f * (s.centreX - xt), yt + f * (s.centreY - yt), 3);
-    if (!freefall::IsFinite(arrow))
+    const Arrow arrow = earth::ArrowFigure(xt, yt, xt + f * (s.centreX - xt), yt + f * (s.centreY - yt), 3);
+    if (!earth::IsFinite(arrow))
         return std::nullopt;
     return arrow;
 }
@@ -137,8 +137,8 @@ std::optional<Arrow> Orbit::SpeedArrow(const Scene &s) const
     const double transverse = angularSpeed * orbitRadius;
     const double xh = xt + speedVectorScale * u * radialRate + speedVectorScale * w * transverse;
     const double yh = yt + speedVectorScale * w * radialRate - speedVectorScale * u * transverse;
-    const Arrow arrow = freefall::ArrowFigure(xt, yt, xh, yh, 3);
-    if (!freefall::IsFinite(arrow))
+    const Arrow arrow = earth::ArrowFigure(xt, yt, xh, yh, 3);
+    if (!earth::IsFinite(arrow))
         return std::nullopt;
     return arrow;
 }

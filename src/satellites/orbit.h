@@ -10,12 +10,12 @@
 #include <string>
 #include <string_view>
 
-#include "freefall/geometry.h"
+#include "earth/geometry.h"
 
 namespace satellites {
 
-using freefall::Arrow;
-using freefall::Segment;
+using earth::Arrow;
+using earth::Segment;
 
 constexpr double gravityOn = 6.67E-11;     // G, S.I.
 constexpr double gravityOffDivisor = 1E6;  // "without gravitation" G is divided by this, never 0

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "freefall/earthpicture.h"
+#include "earth/earthpicture.h"
 #include "satellites/orbit.h"
 
 namespace satellites {
@@ -17,7 +17,7 @@ QImage NearEarthPicture(int width, int height)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     // The centre and radius of the window's scene: the surface's centre, a quarter of its width.
-    freefall::DrawEarth(p, QPointF(static_cast<float>(width) / 2, static_cast<float>(height) / 2),
+    earth::DrawEarth(p, QPointF(static_cast<float>(width) / 2, static_cast<float>(height) / 2),
                         static_cast<double>(width) / 4);
     return image;
 }
@@ -28,9 +28,9 @@ QImage FarEarthPicture(int width, int height)
     image.fill(Qt::black);
     QPainter p(&image);
     // Fewer stars than a sky needs: a white trace point must not be mistaken for one.
-    freefall::DrawStars(p, width, height, 140);
+    earth::DrawStars(p, width, height, 140);
     p.setRenderHint(QPainter::Antialiasing, true);
-    freefall::DrawEarth(p, QPointF(static_cast<float>(width) / 2, static_cast<float>(height) / 2),
+    earth::DrawEarth(p, QPointF(static_cast<float>(width) / 2, static_cast<float>(height) / 2),
                         static_cast<double>(width) / 40);
     return image;
 }
@@ -95,14 +95,14 @@ QImage CannonPicture(int width, int height)
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter p(&image);
-    freefall::DrawStars(p, width, height, 70);
+    earth::DrawStars(p, width, height, 70);
     p.setRenderHint(QPainter::Antialiasing, true);
 
     const QPointF centre(width / 2.0, height / 2.0 + 15);
     const double topRadius = 0.42 * std::min(width, height);      // px, the launch point
     const double pixelsPerMetre = topRadius / (kMountainTopKm * 1000);
     const double groundRadius = earthRadius * pixelsPerMetre;
-    freefall::DrawEarth(p, centre, groundRadius);
+    earth::DrawEarth(p, centre, groundRadius);
 
     // Faster and faster balls: each falls further, the last goes round the Earth (the circular
     // speed at the mountain top is sqrt(GM / r)).

@@ -73,28 +73,33 @@ SatelliteWindow::SatelliteWindow(const QString &name, QWidget *parent, double ti
     : shell::SimulationWindow(name, parent), orbit_(timeStep, launchRadiusKm)
 {
     buildControls(extraRows);
-    scene_ = Scene::Of(Picture1->InnerWidth(), Picture1->InnerHeight(), earthRadiiAcross);
+    scene_ = Scene::Of(controls.sceneSurface->InnerWidth(), controls.sceneSurface->InnerHeight(),
+                       earthRadiiAcross);
 
-    Retou = AddQuitMenu();
-    Retou->setObjectName(QStringLiteral("Retou"));
-    Effac = ui::AddMenuCommand(menuBar(), QStringLiteral("Effacer"), QStringLiteral("Effac"));
-    connect(Effac, &QAction::triggered, this, [this] { Effac_Click(); });
+    controls.returnAction = AddQuitMenu();
+    controls.returnAction->setObjectName(QStringLiteral("Retou"));
+    controls.clearAction = ui::AddMenuCommand(menuBar(), QStringLiteral("Effacer"), QStringLiteral("Effac"));
+    connect(controls.clearAction, &QAction::triggered, this, [this] { onClearTriggered(); });
 
-    connect(Timer1, &ui::Timer::Tick, this, &SatelliteWindow::Timer1_Timer);
-    connect(Action, &ui::CommandButton::Click, this, &SatelliteWindow::Action_Click);
-    connect(choixvitesse, &ui::CommandButton::Click, this, &SatelliteWindow::choixvitesse_Click);
-    connect(choixrayon, &ui::CommandButton::Click, this, &SatelliteWindow::choixrayon_Click);
-    connect(Check1, &ui::CheckBox::Click, this, &SatelliteWindow::Check1_Click);
-    connect(Command2, &ui::CommandButton::Click, this, &SatelliteWindow::Command2_Click);
-    connect(Command1, &ui::CommandButton::Click, this, &SatelliteWindow::Command1_Click);
-    connect(Command3, &ui::CommandButton::Click, this, &SatelliteWindow::Command3_Click);
-    connect(Command4, &ui::CommandButton::Click, this, &SatelliteWindow::Command4_Click);
+    connect(controls.motionTimer, &ui::Timer::Tick, this, &SatelliteWindow::onMotionTimer);
+    connect(controls.startStopButton, &ui::CommandButton::Click, this, &SatelliteWindow::onStartStopClicked);
+    connect(controls.changeSpeedButton, &ui::CommandButton::Click, this,
+            &SatelliteWindow::onChangeSpeedClicked);
+    connect(controls.changeRadiusButton, &ui::CommandButton::Click, this,
+            &SatelliteWindow::onChangeRadiusClicked);
+    connect(controls.gravitationBox, &ui::CheckBox::Click, this, &SatelliteWindow::onGravitationBoxClicked);
+    connect(controls.fasterButton, &ui::CommandButton::Click, this, &SatelliteWindow::onFasterClicked);
+    connect(controls.slowerButton, &ui::CommandButton::Click, this, &SatelliteWindow::onSlowerClicked);
+    connect(controls.chronoResetButton, &ui::CommandButton::Click, this,
+            &SatelliteWindow::onChronoResetClicked);
+    connect(controls.chronoFreezeButton, &ui::CommandButton::Click, this,
+            &SatelliteWindow::onChronoFreezeClicked);
 
     // Load: the scene's pen; the motion stopped.
-    Picture1->DrawMode = ui::Surface::Xor;
-    Picture1->FillStyle = ui::Surface::FillSolid;
-    Picture1->FillColor = kRed;
-    Picture1->ForeColor = kWhite;
+    controls.sceneSurface->DrawMode = ui::Surface::Xor;
+    controls.sceneSurface->FillStyle = ui::Surface::FillSolid;
+    controls.sceneSurface->FillColor = kRed;
+    controls.sceneSurface->ForeColor = kWhite;
 }
 
 int SatelliteWindow::ExtraRowTop(int row) { return kSettingsRows + kRowHeight * row; }
@@ -105,72 +110,78 @@ void SatelliteWindow::buildControls(int extraRows)
     Client()->SetBackColor(kWindowBack);
     const int left = kColumnLeft;
 
-    Picture1 = new ui::Surface(client, kPictureWidth, kPictureHeight);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setAccessibleName(windowTitle());
-    Picture1->move(kFrameLeft + kFrameWidth + 8, 6);
-    Picture1->SetBackColor(ui::colors::Black);
+    controls.sceneSurface = new ui::Surface(client, kPictureWidth, kPictureHeight);
+    controls.sceneSurface->setObjectName(QStringLiteral("Picture1"));
+    controls.sceneSurface->setAccessibleName(windowTitle());
+    controls.sceneSurface->move(kFrameLeft + kFrameWidth + 8, 6);
+    controls.sceneSurface->SetBackColor(ui::colors::Black);
 
     // The launch settings.
     const int settingsTop = 6;
-    etiquette1 = TitleLabel(client, "étiquette1", "Vitesse initiale", left, settingsTop + 8);
-    vitesse = ValueLabel(client, "vitesse", "V = 0 km/s", left, settingsTop + 28, 132);
-    choixvitesse = Button(client, "choixvitesse", "Changer", left + 140, settingsTop + 25, 94);
-    etiquette2 = TitleLabel(client, "étiquette2", "Distance Terre-satellite initiale.", left, settingsTop + 64);
-    rayon = ValueLabel(client, "rayon", "R = 6400 km", left, settingsTop + 84, 132);
-    choixrayon = Button(client, "choixrayon", "Changer", left + 140, settingsTop + 81, 94);
-    Label1 = TitleLabel(client, "Label1", "GRAVITATION:", left, settingsTop + 122);
-    Check1 = new ui::CheckBox(client, QStringLiteral("Check1"), QString());
-    Check1->setAccessibleName(Label1->Caption());
-    Check1->setChecked(true);
-    Check1->setGeometry(left + Label1->Width() + 8, settingsTop + 120, 24, 22);
-    Label2 = new ui::Label(client, QStringLiteral("Label2"), QString::fromUtf8("(Décocher pour la supprimer)"));
-    Label2->SetAutoSize(true);
-    Label2->Move(left, settingsTop + 144);
-    Shape2 = Client()->AddShape(QStringLiteral("Shape2"));
+    controls.launchSpeedTitleLabel =
+        TitleLabel(client, "étiquette1", "Vitesse initiale", left, settingsTop + 8);
+    controls.launchSpeedLabel = ValueLabel(client, "vitesse", "V = 0 km/s", left, settingsTop + 28, 132);
+    controls.changeSpeedButton = Button(client, "choixvitesse", "Changer", left + 140, settingsTop + 25, 94);
+    controls.launchRadiusTitleLabel =
+        TitleLabel(client, "étiquette2", "Distance Terre-satellite initiale.", left, settingsTop + 64);
+    controls.launchRadiusLabel = ValueLabel(client, "rayon", "R = 6400 km", left, settingsTop + 84, 132);
+    controls.changeRadiusButton = Button(client, "choixrayon", "Changer", left + 140, settingsTop + 81, 94);
+    controls.gravitationLabel = TitleLabel(client, "Label1", "GRAVITATION:", left, settingsTop + 122);
+    controls.gravitationBox = new ui::CheckBox(client, QStringLiteral("Check1"), QString());
+    controls.gravitationBox->setAccessibleName(controls.gravitationLabel->Caption());
+    controls.gravitationBox->setChecked(true);
+    controls.gravitationBox->setGeometry(left + controls.gravitationLabel->Width() + 8, settingsTop + 120, 24,
+                                         22);
+    controls.gravitationHintLabel =
+        new ui::Label(client, QStringLiteral("Label2"), QString::fromUtf8("(Décocher pour la supprimer)"));
+    controls.gravitationHintLabel->SetAutoSize(true);
+    controls.gravitationHintLabel->Move(left, settingsTop + 144);
+    controls.settingsFrame = Client()->AddShape(QStringLiteral("Shape2"));
     const int settingsBottom = ExtraRowTop(extraRows) + 6;
-    Shape2->Move(kFrameLeft, settingsTop, kFrameWidth, settingsBottom - settingsTop);
+    controls.settingsFrame->Move(kFrameLeft, settingsTop, kFrameWidth, settingsBottom - settingsTop);
 
     // The readouts and the launch button.
     const int readTop = settingsBottom + kFrameGap;
-    distance1 = TitleLabel(client, "distance1", "Distance Terre-satellite:", left, readTop + 8);
-    distance2 = ValueLabel(client, "distance2", "", left, readTop + 28, 160);
-    Vitesse1 = TitleLabel(client, "Vitesse1", "Vitesse du satellite:", left, readTop + 60);
-    vitesse2 = ValueLabel(client, "vitesse2", "", left, readTop + 80, 160);
-    Action = Button(client, "Action", "ACTION", left, readTop + 114, kControlWidth, 44);
-    Action->SetDefault(true);
-    Shape3 = Client()->AddShape(QStringLiteral("Shape3"));
-    Shape3->Move(kFrameLeft, readTop, kFrameWidth, 166);
+    controls.distanceTitleLabel =
+        TitleLabel(client, "distance1", "Distance Terre-satellite:", left, readTop + 8);
+    controls.distanceLabel = ValueLabel(client, "distance2", "", left, readTop + 28, 160);
+    controls.speedTitleLabel = TitleLabel(client, "Vitesse1", "Vitesse du satellite:", left, readTop + 60);
+    controls.speedLabel = ValueLabel(client, "vitesse2", "", left, readTop + 80, 160);
+    controls.startStopButton = Button(client, "Action", "ACTION", left, readTop + 114, kControlWidth, 44);
+    controls.startStopButton->SetDefault(true);
+    controls.readoutsFrame = Client()->AddShape(QStringLiteral("Shape3"));
+    controls.readoutsFrame->Move(kFrameLeft, readTop, kFrameWidth, 166);
 
     // The chronometer and the speed of the animation.
     const int chronoTop = readTop + 166 + kFrameGap;
-    label5 = TitleLabel(client, "label5", "Chronomètre:", left, chronoTop + 12);
-    Label3 = ValueLabel(client, "Label3", "0", left + 100, chronoTop + 8, 110);
-    Label3->SetAlignment(ui::Label::RightJustify);
-    Label4 = TitleLabel(client, "Label4", "s", left + 216, chronoTop + 12);
-    Command3 = Button(client, "Command3", "RAZ", left, chronoTop + 42, 112);
-    Command4 = Button(client, "Command4", "STOP", left + 122, chronoTop + 42, 112);
-    vitesseani = TitleLabel(client, "vitesseani", "Vitesse de l'animation", left, chronoTop + 84);
-    Command2 = Button(client, "Command2", "+", left, chronoTop + 104, 112);
-    Command1 = Button(client, "Command1", "-", left + 122, chronoTop + 104, 112);
-    Shape1 = Client()->AddShape(QStringLiteral("Shape1"));
-    Shape1->Move(kFrameLeft, chronoTop, kFrameWidth, 144);
+    controls.chronoTitleLabel = TitleLabel(client, "label5", "Chronomètre:", left, chronoTop + 12);
+    controls.chronoLabel = ValueLabel(client, "Label3", "0", left + 100, chronoTop + 8, 110);
+    controls.chronoLabel->SetAlignment(ui::Label::RightJustify);
+    controls.chronoUnitLabel = TitleLabel(client, "Label4", "s", left + 216, chronoTop + 12);
+    controls.chronoResetButton = Button(client, "Command3", "RAZ", left, chronoTop + 42, 112);
+    controls.chronoFreezeButton = Button(client, "Command4", "STOP", left + 122, chronoTop + 42, 112);
+    controls.animationSpeedLabel =
+        TitleLabel(client, "vitesseani", "Vitesse de l'animation", left, chronoTop + 84);
+    controls.fasterButton = Button(client, "Command2", "+", left, chronoTop + 104, 112);
+    controls.slowerButton = Button(client, "Command1", "-", left + 122, chronoTop + 104, 112);
+    controls.chronoFrame = Client()->AddShape(QStringLiteral("Shape1"));
+    controls.chronoFrame->Move(kFrameLeft, chronoTop, kFrameWidth, 144);
 
-    Timer1 = new ui::Timer(this, QStringLiteral("Timer1"), 10, false);
+    controls.motionTimer = new ui::Timer(this, QStringLiteral("Timer1"), 10, false);
 }
 
-bool SatelliteWindow::Moving() const { return Timer1->Enabled(); }
+bool SatelliteWindow::Moving() const { return controls.motionTimer->Enabled(); }
 
 void SatelliteWindow::ResetOrbit()
 {
     orbit_.ResetOrbit();
-    vitesse->SetCaption(Text(orbit_.SpeedCaption()));
-    vitesse2->SetCaption(Text(orbit_.LaunchSpeed()));
-    rayon->SetCaption(Text(orbit_.RadiusCaption()));
-    distance2->SetCaption(Text(orbit_.LaunchDistance()));
+    controls.launchSpeedLabel->SetCaption(Text(orbit_.SpeedCaption()));
+    controls.speedLabel->SetCaption(Text(orbit_.LaunchSpeed()));
+    controls.launchRadiusLabel->SetCaption(Text(orbit_.RadiusCaption()));
+    controls.distanceLabel->SetCaption(Text(orbit_.LaunchDistance()));
 }
 
-void SatelliteWindow::Timer1_Timer()
+void SatelliteWindow::onMotionTimer()
 {
     const Orbit::Step step = orbit_.Advance();
     if (step != Orbit::Step::Moved) {
@@ -178,36 +189,36 @@ void SatelliteWindow::Timer1_Timer()
         // Past an asymptote the last readouts stay: the body never reached the Earth.
         stopMotion();
         if (step == Orbit::Step::Landed)
-            distance2->SetCaption(Text(Orbit::ImpactDistance()));
+            controls.distanceLabel->SetCaption(Text(Orbit::ImpactDistance()));
         return;
     }
     chrono_.Count(orbit_.timeStep);
     EraseFigures();
     StepDrawn();
     DrawFigures();
-    distance2->SetCaption(Text(orbit_.Distance()));
-    vitesse2->SetCaption(Text(orbit_.Speed()));
+    controls.distanceLabel->SetCaption(Text(orbit_.Distance()));
+    controls.speedLabel->SetCaption(Text(orbit_.Speed()));
     if (!chrono_.frozen)
-        Label3->SetCaption(Text(chrono_.Text()));
+        controls.chronoLabel->SetCaption(Text(chrono_.Text()));
 }
 
 void SatelliteWindow::stopMotion()
 {
-    Timer1->SetEnabled(false);
-    Action->SetCaption(QStringLiteral("ACTION"));
+    controls.motionTimer->SetEnabled(false);
+    controls.startStopButton->SetCaption(QStringLiteral("ACTION"));
 }
 
-void SatelliteWindow::Action_Click()
+void SatelliteWindow::onStartStopClicked()
 {
-    if (Action->Caption() == QLatin1String("ACTION")) {
-        Action->SetCaption(QStringLiteral("STOP"));
-        Timer1->SetEnabled(true);
+    if (controls.startStopButton->Caption() == QLatin1String("ACTION")) {
+        controls.startStopButton->SetCaption(QStringLiteral("STOP"));
+        controls.motionTimer->SetEnabled(true);
     } else {
         stopMotion();
     }
 }
 
-void SatelliteWindow::choixvitesse_Click()
+void SatelliteWindow::onChangeSpeedClicked()
 {
     stopMotion();
     const auto speed = AcceptSpeed(ui::InputBox(QStringLiteral("Vitesse initiale en km/s (40 km/s au maximum)")).toStdString());
@@ -215,10 +226,10 @@ void SatelliteWindow::choixvitesse_Click()
         return;
     orbit_.launchSpeedKms = *speed;
     Relaunch();
-    Action->setFocus();
+    controls.startStopButton->setFocus();
 }
 
-void SatelliteWindow::choixrayon_Click()
+void SatelliteWindow::onChangeRadiusClicked()
 {
     stopMotion();
     const auto radius = AcceptRadius(
@@ -228,36 +239,36 @@ void SatelliteWindow::choixrayon_Click()
         return;
     orbit_.launchRadiusKm = *radius;
     Relaunch();
-    Action->setFocus();
+    controls.startStopButton->setFocus();
 }
 
-void SatelliteWindow::Check1_Click()
+void SatelliteWindow::onGravitationBoxClicked()
 {
-    orbit_.SetGravitation(Check1->Value() == 1);
+    orbit_.SetGravitation(controls.gravitationBox->Value() == 1);
     Relaunch();
 }
 
-void SatelliteWindow::Command2_Click()
+void SatelliteWindow::onFasterClicked()
 {
-    const int interval = FasterInterval(Timer1->Interval());
-    if (interval != Timer1->Interval())
-        Timer1->SetInterval(interval);
+    const int interval = FasterInterval(controls.motionTimer->Interval());
+    if (interval != controls.motionTimer->Interval())
+        controls.motionTimer->SetInterval(interval);
 }
 
-void SatelliteWindow::Command1_Click()
+void SatelliteWindow::onSlowerClicked()
 {
-    const int interval = SlowerInterval(Timer1->Interval());
-    if (interval != Timer1->Interval())
-        Timer1->SetInterval(interval);
+    const int interval = SlowerInterval(controls.motionTimer->Interval());
+    if (interval != controls.motionTimer->Interval())
+        controls.motionTimer->SetInterval(interval);
 }
 
-void SatelliteWindow::Command3_Click()
+void SatelliteWindow::onChronoResetClicked()
 {
     chrono_.Reset();
-    Label3->SetCaption(Text(chrono_.Text()));
+    controls.chronoLabel->SetCaption(Text(chrono_.Text()));
 }
 
-void SatelliteWindow::Command4_Click() { chrono_.frozen = true; }
+void SatelliteWindow::onChronoFreezeClicked() { chrono_.frozen = true; }
 
 void SatelliteWindow::Relaunch()
 {
@@ -270,9 +281,9 @@ void SatelliteWindow::TracePoint(double x, double y)
 {
     if (!std::isfinite(x) || !std::isfinite(y))
         return;
-    Picture1->DrawMode = ui::Surface::Copy;
-    Picture1->PSet(x, y, Picture1->ForeColor);
-    Picture1->DrawMode = ui::Surface::Xor;
+    controls.sceneSurface->DrawMode = ui::Surface::Copy;
+    controls.sceneSurface->PSet(x, y, controls.sceneSurface->ForeColor);
+    controls.sceneSurface->DrawMode = ui::Surface::Xor;
 }
 
 void SatelliteWindow::DrawBody()
@@ -283,16 +294,16 @@ void SatelliteWindow::DrawBody()
     if (!std::isfinite(x) || !std::isfinite(y))
         return;
     body_ = {true, x, y};
-    Picture1->DrawMode = ui::Surface::Xor;
-    Picture1->Circle(x, y, scene_.bodyRadius);
+    controls.sceneSurface->DrawMode = ui::Surface::Xor;
+    controls.sceneSurface->Circle(x, y, scene_.bodyRadius);
 }
 
 void SatelliteWindow::EraseBody()
 {
     if (!body_.drawn)
         return;
-    Picture1->DrawMode = ui::Surface::Xor;
-    Picture1->Circle(body_.x, body_.y, scene_.bodyRadius);
+    controls.sceneSurface->DrawMode = ui::Surface::Xor;
+    controls.sceneSurface->Circle(body_.x, body_.y, scene_.bodyRadius);
     body_.drawn = false;
 }
 
@@ -300,13 +311,13 @@ void SatelliteWindow::drawArrow(const DrawnArrow &drawn, ui::Color colour)
 {
     if (!drawn.arrow)
         return;
-    Picture1->DrawMode = ui::Surface::Xor;
-    Picture1->DrawWidth = 2;
-    Picture1->ForeColor = colour;
+    controls.sceneSurface->DrawMode = ui::Surface::Xor;
+    controls.sceneSurface->DrawWidth = 2;
+    controls.sceneSurface->ForeColor = colour;
     for (const Segment &s : {drawn.arrow->shaft, drawn.arrow->barb1, drawn.arrow->barb2})
-        Picture1->Line(s.x1, s.y1, s.x2, s.y2);
-    Picture1->ForeColor = kWhite;
-    Picture1->DrawWidth = 1;
+        controls.sceneSurface->Line(s.x1, s.y1, s.x2, s.y2);
+    controls.sceneSurface->ForeColor = kWhite;
+    controls.sceneSurface->DrawWidth = 1;
 }
 
 void SatelliteWindow::ToggleForceArrow()

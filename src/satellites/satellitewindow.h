@@ -15,6 +15,7 @@ namespace ui {
 class CheckBox;
 class CommandButton;
 class Label;
+class LineSprite;
 class ShapeSprite;
 class Surface;
 class Timer;
@@ -25,36 +26,46 @@ namespace satellites {
 class SatelliteWindow : public shell::SimulationWindow {
     Q_OBJECT
 public:
-    // Controls, by their names.
-    ui::Surface *Picture1 = nullptr;
-    ui::Label *Label1 = nullptr;
-    ui::CheckBox *Check1 = nullptr;
-    ui::Label *Label2 = nullptr;
-    ui::Label *distance1 = nullptr;
-    ui::Label *distance2 = nullptr;
-    ui::Label *Vitesse1 = nullptr;
-    ui::Label *vitesse2 = nullptr;
-    ui::CommandButton *Action = nullptr;
-    ui::Label *etiquette1 = nullptr; // "étiquette1"
-    ui::Label *vitesse = nullptr;
-    ui::CommandButton *choixvitesse = nullptr;
-    ui::Label *etiquette2 = nullptr; // "étiquette2"
-    ui::Label *rayon = nullptr;
-    ui::CommandButton *choixrayon = nullptr;
-    ui::Label *label5 = nullptr;
-    ui::Label *Label3 = nullptr;
-    ui::Label *Label4 = nullptr;
-    ui::CommandButton *Command3 = nullptr;
-    ui::CommandButton *Command4 = nullptr;
-    ui::Label *vitesseani = nullptr;
-    ui::CommandButton *Command2 = nullptr;
-    ui::CommandButton *Command1 = nullptr;
-    ui::Timer *Timer1 = nullptr;
-    ui::ShapeSprite *Shape1 = nullptr;
-    ui::ShapeSprite *Shape2 = nullptr;
-    ui::ShapeSprite *Shape3 = nullptr;
-    QAction *Retou = nullptr;
-    QAction *Effac = nullptr;
+    // The window's controls, as a user finds them on screen (tests drive them here). The far
+    // window's own controls are at the end; the near window leaves them null.
+    struct Controls {
+        ui::Surface *sceneSurface = nullptr;             // the Earth, the body, its trace and arrows
+        ui::Label *gravitationLabel = nullptr;           // "GRAVITATION:"
+        ui::CheckBox *gravitationBox = nullptr;          // ticked: gravitation on
+        ui::Label *gravitationHintLabel = nullptr;       // "(Décocher pour la supprimer)"
+        ui::Label *distanceTitleLabel = nullptr;         // "Distance Terre-satellite:"
+        ui::Label *distanceLabel = nullptr;              // the current distance, km
+        ui::Label *speedTitleLabel = nullptr;            // "Vitesse du satellite:"
+        ui::Label *speedLabel = nullptr;                 // the current speed, km/s
+        ui::CommandButton *startStopButton = nullptr;    // "ACTION", "STOP" while the body moves
+        ui::Label *launchSpeedTitleLabel = nullptr;      // "Vitesse initiale"
+        ui::Label *launchSpeedLabel = nullptr;           // "V= ... km/s"
+        ui::CommandButton *changeSpeedButton = nullptr;  // "Changer": asks for the launch speed
+        ui::Label *launchRadiusTitleLabel = nullptr;     // "Distance Terre-satellite initiale."
+        ui::Label *launchRadiusLabel = nullptr;          // "R= ... km"
+        ui::CommandButton *changeRadiusButton = nullptr; // "Changer": asks for the launch radius
+        ui::Label *chronoTitleLabel = nullptr;           // "Chronomètre:"
+        ui::Label *chronoLabel = nullptr;                // the simulated time, s
+        ui::Label *chronoUnitLabel = nullptr;            // "s"
+        ui::CommandButton *chronoResetButton = nullptr;  // "RAZ"
+        ui::CommandButton *chronoFreezeButton = nullptr; // "STOP": the display stops, the count goes on
+        ui::Label *animationSpeedLabel = nullptr;        // "Vitesse de l'animation"
+        ui::CommandButton *fasterButton = nullptr;       // "+"
+        ui::CommandButton *slowerButton = nullptr;       // "-"
+        ui::Timer *motionTimer = nullptr;                // one step of the motion
+        ui::ShapeSprite *chronoFrame = nullptr;          // around the chronometer and the animation speed
+        ui::ShapeSprite *settingsFrame = nullptr;        // around the launch settings
+        ui::ShapeSprite *readoutsFrame = nullptr;        // around the readouts and the start button
+        QAction *returnAction = nullptr;                 // "Retour"
+        QAction *clearAction = nullptr;                  // "Effacer"
+
+        // Far from the Earth only.
+        ui::CheckBox *traceBox = nullptr;            // " Trajectoire"
+        ui::CheckBox *speedVectorBox = nullptr;      // " Vecteur vitesse"
+        ui::CheckBox *forceVectorBox = nullptr;      // " Vecteur force"
+        ui::LineSprite *earthRotationMark = nullptr; // the yellow mark that turns with the Earth
+    };
+    Controls controls;
 
     static constexpr int kColumnLeft = 16; // px, the left edge of the controls
 
@@ -64,16 +75,16 @@ public:
     bool Moving() const;
 
     // Handlers, public so that tests drive them as the timer and the controls do.
-    void Timer1_Timer();
-    void Action_Click();
-    void choixvitesse_Click();
-    void choixrayon_Click();
-    void Check1_Click();
-    void Command2_Click(); // "+": faster
-    void Command1_Click(); // "-": slower
-    void Command3_Click(); // "RAZ"
-    void Command4_Click(); // "STOP" of the chronometer
-    virtual void Effac_Click() = 0;
+    void onMotionTimer();
+    void onStartStopClicked();
+    void onChangeSpeedClicked();
+    void onChangeRadiusClicked();
+    void onGravitationBoxClicked();
+    void onFasterClicked();
+    void onSlowerClicked();
+    void onChronoResetClicked();
+    void onChronoFreezeClicked(); // the chronometer's "STOP"
+    virtual void onClearTriggered() = 0;
 
 protected:
     // Builds the controls shared by both windows on a surface of the size both use; the Earth's

@@ -10,7 +10,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
-#include "freefall/satellitechutelibre1.h"
+#include "freefall/freefallwindow.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/surface.h"
@@ -36,16 +36,16 @@ int CountCyan(const QImage &image)
 
 struct Picture : ::testing::Test {
     ui::ScriptedDialogs dialogs;
-    satellitechutelibre1 window;
+    FreeFallWindow window;
     QTemporaryDir dir;
     Picture()
     {
         window.Open(nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.ascvit->SetValue(1139); // falls back after a long arc of cyan trace points
-        window.Command3->click();
+        window.controls.speedScroll->SetValue(1139); // falls back after a long arc of cyan trace points
+        window.controls.fireButton->click();
         for (int tick = 0; tick < 40; ++tick)
-            window.Timer1_Timer();
+            window.onMotionTimer();
     }
     ~Picture() override { window.hide(); }
 };
@@ -65,7 +65,7 @@ TEST_F(Picture, SavedAsPngAtTheScreensResolutionWithTheTrace)
 
     QImage saved(path);
     ASSERT_FALSE(saved.isNull());
-    const QSize surface = window.Picture1->size(); // 645 x 509 with its border
+    const QSize surface = window.controls.sceneSurface->size(); // 645 x 509 with its border
     EXPECT_NEAR(saved.width(), surface.width() * Factor(), 1.0);
     EXPECT_NEAR(saved.height(), surface.height() * Factor(), 1.0);
     EXPECT_GT(CountCyan(saved), 20);

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "satellites/gravintro.h"
-#include "satellites/gravitation2.h"
-#include "satellites/gravitation3.h"
+#include "satellites/chooserwindow.h"
+#include "satellites/farwindow.h"
+#include "satellites/nearwindow.h"
 #include "shell/helpwindow.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -39,11 +39,13 @@ template <typename Window> struct SatelliteTest : ::testing::Test {
     void SetUp() override { window.Open(&chooser); }
     QRgb Pixel(double x, double y) const
     {
-        return window.Picture1->Image().pixel(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+        return window.controls.sceneSurface->Image().pixel(static_cast<int>(std::lround(x)),
+                                                           static_cast<int>(std::lround(y)));
     }
     QRgb Background(double x, double y) const
     {
-        return window.Picture1->Picture().pixel(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+        return window.controls.sceneSurface->Picture().pixel(static_cast<int>(std::lround(x)),
+                                                             static_cast<int>(std::lround(y)));
     }
     double BodyX() const { return window.Model().ScreenX(window.Geometry()); }
     double BodyY() const { return window.Model().ScreenY(window.Geometry()); }
@@ -52,12 +54,12 @@ template <typename Window> struct SatelliteTest : ::testing::Test {
         dialogs.AnswerInput(U(answer));
         button->click();
     }
-    void Launch() { window.Action->click(); }
+    void Launch() { window.controls.startStopButton->click(); }
     // Ticks until the motion stops or `limit` ticks have run; returns the number of ticks run.
     int RunUntilStop(int limit)
     {
         for (int tick = 1; tick <= limit; ++tick) {
-            window.Timer1_Timer();
+            window.onMotionTimer();
             if (!window.Moving())
                 return tick;
         }
@@ -67,70 +69,72 @@ template <typename Window> struct SatelliteTest : ::testing::Test {
     QImage WithoutFigures()
     {
         window.EraseFigures();
-        const QImage image = window.Picture1->Image();
+        const QImage image = window.controls.sceneSurface->Image();
         window.DrawFigures();
         return image;
     }
 };
 
-using Near = SatelliteTest<Gravitation3>;
-using Far = SatelliteTest<Gravitation2>;
+using Near = SatelliteTest<NearWindow>;
+using Far = SatelliteTest<FarWindow>;
 
 // The texts both windows share, word for word.
 template <typename Window> void ExpectSharedTexts(const Window &w)
 {
-    EXPECT_EQ(w.Label1->Caption(), "GRAVITATION:");
-    EXPECT_EQ(w.Check1->Value(), 1);
-    EXPECT_EQ(w.Label2->Caption(), U("(Décocher pour la supprimer)"));
-    EXPECT_EQ(w.distance1->Caption(), "Distance Terre-satellite:");
-    EXPECT_EQ(w.Vitesse1->Caption(), "Vitesse du satellite:");
-    EXPECT_EQ(w.Action->Caption(), "ACTION");
-    EXPECT_TRUE(w.Action->isDefault());
-    EXPECT_EQ(w.etiquette1->Caption(), "Vitesse initiale");
-    EXPECT_EQ(w.etiquette1->objectName(), U("étiquette1"));
-    EXPECT_EQ(w.choixvitesse->Caption(), "Changer");
-    EXPECT_EQ(w.etiquette2->Caption(), "Distance Terre-satellite initiale.");
-    EXPECT_EQ(w.etiquette2->objectName(), U("étiquette2"));
-    EXPECT_EQ(w.choixrayon->Caption(), "Changer");
-    EXPECT_EQ(w.label5->Caption(), U("Chronomètre:"));
-    EXPECT_EQ(w.Label3->Caption(), "0");
-    EXPECT_EQ(w.Label4->Caption(), "s");
-    EXPECT_EQ(w.Command3->Caption(), "RAZ");
-    EXPECT_EQ(w.Command4->Caption(), "STOP");
-    EXPECT_EQ(w.vitesseani->Caption(), "Vitesse de l'animation");
-    EXPECT_EQ(w.Command2->Caption(), "+");
-    EXPECT_EQ(w.Command1->Caption(), "-");
-    EXPECT_EQ(w.Retou->text(), "Retour");
-    EXPECT_EQ(w.Effac->text(), "Effacer");
-    EXPECT_EQ(w.Timer1->Interval(), 10);
-    EXPECT_FALSE(w.Timer1->Enabled());
-    EXPECT_EQ(w.vitesse->Caption(), "V= 1.5 km/s");
-    EXPECT_EQ(w.vitesse2->Caption(), " 1.5 km/s");
-    EXPECT_EQ(w.Picture1->InnerWidth(), 743);
-    EXPECT_EQ(w.Picture1->InnerHeight(), 615);
+    EXPECT_EQ(w.controls.gravitationLabel->Caption(), "GRAVITATION:");
+    EXPECT_EQ(w.controls.gravitationBox->Value(), 1);
+    EXPECT_EQ(w.controls.gravitationHintLabel->Caption(), U("(Décocher pour la supprimer)"));
+    EXPECT_EQ(w.controls.distanceTitleLabel->Caption(), "Distance Terre-satellite:");
+    EXPECT_EQ(w.controls.speedTitleLabel->Caption(), "Vitesse du satellite:");
+    EXPECT_EQ(w.controls.startStopButton->Caption(), "ACTION");
+    EXPECT_TRUE(w.controls.startStopButton->isDefault());
+    EXPECT_EQ(w.controls.launchSpeedTitleLabel->Caption(), "Vitesse initiale");
+    EXPECT_EQ(w.controls.launchSpeedTitleLabel->objectName(), U("étiquette1"));
+    EXPECT_EQ(w.controls.changeSpeedButton->Caption(), "Changer");
+    EXPECT_EQ(w.controls.launchRadiusTitleLabel->Caption(), "Distance Terre-satellite initiale.");
+    EXPECT_EQ(w.controls.launchRadiusTitleLabel->objectName(), U("étiquette2"));
+    EXPECT_EQ(w.controls.changeRadiusButton->Caption(), "Changer");
+    EXPECT_EQ(w.controls.chronoTitleLabel->Caption(), U("Chronomètre:"));
+    EXPECT_EQ(w.controls.chronoLabel->Caption(), "0");
+    EXPECT_EQ(w.controls.chronoUnitLabel->Caption(), "s");
+    EXPECT_EQ(w.controls.chronoResetButton->Caption(), "RAZ");
+    EXPECT_EQ(w.controls.chronoFreezeButton->Caption(), "STOP");
+    EXPECT_EQ(w.controls.animationSpeedLabel->Caption(), "Vitesse de l'animation");
+    EXPECT_EQ(w.controls.fasterButton->Caption(), "+");
+    EXPECT_EQ(w.controls.slowerButton->Caption(), "-");
+    EXPECT_EQ(w.controls.returnAction->text(), "Retour");
+    EXPECT_EQ(w.controls.clearAction->text(), "Effacer");
+    EXPECT_EQ(w.controls.motionTimer->Interval(), 10);
+    EXPECT_FALSE(w.controls.motionTimer->Enabled());
+    EXPECT_EQ(w.controls.launchSpeedLabel->Caption(), "V= 1.5 km/s");
+    EXPECT_EQ(w.controls.speedLabel->Caption(), " 1.5 km/s");
+    EXPECT_EQ(w.controls.sceneSurface->InnerWidth(), 743);
+    EXPECT_EQ(w.controls.sceneSurface->InnerHeight(), 615);
 }
 
 TEST(Chooser, OpensEachWindowAndRetourComesBack)
 {
     ui::ScriptedDialogs dialogs;
     QWidget home;
-    Gravintro chooser(&home);
+    ChooserWindow chooser(&home);
     chooser.Open(&home);
     EXPECT_EQ(chooser.windowTitle(), "Mouvements des satellites");
-    EXPECT_EQ(chooser.Label1->Caption(), "CHOISIR UN DES DEUX CAS DE FIGURE");
-    EXPECT_EQ(chooser.Command1->Caption(), "Au voisinnage de la Terre");
-    EXPECT_EQ(chooser.Command2->Caption(), "Loin de la Terre");
+    EXPECT_EQ(chooser.controls.instructionLabel->Caption(), "CHOISIR UN DES DEUX CAS DE FIGURE");
+    EXPECT_EQ(chooser.controls.nearButton->Caption(), "Au voisinnage de la Terre");
+    EXPECT_EQ(chooser.controls.farButton->Caption(), "Loin de la Terre");
     EXPECT_EQ(chooser.QuitAction()->text(), "&Quitter");
     EXPECT_EQ(chooser.HelpAction()->text(), "?");
-    EXPECT_FALSE(chooser.Label2->Caption().isEmpty());
+    EXPECT_FALSE(chooser.controls.cannonCaptionLabel->Caption().isEmpty());
     EXPECT_EQ(chooser.Near(), nullptr); // created on first opening
 
-    const struct { ui::CommandButton *button; const char *caption; } choices[] = {
-        {chooser.Command1, "Au voisinnage de la Terre"}, {chooser.Command2, "Loin de la Terre"}};
+    const struct { ui::CommandButton *button; const char *caption;
+    } choices[] = {{chooser.controls.nearButton, "Au voisinnage de la Terre"},
+                   {chooser.controls.farButton, "Loin de la Terre"}};
     for (const auto &choice : choices) {
         choice.button->click();
-        SatelliteWindow *opened = choice.button == chooser.Command1 ? static_cast<SatelliteWindow *>(chooser.Near())
-                                                                    : chooser.Far();
+        SatelliteWindow *opened = choice.button == chooser.controls.nearButton
+                                      ? static_cast<SatelliteWindow *>(chooser.Near())
+                                      : chooser.Far();
         ASSERT_NE(opened, nullptr);
         EXPECT_TRUE(opened->isVisible());
         EXPECT_EQ(opened->windowTitle(), choice.caption);
@@ -138,18 +142,19 @@ TEST(Chooser, OpensEachWindowAndRetourComesBack)
 
         // Some state to find again, then "Retour": no prompt, the chooser in front again.
         dialogs.AnswerInput(QStringLiteral("2"));
-        opened->choixvitesse->click();
-        opened->Retou->trigger();
+        opened->controls.changeSpeedButton->click();
+        opened->controls.returnAction->trigger();
         EXPECT_FALSE(opened->isVisible());
         EXPECT_TRUE(chooser.isVisible());
         QApplication::processEvents();
         EXPECT_EQ(QApplication::activeWindow(), &chooser);
 
         choice.button->click(); // the same window, its settings kept
-        EXPECT_EQ(opened, choice.button == chooser.Command1 ? static_cast<SatelliteWindow *>(chooser.Near())
-                                                           : chooser.Far());
-        EXPECT_EQ(opened->vitesse->Caption(), "V= 2 km/s");
-        opened->Retou->trigger();
+        EXPECT_EQ(opened, choice.button == chooser.controls.nearButton
+                              ? static_cast<SatelliteWindow *>(chooser.Near())
+                              : chooser.Far());
+        EXPECT_EQ(opened->controls.launchSpeedLabel->Caption(), "V= 2 km/s");
+        opened->controls.returnAction->trigger();
     }
     for (const auto &shown : dialogs.Log())
         EXPECT_EQ(shown.kind, "InputBox"); // "Retour" asks nothing
@@ -174,9 +179,9 @@ TEST_F(Near, FirstDisplay)
 {
     ExpectSharedTexts(window);
     EXPECT_EQ(window.windowTitle(), "Au voisinnage de la Terre");
-    EXPECT_TRUE(window.choixrayon->isHidden());
-    EXPECT_EQ(window.rayon->Caption(), "R= 7400 km");
-    EXPECT_EQ(window.distance2->Caption(), " 7400 km");
+    EXPECT_TRUE(window.controls.changeRadiusButton->isHidden());
+    EXPECT_EQ(window.controls.launchRadiusLabel->Caption(), "R= 7400 km");
+    EXPECT_EQ(window.controls.distanceLabel->Caption(), " 7400 km");
     // The body at the launch point, 1000 km above the ground: red over the black sky.
     EXPECT_NEAR(window.Geometry().centreY - BodyY(), 7400.0 / 6400 * 743 / 4, 1e-9);
     EXPECT_EQ(Pixel(BodyX() + 2, BodyY() + 2), kRed);
@@ -184,46 +189,46 @@ TEST_F(Near, FirstDisplay)
 
 TEST_F(Near, OrbitWithTraceReadoutsAndChronometer)
 {
-    Type("7.2", window.choixvitesse);
+    Type("7.2", window.controls.changeSpeedButton);
     EXPECT_EQ(dialogs.Log().back().text, "Vitesse initiale en km/s (40 km/s au maximum)");
-    EXPECT_EQ(window.vitesse->Caption(), "V= 7.2 km/s");
-    EXPECT_EQ(window.focusWidget(), window.Action);
+    EXPECT_EQ(window.controls.launchSpeedLabel->Caption(), "V= 7.2 km/s");
+    EXPECT_EQ(window.focusWidget(), window.controls.startStopButton);
     Launch();
-    EXPECT_EQ(window.Action->Caption(), "STOP");
-    EXPECT_TRUE(window.Timer1->Enabled());
+    EXPECT_EQ(window.controls.startStopButton->Caption(), "STOP");
+    EXPECT_TRUE(window.controls.motionTimer->Enabled());
 
-    window.Timer1_Timer();
+    window.onMotionTimer();
     const double firstX = BodyX(), firstY = BodyY();
-    EXPECT_EQ(window.Label3->Caption(), "50");
+    EXPECT_EQ(window.controls.chronoLabel->Caption(), "50");
     for (int tick = 0; tick < 9; ++tick)
-        window.Timer1_Timer();
-    EXPECT_EQ(window.Label3->Caption(), "500");
-    EXPECT_EQ(window.distance2->Caption(), QString::fromStdString(window.Model().Distance()));
-    EXPECT_EQ(window.vitesse2->Caption(), QString::fromStdString(window.Model().Speed()));
+        window.onMotionTimer();
+    EXPECT_EQ(window.controls.chronoLabel->Caption(), "500");
+    EXPECT_EQ(window.controls.distanceLabel->Caption(), QString::fromStdString(window.Model().Distance()));
+    EXPECT_EQ(window.controls.speedLabel->Caption(), QString::fromStdString(window.Model().Speed()));
     // A near circle: still about 7400 km up and above 7.2 km/s.
     EXPECT_NEAR(window.Model().orbitRadius, 7400e3, 200e3);
-    EXPECT_TRUE(window.vitesse2->Caption().startsWith(" 7."));
+    EXPECT_TRUE(window.controls.speedLabel->Caption().startsWith(" 7."));
     // The trace stays white where the body was; under the body it shows white XOR red.
     EXPECT_EQ(Pixel(firstX, firstY), kWhite);
     EXPECT_EQ(Pixel(BodyX(), BodyY()), kCyan);
 
     // "STOP" freezes the chronometer's display, the count goes on; "RAZ" shows 0 and runs again.
-    window.Command4->click();
-    window.Timer1_Timer();
-    EXPECT_EQ(window.Label3->Caption(), "500");
+    window.controls.chronoFreezeButton->click();
+    window.onMotionTimer();
+    EXPECT_EQ(window.controls.chronoLabel->Caption(), "500");
     EXPECT_EQ(window.Chrono().elapsedTime, 550);
-    window.Command3->click();
-    EXPECT_EQ(window.Label3->Caption(), "0");
-    window.Timer1_Timer();
-    EXPECT_EQ(window.Label3->Caption(), "50");
+    window.controls.chronoResetButton->click();
+    EXPECT_EQ(window.controls.chronoLabel->Caption(), "0");
+    window.onMotionTimer();
+    EXPECT_EQ(window.controls.chronoLabel->Caption(), "50");
 
     // "STOP" of the motion, then "ACTION" resumes from where it stopped.
     Launch();
-    EXPECT_EQ(window.Action->Caption(), "ACTION");
-    EXPECT_FALSE(window.Timer1->Enabled());
+    EXPECT_EQ(window.controls.startStopButton->Caption(), "ACTION");
+    EXPECT_FALSE(window.controls.motionTimer->Enabled());
     const double angle = window.Model().orbitAngle;
     Launch();
-    window.Timer1_Timer();
+    window.onMotionTimer();
     EXPECT_LT(window.Model().orbitAngle, angle);
     EXPECT_GT(window.Model().orbitAngle, angle - 0.1);
 }
@@ -233,9 +238,9 @@ TEST_F(Near, CrashShowsTheGroundAndTheNextLaunchStartsAgain)
     Launch(); // 1.5 km/s from 7400 km falls almost straight down
     const int ticks = RunUntilStop(500);
     EXPECT_LT(ticks, 500);
-    EXPECT_EQ(window.Action->Caption(), "ACTION");
-    EXPECT_FALSE(window.Timer1->Enabled());
-    EXPECT_EQ(window.distance2->Caption(), " 6400 km");
+    EXPECT_EQ(window.controls.startStopButton->Caption(), "ACTION");
+    EXPECT_FALSE(window.controls.motionTimer->Enabled());
+    EXPECT_EQ(window.controls.distanceLabel->Caption(), " 6400 km");
     // The body stays drawn where it hit, below the ground line.
     EXPECT_LT(std::hypot(BodyX() - window.Geometry().centreX, BodyY() - window.Geometry().centreY),
               743.0 / 4);
@@ -244,7 +249,7 @@ TEST_F(Near, CrashShowsTheGroundAndTheNextLaunchStartsAgain)
     // "ACTION" launches again from the launch point, along the same path.
     const double hitX = BodyX(), hitY = BodyY();
     Launch();
-    window.Timer1_Timer();
+    window.onMotionTimer();
     EXPECT_NEAR(window.Model().orbitRadius, 7400e3, 100e3);
     EXPECT_EQ(Pixel(hitX + 2, hitY + 2), Background(hitX + 2, hitY + 2)); // gone from where it hit
     EXPECT_EQ(RunUntilStop(500), ticks - 1);
@@ -254,17 +259,17 @@ TEST_F(Near, CrashShowsTheGroundAndTheNextLaunchStartsAgain)
 
 TEST_F(Near, WithoutGravitationTheBodyGoesStraight)
 {
-    window.Check1->click();
-    EXPECT_EQ(window.Check1->Value(), 0);
+    window.controls.gravitationBox->click();
+    EXPECT_EQ(window.controls.gravitationBox->Value(), 0);
     EXPECT_DOUBLE_EQ(window.Model().gravity, 6.67E-17);
     EXPECT_EQ(Pixel(BodyX() + 2, BodyY() + 2), kRed); // drawn again at the launch point
     Launch();
     for (int tick = 0; tick < 100; ++tick)
-        window.Timer1_Timer();
+        window.onMotionTimer();
     EXPECT_TRUE(window.Moving());
     EXPECT_NEAR(window.Model().Y, 7400e3, 1e3);
     EXPECT_NEAR(window.Model().X, 1500.0 * 50 * 100, 1500.0 * 50 * 100 * 0.02);
-    window.Check1->click();
+    window.controls.gravitationBox->click();
     EXPECT_DOUBLE_EQ(window.Model().gravity, 6.67E-11);
     EXPECT_EQ(window.Model().X, 0); // back at the launch point
 }
@@ -272,139 +277,140 @@ TEST_F(Near, WithoutGravitationTheBodyGoesStraight)
 TEST_F(Near, SpeedInputTakesOnlyWhatThePromptAllows)
 {
     Launch();
-    window.Timer1_Timer();
+    window.onMotionTimer();
     const double angle = window.Model().orbitAngle;
-    const QImage drawn = window.Picture1->Image();
+    const QImage drawn = window.controls.sceneSurface->Image();
     // Refused answers stop the motion and change nothing else.
     for (const char *refused : {"", "45", "-45", "-0.0009", "-1e400", "1e400"}) {
         Launch();
-        Type(refused, window.choixvitesse);
+        Type(refused, window.controls.changeSpeedButton);
         EXPECT_FALSE(window.Moving()) << refused;
-        EXPECT_EQ(window.Action->Caption(), "ACTION");
-        EXPECT_EQ(window.vitesse->Caption(), "V= 1.5 km/s") << refused;
+        EXPECT_EQ(window.controls.startStopButton->Caption(), "ACTION");
+        EXPECT_EQ(window.controls.launchSpeedLabel->Caption(), "V= 1.5 km/s") << refused;
         EXPECT_EQ(window.Model().orbitAngle, angle) << refused;
-        EXPECT_EQ(window.Picture1->Image(), drawn) << refused;
+        EXPECT_EQ(window.controls.sceneSurface->Image(), drawn) << refused;
     }
     const struct { const char *typed; const char *caption; const char *readout; } taken[] = {
         {"39.99", "V= 39.99 km/s", " 39.99 km/s"}, {"0", "V= 0 km/s", " 0 km/s"}, {"abc", "V= 0 km/s", " 0 km/s"},
         {"-3", "V=-3 km/s", "-3 km/s"},
     };
     for (const auto &t : taken) {
-        Type(t.typed, window.choixvitesse);
-        EXPECT_EQ(window.vitesse->Caption(), t.caption) << t.typed;
-        EXPECT_EQ(window.vitesse2->Caption(), t.readout) << t.typed;
+        Type(t.typed, window.controls.changeSpeedButton);
+        EXPECT_EQ(window.controls.launchSpeedLabel->Caption(), t.caption) << t.typed;
+        EXPECT_EQ(window.controls.speedLabel->Caption(), t.readout) << t.typed;
         EXPECT_EQ(window.Model().orbitAngle, piValue / 2) << t.typed;
     }
 }
 
 TEST_F(Near, AnimationSpeedButtons)
 {
-    window.Command2->click(); // "+" at 10 ms changes nothing
-    EXPECT_EQ(window.Timer1->Interval(), 10);
-    window.Command1->click();
-    EXPECT_EQ(window.Timer1->Interval(), 20);
-    window.Command2->click();
-    EXPECT_EQ(window.Timer1->Interval(), 10);
+    window.controls.fasterButton->click(); // "+" at 10 ms changes nothing
+    EXPECT_EQ(window.controls.motionTimer->Interval(), 10);
+    window.controls.slowerButton->click();
+    EXPECT_EQ(window.controls.motionTimer->Interval(), 20);
+    window.controls.fasterButton->click();
+    EXPECT_EQ(window.controls.motionTimer->Interval(), 10);
     // "-" stops at the largest interval the timer accepts.
     for (int click = 0; click < 7000; ++click)
-        window.Command1_Click();
-    EXPECT_EQ(window.Timer1->Interval(), 65530);
+        window.onSlowerClicked();
+    EXPECT_EQ(window.controls.motionTimer->Interval(), 65530);
 }
 
 TEST_F(Near, EffacerAndRepaintClearTheDrawingAndGoBackToTheLaunchPoint)
 {
-    Type("7.2", window.choixvitesse);
-    const QImage fresh = window.Picture1->Image();
+    Type("7.2", window.controls.changeSpeedButton);
+    const QImage fresh = window.controls.sceneSurface->Image();
     Launch();
     for (int tick = 0; tick < 20; ++tick)
-        window.Timer1_Timer();
-    EXPECT_NE(window.Picture1->Image(), fresh);
-    window.Effac->trigger();
-    EXPECT_EQ(window.Picture1->Image(), fresh);
+        window.onMotionTimer();
+    EXPECT_NE(window.controls.sceneSurface->Image(), fresh);
+    window.controls.clearAction->trigger();
+    EXPECT_EQ(window.controls.sceneSurface->Image(), fresh);
     EXPECT_EQ(window.Model().orbitAngle, piValue / 2);
     EXPECT_TRUE(window.Moving()); // a running motion goes on from the launch point
-    window.Timer1_Timer();
+    window.onMotionTimer();
     window.Repaint();
-    EXPECT_EQ(window.Picture1->Image(), fresh);
+    EXPECT_EQ(window.controls.sceneSurface->Image(), fresh);
 }
 
 TEST_F(Far, FirstDisplay)
 {
     ExpectSharedTexts(window);
     EXPECT_EQ(window.windowTitle(), "Loin de la Terre");
-    EXPECT_TRUE(window.choixrayon->isVisible());
-    EXPECT_EQ(window.rayon->Caption(), "R= 70000 km");
-    EXPECT_EQ(window.distance2->Caption(), " 70000 km");
-    EXPECT_EQ(window.Check4->text(), " Trajectoire");
-    EXPECT_EQ(window.Check4->Value(), 1);
-    EXPECT_TRUE(window.Check4->font().underline());
-    EXPECT_EQ(window.Check3->text(), " Vecteur vitesse");
-    EXPECT_EQ(window.Check3->Value(), 0);
-    EXPECT_EQ(window.Check2->text(), " Vecteur force");
-    EXPECT_EQ(window.Check2->Value(), 0);
+    EXPECT_TRUE(window.controls.changeRadiusButton->isVisible());
+    EXPECT_EQ(window.controls.launchRadiusLabel->Caption(), "R= 70000 km");
+    EXPECT_EQ(window.controls.distanceLabel->Caption(), " 70000 km");
+    EXPECT_EQ(window.controls.traceBox->text(), " Trajectoire");
+    EXPECT_EQ(window.controls.traceBox->Value(), 1);
+    EXPECT_TRUE(window.controls.traceBox->font().underline());
+    EXPECT_EQ(window.controls.speedVectorBox->text(), " Vecteur vitesse");
+    EXPECT_EQ(window.controls.speedVectorBox->Value(), 0);
+    EXPECT_EQ(window.controls.forceVectorBox->text(), " Vecteur force");
+    EXPECT_EQ(window.controls.forceVectorBox->Value(), 0);
     // The body 203.164 px above the centre, red over the black sky.
     EXPECT_NEAR(window.Geometry().centreY - BodyY(), 203.164, 0.0005);
     EXPECT_EQ(Pixel(BodyX() + 2, BodyY() + 2), kRed);
     // The yellow mark from the centre straight up to the ground.
-    ASSERT_NE(window.LineTerre, nullptr);
-    EXPECT_TRUE(window.LineTerre->Visible());
-    EXPECT_EQ(window.LineTerre->BorderColor(), ui::RGB(255, 255, 0));
-    EXPECT_EQ(window.LineTerre->BorderWidth(), 2);
-    EXPECT_FLOAT_EQ(window.LineTerre->X1(), 371.5f);
-    EXPECT_FLOAT_EQ(window.LineTerre->Y1(), 307.5f);
-    EXPECT_NEAR(window.LineTerre->Y1() - window.LineTerre->Y2(), 743.0 / 40, 1e-6);
+    ASSERT_NE(window.controls.earthRotationMark, nullptr);
+    EXPECT_TRUE(window.controls.earthRotationMark->Visible());
+    EXPECT_EQ(window.controls.earthRotationMark->BorderColor(), ui::RGB(255, 255, 0));
+    EXPECT_EQ(window.controls.earthRotationMark->BorderWidth(), 2);
+    EXPECT_FLOAT_EQ(window.controls.earthRotationMark->X1(), 371.5f);
+    EXPECT_FLOAT_EQ(window.controls.earthRotationMark->Y1(), 307.5f);
+    EXPECT_NEAR(window.controls.earthRotationMark->Y1() - window.controls.earthRotationMark->Y2(), 743.0 / 40,
+                1e-6);
 }
 
 TEST_F(Far, ArrowsShowAndGoAtRest)
 {
-    const QImage bodyOnly = window.Picture1->Image();
+    const QImage bodyOnly = window.controls.sceneSurface->Image();
     const double x = BodyX(), y = BodyY();
-    window.Check3->click(); // the velocity arrow: 30 px to the right, magenta
+    window.controls.speedVectorBox->click(); // the velocity arrow: 30 px to the right, magenta
     EXPECT_EQ(Pixel(x + 20, y), Background(x + 20, y) ^ 0x00FF00FFu);
-    window.Check2->click(); // the force arrow: about 17 px down, green
+    window.controls.forceVectorBox->click(); // the force arrow: about 17 px down, green
     EXPECT_EQ(Pixel(x, y + 12), Background(x, y + 12) ^ 0x0000FF00u);
     EXPECT_TRUE(window.ShowSpeedVector());
     EXPECT_TRUE(window.ShowForceVector());
-    window.Check3->click();
-    window.Check2->click();
-    EXPECT_EQ(window.Picture1->Image(), bodyOnly);
+    window.controls.speedVectorBox->click();
+    window.controls.forceVectorBox->click();
+    EXPECT_EQ(window.controls.sceneSurface->Image(), bodyOnly);
 
     // With gravitation off the force arrow has no length.
-    window.Check1->click();
-    const QImage off = window.Picture1->Image();
-    window.Check2->click();
+    window.controls.gravitationBox->click();
+    const QImage off = window.controls.sceneSurface->Image();
+    window.controls.forceVectorBox->click();
     EXPECT_EQ(Pixel(x, y + 12), off.pixel(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y + 12))));
-    window.Check2->click();
-    EXPECT_EQ(window.Picture1->Image(), off);
+    window.controls.forceVectorBox->click();
+    EXPECT_EQ(window.controls.sceneSurface->Image(), off);
 }
 
 TEST_F(Far, TraceArrowsAndMarkFollowTheBody)
 {
-    window.Check3->click();
-    window.Check2->click();
+    window.controls.speedVectorBox->click();
+    window.controls.forceVectorBox->click();
     Launch();
     const double startX = BodyX(), startY = BodyY();
     for (int tick = 0; tick < 43; ++tick)
-        window.Timer1_Timer();
-    EXPECT_EQ(window.Label3->Caption(), "21500");
+        window.onMotionTimer();
+    EXPECT_EQ(window.controls.chronoLabel->Caption(), "21500");
     // The trace point where the body was, white; the arrows went with the body.
     EXPECT_EQ(Pixel(startX, startY), kWhite);
     EXPECT_NE(Pixel(startX + 20, startY), Background(startX + 20, startY) ^ 0x00FF00FFu);
     // A quarter turn of the Earth: the mark points to the right.
-    EXPECT_GT(window.LineTerre->X2(), window.LineTerre->X1() + 18);
-    EXPECT_NEAR(window.LineTerre->Y2(), window.LineTerre->Y1(), 1.5);
+    EXPECT_GT(window.controls.earthRotationMark->X2(), window.controls.earthRotationMark->X1() + 18);
+    EXPECT_NEAR(window.controls.earthRotationMark->Y2(), window.controls.earthRotationMark->Y1(), 1.5);
 
     // Without the trace nothing is laid; erasing the body and its arrows leaves only the trace.
-    window.Check4->click();
+    window.controls.traceBox->click();
     const QImage before = WithoutFigures();
     for (int tick = 0; tick < 10; ++tick)
-        window.Timer1_Timer();
+        window.onMotionTimer();
     EXPECT_EQ(WithoutFigures(), before);
 
     // A repaint clears the trace and the arrows; the motion goes on from where the body is.
     const double angle = window.Model().orbitAngle;
     window.Repaint();
-    EXPECT_EQ(WithoutFigures(), window.Picture1->Picture());
+    EXPECT_EQ(WithoutFigures(), window.controls.sceneSurface->Picture());
     EXPECT_EQ(window.Model().orbitAngle, angle);
     EXPECT_TRUE(window.Moving());
 }
@@ -412,93 +418,95 @@ TEST_F(Far, TraceArrowsAndMarkFollowTheBody)
 TEST_F(Far, RadiusInputAndImpactOnTheSecondTick)
 {
     for (const char *refused : {"", "abc", "6400", "100000", "-70000"}) {
-        Type(refused, window.choixrayon);
-        EXPECT_EQ(window.rayon->Caption(), "R= 70000 km") << refused;
+        Type(refused, window.controls.changeRadiusButton);
+        EXPECT_EQ(window.controls.launchRadiusLabel->Caption(), "R= 70000 km") << refused;
     }
     EXPECT_EQ(dialogs.Log().back().text,
               "Distance entre le centre de la Terre et le satellite.(R > RT ET R < 100 000 km)");
-    Type("6401", window.choixrayon);
-    EXPECT_EQ(window.rayon->Caption(), "R= 6401 km");
-    EXPECT_EQ(window.distance2->Caption(), " 6401 km");
-    EXPECT_EQ(window.focusWidget(), window.Action);
+    Type("6401", window.controls.changeRadiusButton);
+    EXPECT_EQ(window.controls.launchRadiusLabel->Caption(), "R= 6401 km");
+    EXPECT_EQ(window.controls.distanceLabel->Caption(), " 6401 km");
+    EXPECT_EQ(window.focusWidget(), window.controls.startStopButton);
     Launch();
     EXPECT_EQ(RunUntilStop(10), 2);
-    EXPECT_EQ(window.distance2->Caption(), " 6400 km");
-    EXPECT_EQ(window.Action->Caption(), "ACTION");
+    EXPECT_EQ(window.controls.distanceLabel->Caption(), " 6400 km");
+    EXPECT_EQ(window.controls.startStopButton->Caption(), "ACTION");
 }
 
 // The stop tick puts the distance back to the launch radius; the velocity arrow drawn on the tick
 // before used the old one. Its erase must take away exactly what was drawn.
 TEST_F(Far, ArrowsDrawnBeforeAnImpactEraseCleanly)
 {
-    window.Check4->click(); // no trace: the drawing is the background and the figures alone
-    window.Check3->click();
-    window.Check2->click();
-    Type("6401", window.choixrayon);
+    window.controls.traceBox->click(); // no trace: the drawing is the background and the figures alone
+    window.controls.speedVectorBox->click();
+    window.controls.forceVectorBox->click();
+    Type("6401", window.controls.changeRadiusButton);
     Launch();
     ASSERT_EQ(RunUntilStop(10), 2);
     window.EraseFigures();
-    EXPECT_EQ(window.Picture1->Image(), window.Picture1->Picture());
+    EXPECT_EQ(window.controls.sceneSurface->Image(), window.controls.sceneSurface->Picture());
     window.DrawFigures();
     Launch();
-    window.Timer1_Timer(); // erases at the place of the impact, draws near the launch point
+    window.onMotionTimer(); // erases at the place of the impact, draws near the launch point
     window.EraseFigures();
-    EXPECT_EQ(window.Picture1->Image(), window.Picture1->Picture());
+    EXPECT_EQ(window.controls.sceneSurface->Image(), window.controls.sceneSurface->Picture());
 }
 
 TEST_F(Far, PassingTheAsymptoteStopsWithoutANegativeDistance)
 {
-    Type("7000", window.choixrayon);
-    Type("25", window.choixvitesse);
-    const QImage drawn = window.Picture1->Image();
+    Type("7000", window.controls.changeRadiusButton);
+    Type("25", window.controls.changeSpeedButton);
+    const QImage drawn = window.controls.sceneSurface->Image();
     Launch();
-    window.Timer1_Timer();
+    window.onMotionTimer();
     EXPECT_FALSE(window.Moving());
-    EXPECT_EQ(window.Action->Caption(), "ACTION");
-    EXPECT_EQ(window.distance2->Caption(), " 7000 km"); // the last readout, neither negative nor 6400
-    EXPECT_EQ(window.Label3->Caption(), "0");
-    EXPECT_EQ(window.Picture1->Image(), drawn);
+    EXPECT_EQ(window.controls.startStopButton->Caption(), "ACTION");
+    EXPECT_EQ(window.controls.distanceLabel->Caption(),
+              " 7000 km"); // the last readout, neither negative nor 6400
+    EXPECT_EQ(window.controls.chronoLabel->Caption(), "0");
+    EXPECT_EQ(window.controls.sceneSurface->Image(), drawn);
 }
 
 TEST_F(Far, GeostationaryBodyKeepsUpWithTheMark)
 {
-    Type("42300", window.choixrayon);
-    Type("3.075", window.choixvitesse);
-    EXPECT_EQ(window.vitesse->Caption(), "V= 3.075 km/s");
+    Type("42300", window.controls.changeRadiusButton);
+    Type("3.075", window.controls.changeSpeedButton);
+    EXPECT_EQ(window.controls.launchSpeedLabel->Caption(), "V= 3.075 km/s");
     Launch();
     for (int tick = 0; tick < 5 * 173; ++tick)
-        window.Timer1_Timer();
+        window.onMotionTimer();
     // The body's screen direction from the centre and the mark's agree within a few thousandths.
     const double body = std::atan2(window.Geometry().centreY - BodyY(), BodyX() - window.Geometry().centreX);
-    const double mark = std::atan2(window.LineTerre->Y1() - window.LineTerre->Y2(),
-                                   window.LineTerre->X2() - window.LineTerre->X1());
+    const double mark =
+        std::atan2(window.controls.earthRotationMark->Y1() - window.controls.earthRotationMark->Y2(),
+                   window.controls.earthRotationMark->X2() - window.controls.earthRotationMark->X1());
     EXPECT_LT(std::fabs(std::remainder(body - mark, 2 * piValue)), 0.006);
 }
 
 TEST_F(Far, HostileAnswersNeverBreakTheDrawing)
 {
-    window.Check3->click();
-    window.Check2->click();
+    window.controls.speedVectorBox->click();
+    window.controls.forceVectorBox->click();
     const char *answers[] = {"", "abc", "1e400", "-0", "NaN", "inf", "99999999999999999999", "0,5", "-1e400",
                              "6400.0000001", "39.9999", "-39.9999", "0.0000001"};
     for (const char *radius : answers) {
         for (const char *speed : answers) {
-            Type(radius, window.choixrayon);
-            Type(speed, window.choixvitesse);
+            Type(radius, window.controls.changeRadiusButton);
+            Type(speed, window.controls.changeSpeedButton);
             Launch();
             for (int tick = 0; tick < 20 && window.Moving(); ++tick)
-                window.Timer1_Timer();
+                window.onMotionTimer();
             ASSERT_TRUE(std::isfinite(BodyX()) && std::isfinite(BodyY())) << radius << " " << speed;
-            ASSERT_FALSE(window.distance2->Caption().startsWith('-')) << radius << " " << speed;
+            ASSERT_FALSE(window.controls.distanceLabel->Caption().startsWith('-')) << radius << " " << speed;
             if (window.Moving())
                 Launch();
         }
     }
-    window.Check4->click();
+    window.controls.traceBox->click();
     window.EraseFigures();
-    window.Effac->trigger();
+    window.controls.clearAction->trigger();
     window.EraseFigures();
-    EXPECT_EQ(window.Picture1->Image(), window.Picture1->Picture());
+    EXPECT_EQ(window.controls.sceneSurface->Image(), window.controls.sceneSurface->Picture());
 }
 
 } // namespace

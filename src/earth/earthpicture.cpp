@@ -1,13 +1,12 @@
-#include <QImage>
+#include "earth/earthpicture.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cstdint>
 
-#include "freefall/earthpicture.h"
-#include "freefall/satellitechutelibre1.h"
-
-namespace freefall {
+namespace earth {
 namespace {
 
 // A small generator of its own, so that the sky is the same at every start and the program's
@@ -70,41 +69,4 @@ void DrawEarth(QPainter &p, QPointF centre, double radius)
     p.restore();
 }
 
-namespace {
-
-// The launch tower: a lattice from the ground up to the launch point, 124.84 px above the centre.
-void DrawTower(QPainter &p)
-{
-    const double ground = earthCentreY - 94 + 2;
-    const double top = earthCentreY - launchRadius * pixelsPerMetre + 6;
-    p.setPen(QPen(QColor(200, 200, 200), 1));
-    p.setBrush(Qt::NoBrush);
-    const double left = 292;
-    const double right = 308;
-    p.drawLine(QPointF(left, ground), QPointF(296, top));
-    p.drawLine(QPointF(right, ground), QPointF(304, top));
-    for (double y = ground; y > top; y -= 5) {
-        const double t = (ground - y) / (ground - top);
-        const double l = left + 4 * t;
-        const double r = right - 4 * t;
-        p.drawLine(QPointF(l, y), QPointF(r, y - 5));
-        p.drawLine(QPointF(r, y), QPointF(l, y - 5));
-    }
-    p.drawLine(QPointF(294, top), QPointF(306, top));
-}
-
-} // namespace
-
-QImage EarthPicture(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    QPainter p(&image);
-    DrawStars(p, width, height, 260);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    DrawEarth(p, QPointF(earthCentreX, earthCentreY), 94);
-    DrawTower(p);
-    return image;
-}
-
-} // namespace freefall
+} // namespace earth

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace freefall {
+namespace earth {
 
 // e from e² = 1 + 2 E C² / GM². For a launch perpendicular to the radius e² = (r v² / GM - 1)², never
 // negative, but the rounding of the sum makes an exactly circular launch give a tiny negative value:
@@ -43,4 +43,4 @@ inline bool IsFinite(const Segment &s)
 
 inline bool IsFinite(const Arrow &a) { return IsFinite(a.shaft) && IsFinite(a.barb1) && IsFinite(a.barb2); }
 
-} // namespace freefall
+} // namespace earth

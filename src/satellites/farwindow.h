@@ -5,31 +5,22 @@
 
 #include "satellites/satellitewindow.h"
 
-namespace ui {
-class LineSprite;
-}
-
 namespace satellites {
 
-class Gravitation2 : public SatelliteWindow {
+class FarWindow : public SatelliteWindow {
     Q_OBJECT
 public:
-    explicit Gravitation2(QWidget *parent = nullptr);
-
-    ui::CheckBox *Check4 = nullptr; // " Trajectoire"
-    ui::CheckBox *Check3 = nullptr; // " Vecteur vitesse"
-    ui::CheckBox *Check2 = nullptr; // " Vecteur force"
-    ui::LineSprite *LineTerre = nullptr;
+    explicit FarWindow(QWidget *parent = nullptr);
 
     bool ShowTrace() const { return showTrace_; }
     bool ShowSpeedVector() const { return showSpeedVector_; }
     bool ShowForceVector() const { return showForceVector_; }
 
-    void Check4_Click();
-    void Check3_Click();
-    void Check2_Click();
+    void onTraceBoxClicked();
+    void onSpeedVectorBoxClicked();
+    void onForceVectorBoxClicked();
     // "Effacer": the drawing cleared, the body back at the launch point.
-    void Effac_Click() override;
+    void onClearTriggered() override;
 
 protected:
     // A repaint clears the drawing; the body is drawn again where it is and goes on from there.

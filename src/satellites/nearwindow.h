@@ -6,13 +6,13 @@
 
 namespace satellites {
 
-class Gravitation3 : public SatelliteWindow {
+class NearWindow : public SatelliteWindow {
     Q_OBJECT
 public:
-    explicit Gravitation3(QWidget *parent = nullptr);
+    explicit NearWindow(QWidget *parent = nullptr);
 
     // "Effacer": the drawing cleared, the body back at the launch point.
-    void Effac_Click() override { Paint(); }
+    void onClearTriggered() override { Paint(); }
 
 protected:
     // A repaint loses the drawing and puts the body back at the launch point.

@@ -1,4 +1,4 @@
-#include "freefall/satellitechutelibre1.h"
+#include "freefall/freefallwindow.h"
 
 #include <QAction>
 #include <algorithm>
@@ -20,20 +20,20 @@ namespace {
 constexpr QRgb kCyan = 0xFF00FFFF;
 
 struct FreeFall : ::testing::Test {
-    satellitechutelibre1 window;
+    FreeFallWindow window;
 
     // The launch speed as the user sets it, then "FEU".
     void Fire(int scrollValue)
     {
-        window.ascvit->SetValue(scrollValue);
-        window.Command3->click();
+        window.controls.speedScroll->SetValue(scrollValue);
+        window.controls.fireButton->click();
     }
-    bool Throwing() const { return window.Timer1->Enabled(); }
+    bool Throwing() const { return window.controls.motionTimer->Enabled(); }
     // Ticks until the throw stops or `limit` ticks have run; returns the number of ticks run.
     int RunUntilStop(int limit)
     {
         for (int tick = 1; tick <= limit; ++tick) {
-            window.Timer1_Timer();
+            window.onMotionTimer();
             if (!Throwing())
                 return tick;
         }
@@ -41,33 +41,34 @@ struct FreeFall : ::testing::Test {
     }
     QRgb Pixel(double x, double y) const
     {
-        return window.Picture1->Image().pixel(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+        return window.controls.sceneSurface->Image().pixel(static_cast<int>(std::lround(x)),
+                                                           static_cast<int>(std::lround(y)));
     }
 };
 
 TEST_F(FreeFall, FirstDisplay)
 {
     EXPECT_EQ(window.windowTitle(), QString::fromUtf8("chute libre ou satellisation ?"));
-    EXPECT_EQ(window.Textvit->Text(), " 3430");
-    EXPECT_EQ(window.Command3->Caption(), "FEU");
-    EXPECT_EQ(window.Label2->Caption(), QString::fromUtf8(" Altitude de départ: 2000 km"));
-    EXPECT_EQ(window.labvit->Caption(), "Vitesse intiale");
-    EXPECT_EQ(window.Label1->Caption(), "(en m/s)");
-    EXPECT_EQ(window.Vecteur->Caption(), "Vecteur force:");
-    EXPECT_EQ(window.Command1->Caption(), "Tracer");
-    EXPECT_EQ(window.Command2->Caption(), "Effacer");
-    EXPECT_FALSE(window.Command2->isEnabled()); // no vector to remove yet
-    EXPECT_EQ(window.Commandavecsans->Caption(), "Avec gravitation");
-    EXPECT_EQ(window.LabelG->Caption(), "G = 6,67E-11 (S.I.)");
-    EXPECT_EQ(window.rafraich->text(), "Effacer les trajectoires");
+    EXPECT_EQ(window.controls.speedText->Text(), " 3430");
+    EXPECT_EQ(window.controls.fireButton->Caption(), "FEU");
+    EXPECT_EQ(window.controls.altitudeLabel->Caption(), QString::fromUtf8(" Altitude de départ: 2000 km"));
+    EXPECT_EQ(window.controls.speedTitleLabel->Caption(), "Vitesse intiale");
+    EXPECT_EQ(window.controls.speedUnitLabel->Caption(), "(en m/s)");
+    EXPECT_EQ(window.controls.forceVectorLabel->Caption(), "Vecteur force:");
+    EXPECT_EQ(window.controls.drawVectorButton->Caption(), "Tracer");
+    EXPECT_EQ(window.controls.eraseVectorButton->Caption(), "Effacer");
+    EXPECT_FALSE(window.controls.eraseVectorButton->isEnabled()); // no vector to remove yet
+    EXPECT_EQ(window.controls.gravitationButton->Caption(), "Avec gravitation");
+    EXPECT_EQ(window.controls.gravityLabel->Caption(), "G = 6,67E-11 (S.I.)");
+    EXPECT_EQ(window.controls.clearTracesAction->text(), "Effacer les trajectoires");
     EXPECT_EQ(window.QuitAction()->text(), "&Quitter");
     EXPECT_EQ(window.HelpAction()->text(), "?");
-    EXPECT_EQ(window.Picture1->InnerWidth(), 641);
-    EXPECT_EQ(window.Picture1->InnerHeight(), 505);
-    EXPECT_FALSE(window.Timer1->Enabled());
-    EXPECT_EQ(window.Timer1->Interval(), 50);
-    EXPECT_TRUE(window.Timer2->Enabled());
-    EXPECT_EQ(window.Timer2->Interval(), 100);
+    EXPECT_EQ(window.controls.sceneSurface->InnerWidth(), 641);
+    EXPECT_EQ(window.controls.sceneSurface->InnerHeight(), 505);
+    EXPECT_FALSE(window.controls.motionTimer->Enabled());
+    EXPECT_EQ(window.controls.motionTimer->Interval(), 50);
+    EXPECT_TRUE(window.controls.twinkleTimer->Enabled());
+    EXPECT_EQ(window.controls.twinkleTimer->Interval(), 100);
     // The body stands at the launch point, straight above the Earth's centre: its red interior
     // (red XOR the black sky) at the centre, its white rim 5 px away.
     window.ClearAndReset();
@@ -78,14 +79,14 @@ TEST_F(FreeFall, ThrowsEndAsTheirSpeedsSay)
 {
     // Value 1139 (6358.39 m/s) reaches the Earth: the 64th tick stops the throw.
     Fire(1139);
-    EXPECT_EQ(window.Textvit->Text(), " 6358");
-    EXPECT_EQ(window.Command3->Caption(), "STOP");
-    EXPECT_FALSE(window.ascvit->isEnabled());
-    EXPECT_FALSE(window.Commandavecsans->isEnabled());
+    EXPECT_EQ(window.controls.speedText->Text(), " 6358");
+    EXPECT_EQ(window.controls.fireButton->Caption(), "STOP");
+    EXPECT_FALSE(window.controls.speedScroll->isEnabled());
+    EXPECT_FALSE(window.controls.gravitationButton->isEnabled());
     EXPECT_EQ(RunUntilStop(200), 64);
-    EXPECT_EQ(window.Command3->Caption(), "FEU");
-    EXPECT_TRUE(window.ascvit->isEnabled());
-    EXPECT_TRUE(window.Commandavecsans->isEnabled());
+    EXPECT_EQ(window.controls.fireButton->Caption(), "FEU");
+    EXPECT_TRUE(window.controls.speedScroll->isEnabled());
+    EXPECT_TRUE(window.controls.gravitationButton->isEnabled());
 
     // 0.1 m/s drops almost straight down and stops on the 18th tick.
     Fire(5000);
@@ -96,8 +97,8 @@ TEST_F(FreeFall, HelpGivesTheSpeedFromWhichTheWindowSatellises)
 {
     // The lowest speed of the scroll bar that no longer falls back (OrbitsCloseAroundTheEarth:
     // 1138 closes, 1139 reaches the Earth) is the figure the help gives.
-    window.ascvit->SetValue(1138);
-    EXPECT_EQ(window.Textvit->Text(), " 6360");
+    window.controls.speedScroll->SetValue(1138);
+    EXPECT_EQ(window.controls.speedText->Text(), " 6360");
     EXPECT_TRUE(shell::HelpText(shell::Help::Aidesatellisation).contains(QString::fromUtf8("À partir de 6360 m/s")));
 }
 
@@ -111,7 +112,7 @@ TEST_F(FreeFall, OrbitsCloseAroundTheEarth)
         int ticks = 0;
         const double start = window.Model().orbitAngle;
         while (window.Model().orbitAngle > start - 2 * piValue && ticks < 400) {
-            window.Timer1_Timer();
+            window.onMotionTimer();
             ++ticks;
             nearest = std::min(nearest, window.Model().orbitRadius);
             farthestPx = std::max(farthestPx, window.Model().orbitRadius * pixelsPerMetre);
@@ -126,7 +127,7 @@ TEST_F(FreeFall, OrbitsCloseAroundTheEarth)
             EXPECT_NEAR(nearestPx, 124.84, 0.1);
             EXPECT_NEAR(farthestPx, 124.84, 0.1);
         }
-        window.Command3->click(); // STOP
+        window.controls.fireButton->click(); // STOP
     }
 }
 
@@ -135,7 +136,7 @@ TEST_F(FreeFall, TopSpeedEllipseReaches321PixelsBelowTheCentre)
     Fire(0);
     double lowest = 0;
     for (int tick = 0; tick < 2000 && Throwing(); ++tick) {
-        window.Timer1_Timer();
+        window.onMotionTimer();
         lowest = std::max(lowest, window.Model().ScreenY() - earthCentreY);
     }
     EXPECT_NEAR(lowest, 321, 0.5); // the figure is given to the pixel
@@ -144,18 +145,18 @@ TEST_F(FreeFall, TopSpeedEllipseReaches321PixelsBelowTheCentre)
 TEST_F(FreeFall, TracePointsEndCyanAndTheDrawingRestores)
 {
     window.ClearAndReset();
-    const QImage before = window.Picture1->Image();
+    const QImage before = window.controls.sceneSurface->Image();
     window.ToggleBody();
     window.ToggleBody();
-    EXPECT_EQ(window.Picture1->Image(), before); // erase by redraw restores every pixel
+    EXPECT_EQ(window.controls.sceneSurface->Image(), before); // erase by redraw restores every pixel
 
     Fire(833);
     for (int tick = 0; tick < 10; ++tick)
-        window.Timer1_Timer();
+        window.onMotionTimer();
     // The first trace point, at the launch point, has been passed over by the erased body.
     EXPECT_EQ(Pixel(300, 185 - 124.84), kCyan);
     int cyan = 0;
-    const QImage &image = window.Picture1->Image();
+    const QImage &image = window.controls.sceneSurface->Image();
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             cyan += image.pixel(x, y) == kCyan;
@@ -167,9 +168,9 @@ TEST_F(FreeFall, TracePointsEndCyanAndTheDrawingRestores)
 TEST_F(FreeFall, ForceVectorTravelsAndMarksStay)
 {
     window.ClearAndReset();
-    const QImage clean = window.Picture1->Image();
-    window.Command1->click(); // "Tracer": the vector is drawn at the body
-    EXPECT_TRUE(window.Command2->isEnabled());
+    const QImage clean = window.controls.sceneSurface->Image();
+    window.controls.drawVectorButton->click(); // "Tracer": the vector is drawn at the body
+    EXPECT_TRUE(window.controls.eraseVectorButton->isEnabled());
     EXPECT_EQ(window.VectorFactor(), vectorScale);
     // The vector points down to the Earth's centre, about 7 x 5.54 = 38.8 px long, in green XOR
     // the picture (the launch tower stands there).
@@ -180,21 +181,21 @@ TEST_F(FreeFall, ForceVectorTravelsAndMarksStay)
     EXPECT_EQ(Pixel(300, 185 - 124.84 + 45), clean.pixel(300, 105)); // nothing beyond its head
 
     Fire(833);
-    window.Timer1_Timer();
-    window.Timer1_Timer();
-    window.Command1->click(); // a second "Tracer": a mark left where the body is now
+    window.onMotionTimer();
+    window.onMotionTimer();
+    window.controls.drawVectorButton->click(); // a second "Tracer": a mark left where the body is now
     const double markX = window.Model().ScreenX();
     const double markY = window.Model().ScreenY();
     for (int tick = 0; tick < 15; ++tick)
-        window.Timer1_Timer();
+        window.onMotionTimer();
     // The mark stays: green pixels on the segment from the old position towards the centre.
     const double dx = earthCentreX - markX, dy = earthCentreY - markY;
     const double length = std::hypot(dx, dy);
     const double mx = markX + dx / length * 25, my = markY + dy / length * 25;
     EXPECT_EQ(Pixel(mx, my), xorGreen(mx, my));
 
-    window.Command2->click(); // "Effacer" removes the travelling vector, not the mark
-    EXPECT_FALSE(window.Command2->isEnabled());
+    window.controls.eraseVectorButton->click(); // "Effacer" removes the travelling vector, not the mark
+    EXPECT_FALSE(window.controls.eraseVectorButton->isEnabled());
     EXPECT_EQ(window.VectorFactor(), 0);
     EXPECT_EQ(Pixel(mx, my), xorGreen(mx, my));
     const double bx = window.Model().ScreenX(), by = window.Model().ScreenY();
@@ -205,21 +206,21 @@ TEST_F(FreeFall, ForceVectorTravelsAndMarksStay)
 
 TEST_F(FreeFall, WithoutGravitationTheBodyRunsUntilStop)
 {
-    window.Commandavecsans->click();
-    EXPECT_EQ(window.Commandavecsans->Caption(), "Sans gravitation");
-    EXPECT_EQ(window.LabelG->Caption(), "G = 0 (S.I.)");
+    window.controls.gravitationButton->click();
+    EXPECT_EQ(window.controls.gravitationButton->Caption(), "Sans gravitation");
+    EXPECT_EQ(window.controls.gravityLabel->Caption(), "G = 0 (S.I.)");
     Fire(1139);
     for (int tick = 0; tick < 500; ++tick)
-        window.Timer1_Timer();
+        window.onMotionTimer();
     EXPECT_TRUE(Throwing());
     EXPECT_GT(window.Model().ScreenX(), 645); // long gone off the right edge
     EXPECT_NEAR(window.Model().ScreenY(), 185 - 124.84, 0.5);
-    window.Command3->click();
+    window.controls.fireButton->click();
     EXPECT_FALSE(Throwing());
-    EXPECT_EQ(window.Command3->Caption(), "FEU");
-    window.Commandavecsans->click();
-    EXPECT_EQ(window.Commandavecsans->Caption(), "Avec gravitation");
-    EXPECT_EQ(window.LabelG->Caption(), "G = 6,67E-11 (S.I.)");
+    EXPECT_EQ(window.controls.fireButton->Caption(), "FEU");
+    window.controls.gravitationButton->click();
+    EXPECT_EQ(window.controls.gravitationButton->Caption(), "Avec gravitation");
+    EXPECT_EQ(window.controls.gravityLabel->Caption(), "G = 6,67E-11 (S.I.)");
 }
 
 TEST_F(FreeFall, QuittingMidThrowAndReopening)
@@ -228,7 +229,7 @@ TEST_F(FreeFall, QuittingMidThrowAndReopening)
     QWidget home;
     window.Open(&home);
     Fire(1138);
-    window.Timer1_Timer();
+    window.onMotionTimer();
 
     dialogs.AnswerMsgBox(ui::ResultNo);
     window.QuitAction()->trigger();
@@ -245,20 +246,20 @@ TEST_F(FreeFall, QuittingMidThrowAndReopening)
     EXPECT_FALSE(Throwing());
 
     window.Open(&home);
-    EXPECT_EQ(window.Command3->Caption(), "FEU");
-    EXPECT_TRUE(window.ascvit->isEnabled());
-    EXPECT_TRUE(window.Commandavecsans->isEnabled());
-    EXPECT_EQ(window.Textvit->Text(), " 6360"); // the speed survives
+    EXPECT_EQ(window.controls.fireButton->Caption(), "FEU");
+    EXPECT_TRUE(window.controls.speedScroll->isEnabled());
+    EXPECT_TRUE(window.controls.gravitationButton->isEnabled());
+    EXPECT_EQ(window.controls.speedText->Text(), " 6360"); // the speed survives
     EXPECT_EQ(Pixel(300, 185 - 124.84), 0xFFFF0000); // the body is back at the launch point
 }
 
 TEST_F(FreeFall, StarTwinklesWhiteThenBlue)
 {
     window.ClearAndReset();
-    window.Picture1->DrawMode = ui::Surface::Copy;
-    window.Timer2_Timer();
+    window.controls.sceneSurface->DrawMode = ui::Surface::Copy;
+    window.onTwinkleTimer();
     EXPECT_EQ(Pixel(580, 365), 0xFFFFFFFF);
-    window.Timer2_Timer();
+    window.onTwinkleTimer();
     EXPECT_EQ(Pixel(580, 365), 0xFF0000FF);
 }
 
