@@ -9,16 +9,16 @@ namespace shell {
 enum class Help {
     None,
     Unbound,
-    Aideequlibrechimique,
-    Aidedosageacidebase,
-    Aideondeprogressive,
-    Aidebancoptique,
-    aideinertie,
-    Aidesatellisation,
-    Aidesinus,
-    aideharmoniques,
-    Aidegravitation,
-    Aidedesintegration,
+    Reaction,
+    Titration,
+    Rope,
+    OpticalBench,
+    Inertia,
+    FreeFall,
+    Sinusoids,
+    Modes,
+    Satellites,
+    Decay,
 };
 
 struct FrameRow {

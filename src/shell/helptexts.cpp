@@ -16,7 +16,7 @@ QString Page(const char *title, const char *body)
 QString HelpText(Help help)
 {
     switch (help) {
-    case Help::Aideequlibrechimique:
+    case Help::Reaction:
         return Page("MODELE D'UNE TRANSFORMATION CHIMIQUE", R"(
 <p>Cette simulation modélise la transformation chimique A + B = C + D à partir des entités qui
 la composent. Les entités A sont représentées par des boules rouges, les entités B par des boules
@@ -34,7 +34,7 @@ A et B, avec une probabilité que l'on choisit aussi.</p>
 <li>l'influence de la température, par l'intermédiaire du nombre de chocs par unité de temps ;</li>
 <li>le déplacement de l'équilibre lorsque le produit C est éliminé au fur et à mesure de sa formation.</li>
 </ul>)");
-    case Help::Aidedosageacidebase:
+    case Help::Titration:
         return Page("SIMULATION D'UN DOSAGE ACIDE BASE", R"(
 <p>Le pH du mélange est calculé par une résolution exacte, sans aucune approximation, des équations
 du problème : la conservation de la matière, l'électroneutralité de la solution (conservation de la
@@ -43,7 +43,7 @@ charge) et les relations d'équilibre des couples acide-base.</p>
 <p>La courbe des pourcentages montre la proportion de chaque espèce du soluté placé dans le bécher,
 rapportée à la quantité de soluté apportée.</p>
 <p>Niveau : Première S et Terminale S.</p>)");
-    case Help::Aideondeprogressive:
+    case Help::Rope:
         return Page("ANIMATION DE LA PROPAGATION D'UNE ONDE PROGRESSIVE LE LONG D'UNE CORDE.", R"(
 <p>La corde, longue de 5 m, est représentée par des repères noirs régulièrement espacés ; leur nombre
 et leur taille se règlent dans le menu des options.</p>
@@ -59,7 +59,7 @@ de l'onde et l'établissement d'ondes stationnaires.</li>
 l'abscisse du point visé (en mètres ou en secondes selon l'écran).</li>
 </ul>
 <p>Niveau : Terminale S.</p>)");
-    case Help::Aidebancoptique:
+    case Help::OpticalBench:
         return Page("SIMULATION D'UN BANC D'OPTIQUE", R"(
 <p>Ce logiciel est une aide pour le professeur, idéalement avec un vidéoprojecteur : il réalise toutes
 les constructions de l'optique géométrique avec une ou deux lentilles minces (il ne traite pas les
@@ -79,7 +79,7 @@ visé.</li>
 <li>Les schémas s'ouvrent et s'enregistrent par le menu Fichier.</li>
 </ul>
 <p>Niveau : Première S et Terminale S spécialité.</p>)");
-    case Help::aideinertie:
+    case Help::Inertia:
         return Page("JOUEZ AVEC L'INERTIE", R"(
 <p>Une balle de masse donnée se déplace sur une surface horizontale parfaitement lisse.</p>
 <p>Un fil rigide est attaché à la balle : on règle la direction et l'intensité de la force qu'il
@@ -89,7 +89,7 @@ un chronomètre.</p>
 <p>En changeant la masse de la balle, on met en évidence l'inertie. Sans force, on observe un
 mouvement rectiligne uniforme.</p>
 <p>Niveau : Seconde.</p>)");
-    case Help::Aidesatellisation:
+    case Help::FreeFall:
         return Page("CHUTE LIBRE OU SATELLISATION", R"(
 <p>Un corps est lancé à 2000 km d'altitude, parallèlement à la surface de la Terre. Il n'est soumis
 qu'à la gravitation terrestre.</p>
@@ -100,12 +100,12 @@ qu'à la gravitation terrestre.</p>
 <li>Le bouton de gravitation supprime la gravitation : comparez alors le mouvement obtenu.</li>
 </ul>
 <p>Niveaux : Seconde et Terminale S.</p>)");
-    case Help::Aidesinus:
+    case Help::Sinusoids:
         return Page("ADDITIONNEZ LES SINUS", R"(
 <p>Modifiez les amplitudes de 7 signaux sinusoïdaux de fréquences fo, 2fo, 3fo, ... et observez leur
 somme.</p>
 <p>Niveau : Terminale S spécialité (décomposition spectrale, modes propres).</p>)");
-    case Help::aideharmoniques:
+    case Help::Modes:
         return Page("LES MODES PROPRES D'UNE CORDE TENDUE", R"(
 <p>Cette simulation présente les modes propres d'une corde tendue et leur superposition.</p>
 <ul>
@@ -117,7 +117,7 @@ somme.</p>
 <p>Astuce : pour conserver un écran d'oscilloscope, appuyez sur la touche « Impr écran » puis collez
 l'image dans un logiciel de dessin ou de traitement de texte.</p>
 <p>Niveau : Terminale S spécialité.</p>)");
-    case Help::Aidegravitation:
+    case Help::Satellites:
         return Page("GRAVITATION", R"(
 <p>Mouvement d'un corps soumis à la seule gravitation de la Terre.</p>
 <p><b>Au voisinage de la Terre :</b> modifiez la vitesse de lancement, perpendiculaire à un rayon de la
@@ -127,7 +127,7 @@ mouvement sans gravitation (G = 0).</p>
 puis cherchez la relation entre r et V pour les orbites circulaires. Le repère jaune qui tourne avec la
 Terre fait un tour en 24 h : il représente la rotation de la Terre. Essayez d'obtenir un satellite
 géostationnaire.</p>)");
-    case Help::Aidedesintegration:
+    case Help::Decay:
         return Page("DESINTEGRATION DES NOYAUX", R"(
 <p>Les points rouges représentent des noyaux radioactifs placés au hasard ; un noyau qui se
 désintègre devient vert : c'est désormais un noyau stable.</p>

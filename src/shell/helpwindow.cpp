@@ -30,14 +30,14 @@ HelpWindow::HelpWindow(Help help, QWidget *owner) : QDialog(owner), help_(help)
     ok_ = new ui::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("OK"));
     ok_->setMinimumWidth(90);
     // Enter presses "OK" in every help window but the titration's.
-    ok_->SetDefault(help != Help::Aidedosageacidebase);
+    ok_->SetDefault(help != Help::Titration);
     connect(ok_, &ui::CommandButton::Click, this, &QWidget::hide);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(text_, 1);
     layout->addWidget(ok_, 0, Qt::AlignHCenter);
 
-    if (help == Help::aideinertie) {
+    if (help == Help::Inertia) {
         // A fixed dialog: no minimise or maximise button, no task-bar entry.
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         setFixedSize(560, 420);
@@ -51,7 +51,7 @@ HelpWindow::HelpWindow(Help help, QWidget *owner) : QDialog(owner), help_(help)
 void HelpWindow::Open()
 {
     // Centred on the screen, except the string modes' help, which takes the system's position.
-    if (help_ != Help::aideharmoniques) {
+    if (help_ != Help::Modes) {
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
             move(area.center() - QPoint(width() / 2, height() / 2));
@@ -91,25 +91,25 @@ void HelpWindow::keyPressEvent(QKeyEvent *event)
 QString HelpWindowName(Help help)
 {
     switch (help) {
-    case Help::Aideequlibrechimique:
+    case Help::Reaction:
         return QStringLiteral("Aideequlibrechimique");
-    case Help::Aidedosageacidebase:
+    case Help::Titration:
         return QStringLiteral("Aidedosageacidebase");
-    case Help::Aideondeprogressive:
+    case Help::Rope:
         return QStringLiteral("Aideondeprogressive");
-    case Help::Aidebancoptique:
+    case Help::OpticalBench:
         return QStringLiteral("Aidebancoptique");
-    case Help::aideinertie:
+    case Help::Inertia:
         return QStringLiteral("aideinertie");
-    case Help::Aidesatellisation:
+    case Help::FreeFall:
         return QStringLiteral("Aidesatellisation");
-    case Help::Aidesinus:
+    case Help::Sinusoids:
         return QStringLiteral("Aidesinus");
-    case Help::aideharmoniques:
+    case Help::Modes:
         return QStringLiteral("aideharmoniques");
-    case Help::Aidegravitation:
+    case Help::Satellites:
         return QStringLiteral("Aidegravitation");
-    case Help::Aidedesintegration:
+    case Help::Decay:
         return QStringLiteral("Aidedesintegration");
     case Help::None:
     case Help::Unbound:

@@ -132,7 +132,7 @@ TEST_F(DecayWindow, LoadShowsTheDefaultsWithTheirExactTexts)
     w.show();
     menus[1]->trigger();
     ASSERT_NE(w.Help(), nullptr);
-    EXPECT_EQ(w.Help()->Which(), shell::Help::Aidedesintegration);
+    EXPECT_EQ(w.Help()->Which(), shell::Help::Decay);
     w.Help()->hide();
     dialogs.AnswerMsgBox(ui::ResultCancel);
     menus[0]->trigger();

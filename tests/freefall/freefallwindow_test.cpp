@@ -99,7 +99,7 @@ TEST_F(FreeFall, HelpGivesTheSpeedFromWhichTheWindowSatellises)
     // 1138 closes, 1139 reaches the Earth) is the figure the help gives.
     window.controls.speedScroll->SetValue(1138);
     EXPECT_EQ(window.controls.speedText->Text(), " 6360");
-    EXPECT_TRUE(shell::HelpText(shell::Help::Aidesatellisation).contains(QString::fromUtf8("À partir de 6360 m/s")));
+    EXPECT_TRUE(shell::HelpText(shell::Help::FreeFall).contains(QString::fromUtf8("À partir de 6360 m/s")));
 }
 
 TEST_F(FreeFall, OrbitsCloseAroundTheEarth)

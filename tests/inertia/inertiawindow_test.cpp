@@ -471,7 +471,7 @@ TEST_F(InertiaGame, HelpAndQuitKeepTheGame)
 
     window.HelpAction()->trigger();
     ASSERT_NE(window.Help(), nullptr);
-    EXPECT_EQ(window.Help()->Which(), shell::Help::aideinertie);
+    EXPECT_EQ(window.Help()->Which(), shell::Help::Inertia);
     EXPECT_TRUE(window.Help()->isVisible());
     window.Help()->OkButton()->click();
     EXPECT_FALSE(window.Help()->isVisible());

@@ -156,7 +156,7 @@ TEST_F(BenchWindow, QuitFromTheFileMenuKeepsTheBenchAndHelpRedraws)
 
     w.HelpAction()->trigger();
     ASSERT_NE(w.Help(), nullptr);
-    EXPECT_EQ(w.Help()->Which(), shell::Help::Aidebancoptique);
+    EXPECT_EQ(w.Help()->Which(), shell::Help::OpticalBench);
     w.controls.benchSurface->Cls();
     w.Help()->OkButton()->click();
     EXPECT_TRUE(Near(300, 129, kRed));

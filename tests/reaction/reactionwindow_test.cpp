@@ -134,7 +134,7 @@ TEST_F(ReactionWindow, FrameAsksYesNoCancelAndShowsItsHelp)
 
     menus[1]->trigger();
     ASSERT_NE(w.Help(), nullptr);
-    EXPECT_EQ(w.Help()->Which(), shell::Help::Aideequlibrechimique);
+    EXPECT_EQ(w.Help()->Which(), shell::Help::Reaction);
     w.Help()->hide();
 }
 

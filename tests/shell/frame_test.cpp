@@ -102,17 +102,17 @@ TEST(Frame, TitleBarCloseIsTheQuitCommand)
 TEST(HelpWindows, CaptionTitleLineAndOkButton)
 {
     const struct { Help help; const char *owner; const char *title; } cases[] = {
-        {Help::Aideequlibrechimique, "Equilibrechimique1", "MODELE D'UNE TRANSFORMATION CHIMIQUE"},
-        {Help::Aidedosageacidebase, "dosageacidebase", "SIMULATION D'UN DOSAGE ACIDE BASE"},
-        {Help::Aideondeprogressive, "Ondeprogressive1",
+        {Help::Reaction, "Equilibrechimique1", "MODELE D'UNE TRANSFORMATION CHIMIQUE"},
+        {Help::Titration, "dosageacidebase", "SIMULATION D'UN DOSAGE ACIDE BASE"},
+        {Help::Rope, "Ondeprogressive1",
          "ANIMATION DE LA PROPAGATION D'UNE ONDE PROGRESSIVE LE LONG D'UNE CORDE."},
-        {Help::Aidebancoptique, "Bancoptique1", "SIMULATION D'UN BANC D'OPTIQUE"},
-        {Help::aideinertie, "Inertie1", "JOUEZ AVEC L'INERTIE"},
-        {Help::Aidesatellisation, "satellitechutelibre1", "CHUTE LIBRE OU SATELLISATION"},
-        {Help::Aidesinus, "additionsinus1", "ADDITIONNEZ LES SINUS"},
-        {Help::aideharmoniques, "Harmoniques", "LES MODES PROPRES D'UNE CORDE TENDUE"},
-        {Help::Aidegravitation, "Gravintro", "GRAVITATION"},
-        {Help::Aidedesintegration, "désintégration", "DESINTEGRATION DES NOYAUX"},
+        {Help::OpticalBench, "Bancoptique1", "SIMULATION D'UN BANC D'OPTIQUE"},
+        {Help::Inertia, "Inertie1", "JOUEZ AVEC L'INERTIE"},
+        {Help::FreeFall, "satellitechutelibre1", "CHUTE LIBRE OU SATELLISATION"},
+        {Help::Sinusoids, "additionsinus1", "ADDITIONNEZ LES SINUS"},
+        {Help::Modes, "Harmoniques", "LES MODES PROPRES D'UNE CORDE TENDUE"},
+        {Help::Satellites, "Gravintro", "GRAVITATION"},
+        {Help::Decay, "désintégration", "DESINTEGRATION DES NOYAUX"},
     };
     for (const auto &c : cases) {
         ProbeWindow owner(QString::fromUtf8(c.owner));
@@ -130,8 +130,8 @@ TEST(HelpWindows, CaptionTitleLineAndOkButton)
         EXPECT_GT(text.size(), 150) << c.owner; // the explanations follow the title
         EXPECT_TRUE(help->Text()->toHtml().contains(QStringLiteral("font-weight:700")));
         EXPECT_EQ(help->OkButton()->text(), "OK");
-        EXPECT_EQ(help->OkButton()->isDefault(), c.help != Help::Aidedosageacidebase) << c.owner;
-        const bool fixed = c.help == Help::aideinertie;
+        EXPECT_EQ(help->OkButton()->isDefault(), c.help != Help::Titration) << c.owner;
+        const bool fixed = c.help == Help::Inertia;
         EXPECT_EQ(help->minimumSize() == help->maximumSize(), fixed) << c.owner;
         EXPECT_EQ(bool(help->windowFlags() & Qt::WindowMinimizeButtonHint), !fixed) << c.owner;
 
