@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "orvelaneversion.h"
 #include "ui/controls.h"
 #include "ui/label.h"
 
@@ -28,7 +29,7 @@ AboutWindow::AboutWindow(QWidget *owner) : QDialog(owner)
     controls.nameLabel->SetAlignment(ui::Label::Center);
     controls.nameLabel->setMargin(6);
 
-    controls.versionLabel = new ui::Label(this, QStringLiteral("Label2"), QStringLiteral("Version 2004.05"));
+    controls.versionLabel = new ui::Label(this, QStringLiteral("Label2"), QStringLiteral("Version " ORVELANE_VERSION));
     controls.versionLabel->SetFontSpec(9.75, true);
     controls.versionLabel->SetAlignment(ui::Label::Center);
 

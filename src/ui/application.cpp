@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "orvelaneversion.h"
 #include "ui/keyboard.h"
 
 namespace ui {
@@ -31,7 +32,7 @@ void PrepareApplication(QApplication &app)
     // No display name: Qt would append it to every window title ("Aide — Orvelane"), and the
     // titles are the windows' captions exactly.
     QApplication::setApplicationName(QStringLiteral("Orvelane"));
-    QApplication::setApplicationVersion(QStringLiteral("2004.05"));
+    QApplication::setApplicationVersion(QStringLiteral(ORVELANE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("fr.orvelane.Orvelane"));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
 
