@@ -2,6 +2,7 @@
 #   make run       installs what is missing, builds, starts the program
 #   make test      installs what is missing, builds, runs every test headless
 #   make bench     builds and runs the benchmarks
+#   make package   builds the program and writes its Debian package, $(BUILD)/orvelane_<version>_<arch>.deb
 #   make sanitize  builds with AddressSanitizer + UBSan in its own folder and runs every test
 #   make fuzz      fuzzes the optical bench's diagram-file reader (libFuzzer, ASan + UBSan)
 #   make stress    sends random input to every window for DURATION seconds (600) under the
@@ -18,15 +19,17 @@ SEED := $(shell od -An -N4 -tu4 /dev/urandom | tr -d ' \n')
 endif
 
 # Debian packages: compiler and build tools, Qt 6 with its French translation, the test and
-# benchmark libraries, the fonts the windows use, and Xvfb for screenshots under a virtual display.
+# benchmark libraries, the fonts the windows use, Xvfb for screenshots under a virtual display, and
+# what builds and checks the Debian package (dpkg-dev, the launcher's and the description's
+# validators, xprop for the windows' class, man for the manual page).
 PACKAGES = g++ cmake ninja-build make qt6-base-dev qt6-translations-l10n libgl-dev libxcb1-dev \
            libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2 \
-           xvfb xauth
+           xvfb xauth dpkg-dev binutils desktop-file-utils appstream x11-utils man-db
 
 # What the fuzz target alone needs: clang and its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES = clang libclang-rt-dev
 
-.PHONY: all deps build run test bench sanitize stress fuzz clean
+.PHONY: all deps build run test bench package sanitize stress fuzz clean
 
 all: build
 
@@ -63,6 +66,10 @@ test: build
 
 bench: build
 	@set -e; for b in $$(cat $(BUILD)/benchmarks.txt); do echo "== $$b"; $$b; done
+
+# Only the program is compiled (not the tests); the package is made from the build folder.
+package: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target debian_package
 
 sanitize: deps
 	cmake -S . -B $(SANITIZE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVELANE_SANITIZE=ON -DORVELANE_BENCH=OFF

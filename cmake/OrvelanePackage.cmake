@@ -12,8 +12,19 @@ foreach(file control copyright changelog package.env)
 endforeach()
 
 set(ORVELANE_PACKAGE_SCRIPT ${PROJECT_SOURCE_DIR}/cmake/debian-package.sh)
-add_custom_target(debian_package
-  COMMAND ${CMAKE_COMMAND} -E env CMAKE=${CMAKE_COMMAND}
-          sh ${ORVELANE_PACKAGE_SCRIPT} ${PROJECT_BINARY_DIR} ${PROJECT_BINARY_DIR}
-  USES_TERMINAL VERBATIM)
+# Only an optimised build without the sanitizers is fit for a school's computers.
+if(ORVELANE_SANITIZE OR NOT CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release|MinSizeRel)$")
+  set(ORVELANE_PACKAGE_ALLOWED OFF)
+  add_custom_target(debian_package
+    COMMAND ${CMAKE_COMMAND} -E echo
+            "Pas de paquet depuis ce dossier : il faut une compilation optimisée (RelWithDebInfo) sans sanitiseurs, celle de make package."
+    COMMAND ${CMAKE_COMMAND} -E false
+    VERBATIM)
+else()
+  set(ORVELANE_PACKAGE_ALLOWED ON)
+  add_custom_target(debian_package
+    COMMAND ${CMAKE_COMMAND} -E env CMAKE=${CMAKE_COMMAND}
+            sh ${ORVELANE_PACKAGE_SCRIPT} ${PROJECT_BINARY_DIR} ${PROJECT_BINARY_DIR}
+    USES_TERMINAL VERBATIM)
+endif()
 add_dependencies(debian_package orvelane orvelane_manual)
