@@ -41,6 +41,24 @@ open_package() {
 
 field() { dpkg-deb -f "$deb" "$1"; }
 
+# The class (second word of WM_CLASS) of the home window of a program started under Xvfb; empty
+# when no window appeared within 30 s. Its temporary files go to a folder of the extracted package,
+# removed with it, since the program is ended by a signal.
+window_class() {
+    mkdir -p "$root/tmp"
+    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR ORVELANE_SCALE=1 TMPDIR="$root/tmp" \
+        xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+            "$1" 2>/dev/null & program=$!
+            for attempt in $(seq 300); do
+                window=$(xwininfo -root -children | sed -n "s/^ *\(0x[0-9a-f]*\) \"Orvelane\.\".*/\1/p")
+                [ -n "$window" ] && break
+                sleep 0.1
+            done
+            [ -n "$window" ] && xprop -id "$window" WM_CLASS
+            kill "$program"; wait "$program" 2>/dev/null' sh "$1" 2>/dev/null \
+        | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p'
+}
+
 case $step in
 build)
     script=$1 build=$2 folder=$3
@@ -145,17 +163,11 @@ launcher)
     wmclass=$(sed -n 's/^StartupWMClass=//p' "$desktop")
     [ -n "$wmclass" ] || fail "le lanceur n'a pas de StartupWMClass"
     if have xvfb-run && have xprop && have xwininfo; then
-        reported=$(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR ORVELANE_SCALE=1 \
-            xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
-                "$1" 2>/dev/null & program=$!
-                for attempt in $(seq 100); do
-                    window=$(xwininfo -root -children | sed -n "s/^ *\(0x[0-9a-f]*\) \"Orvelane\.\".*/\1/p")
-                    [ -n "$window" ] && break
-                    sleep 0.1
-                done
-                [ -n "$window" ] && xprop -id "$window" WM_CLASS
-                kill "$program"; wait "$program" 2>/dev/null' sh "$root/usr/bin/orvelane" \
-            | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+        # Two tries: xvfb-run -a can pick a display number another test has just taken.
+        for try in 1 2; do
+            reported=$(window_class "$root/usr/bin/orvelane")
+            [ -n "$reported" ] && break
+        done
         [ -n "$reported" ] || fail "la fenêtre d'accueil du programme installé n'est pas apparue sous Xvfb"
         [ -z "$reported" ] || [ "$reported" = "$wmclass" ] \
             || fail "StartupWMClass=$wmclass, la fenêtre dit WM_CLASS « $reported »"
