@@ -26,5 +26,5 @@ else()
     COMMAND ${CMAKE_COMMAND} -E env CMAKE=${CMAKE_COMMAND}
             sh ${ORVELANE_PACKAGE_SCRIPT} ${PROJECT_BINARY_DIR} ${PROJECT_BINARY_DIR}
     USES_TERMINAL VERBATIM)
+  add_dependencies(debian_package orvelane orvelane_manual)
 endif()
-add_dependencies(debian_package orvelane orvelane_manual)
