@@ -148,7 +148,7 @@ TEST_F(TitrationWindow, LoadsWithItsControlsCaptionsAndSelections)
     for (QAction *action : w.menuBar()->actions())
         menu << action->text();
     EXPECT_EQ(menu, QStringList({QStringLiteral("Quitter"), QStringLiteral("Exporter la courbe…"),
-                                 QStringLiteral("Image"), QStringLiteral("?")}));
+                                 QStringLiteral("Comparer"), QStringLiteral("Image"), QStringLiteral("?")}));
 
     ASSERT_EQ(w.controls.buretteSolutionList->ListCount(), titration::kCatalogueSize);
     ASSERT_EQ(w.controls.beakerSolutionList->ListCount(), titration::kCatalogueSize);
