@@ -259,14 +259,13 @@ std::optional<TangentConstruction> ParallelTangents(const TitrationInputs &input
     if (bendAbove == endAbove && bendAbove == above)
         return std::nullopt;
 
-    // One slope for both: the steeper of the two bends'. The other side then touches the curve
-    // between its bend and the jump, where the curve flattens monotonically.
-    const double flatness =
-        std::min(samples.shape[bendBelow].Flatness(), samples.shape[bendAbove].Flatness());
-    const auto touch = [&](std::size_t from, int step) -> std::optional<double> {
+    // One slope for both, the gentler of the two bends': the lines then reach out to where the curve
+    // has turned on both sides, as a pupil draws them. The other side touches the curve beyond its
+    // own bend; if it flattens no further than that within its reach, the steeper slope is taken.
+    const auto touch = [&](std::size_t from, std::size_t end, int step, double flatness) -> std::optional<double> {
         if (samples.shape[from].Flatness() >= flatness)
             return samples.pH[from];
-        for (std::size_t i = from; i != (step < 0 ? endBelow : endAbove);) {
+        for (std::size_t i = from; i != end;) {
             const std::size_t next = i + step;
             if (samples.shape[next].Flatness() >= flatness)
                 return Bisect(samples.pH[i], samples.pH[next],
@@ -275,8 +274,14 @@ std::optional<TangentConstruction> ParallelTangents(const TitrationInputs &input
         }
         return std::nullopt;
     };
-    const std::optional<double> pH1 = touch(below, -1);
-    const std::optional<double> pH2 = touch(above, +1);
+    const double flatBelow = samples.shape[bendBelow].Flatness(), flatAbove = samples.shape[bendAbove].Flatness();
+    std::optional<double> pH1, pH2;
+    for (const double flatness : {std::max(flatBelow, flatAbove), std::min(flatBelow, flatAbove)}) {
+        pH1 = touch(below, endBelow, -1, flatness);
+        pH2 = touch(above, endAbove, +1, flatness);
+        if (pH1 && pH2)
+            break;
+    }
     if (!pH1 || !pH2)
         return std::nullopt;
 

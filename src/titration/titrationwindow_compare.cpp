@@ -23,7 +23,7 @@ namespace titration {
 
 namespace {
 
-constexpr double kCrossHalf = 3;     // px, half the size of a measured point's cross
+constexpr double kCrossHalf = 4;     // px, half the size of a measured point's cross
 constexpr double kLegendRow = 13;    // px between the legend's lines
 constexpr double kLegendSample = 22; // px, length of a legend line's colour sample
 
@@ -177,7 +177,7 @@ void TitrationWindow::DrawMeasuredPoints()
 {
     ui::Surface &plot = *controls.phPlotSurface;
     const double W = plot.ScaleWidth();
-    plot.DrawWidth = 1;
+    plot.DrawWidth = 2; // seen over the thick curve
     for (const MeasuredPoint &p : measured_) {
         const double x = L_ + kx_ * p.V, y = H_ - ky_ * p.pH;
         if (!(x >= L_ && x <= W && y >= 0 && y <= H_))
@@ -185,6 +185,7 @@ void TitrationWindow::DrawMeasuredPoints()
         plot.Line(x - kCrossHalf, y - kCrossHalf, x + kCrossHalf, y + kCrossHalf, layout::kMeasuredColour);
         plot.Line(x - kCrossHalf, y + kCrossHalf, x + kCrossHalf, y - kCrossHalf, layout::kMeasuredColour);
     }
+    plot.DrawWidth = 1;
 }
 
 QStringList TitrationWindow::PhLegendTexts() const

@@ -43,7 +43,8 @@ void TitrationWindow::PlaceMarkLabel(ui::Label *label, double x, double y, bool 
 {
     const double W = controls.phPlotSurface->ScaleWidth();
     double left = right ? x + kMarkGap + kMarkRadius : x - kMarkGap - kMarkRadius - label->Width();
-    double top = below ? y + kMarkGap : y - kMarkGap - label->Height();
+    // Above a point, clear of the thick curve through it as well.
+    double top = below ? y + kMarkGap : y - kMarkGap - kMarkRadius - label->Height();
     left = std::clamp(left, L_ + 2, std::max(L_ + 2, W - label->Width() - 2));
     top = std::clamp(top, 0.0, std::max(0.0, H_ - label->Height() - 1));
     label->Move(left, top);
@@ -119,8 +120,9 @@ void TitrationWindow::DrawTangents()
         return;
     const TangentConstruction &t = *tangents_;
     ui::Surface &plot = *controls.phPlotSurface;
-    // Across the jump and a half of it beyond each point of contact, as drawn with a ruler.
-    const double reach = (std::max(t.V1, t.V2) - std::min(t.V1, t.V2)) / 2;
+    // Across the jump and well beyond each point of contact, as drawn with a ruler: the width of
+    // the jump, and at least a twentieth of the burette.
+    const double reach = std::max(std::abs(t.V2 - t.V1), inputs_.Vb / 20);
     const double from = std::min(t.V1, t.V2) - reach, to = std::max(t.V1, t.V2) + reach;
     const double W = plot.ScaleWidth();
     const auto line = [&](auto pHOf) {
