@@ -165,9 +165,7 @@ MeasuredTable ReadMeasuredTable(std::string_view bytes)
         return table;
     };
     if (bytes.size() > kMaxMeasuredTableBytes)
-        return refuse("Le fichier est trop gros pour un tableau de points mesurés (plus de " +
-                      num::NumberToLocalText(static_cast<double>(kMaxMeasuredTableBytes / (1024 * 1024))) +
-                      " Mo).");
+        return refuse(MeasuredTableTooLargeText());
     const std::string text = Decoded(bytes);
     const char separator = SeparatorOf(text);
     const bool commaDecimal = separator != ',';
@@ -225,6 +223,12 @@ MeasuredTable ReadMeasuredTable(std::string_view bytes)
         return refuse("Le tableau ne contient aucun point mesuré : il faut le volume V (mL) dans la première "
                       "colonne et le pH dans la deuxième.");
     return table;
+}
+
+std::string MeasuredTableTooLargeText()
+{
+    return "Le fichier est trop gros pour un tableau de points mesurés (plus de " +
+           num::NumberToLocalText(static_cast<double>(kMaxMeasuredTableBytes / (1024 * 1024))) + " Mo).";
 }
 
 std::string MeasuredLegendText(int count, int outside)

@@ -38,6 +38,9 @@ struct MeasuredTable {
 // Lines are numbered from 1 as an editor shows them.
 MeasuredTable ReadMeasuredTable(std::string_view text);
 
+// Why a file larger than kMaxMeasuredTableBytes is refused, before it is read.
+std::string MeasuredTableTooLargeText();
+
 // "mesures (12 points)", with "dont 2 hors du graphique" when some are not drawn.
 std::string MeasuredLegendText(int count, int outside);
 

@@ -193,6 +193,9 @@ private:
     ui::Label *MarkLabel(std::size_t index);
     void PlaceMarkLabel(ui::Label *label, double x, double y, bool right, bool below);
     bool CurveRises() const;
+    double TangentsReach(const TangentConstruction &t) const; // mL
+    double TangentsFrom(const TangentConstruction &t) const;
+    double TangentsTo(const TangentConstruction &t) const;
     int MeasuredOutside() const;
     void DrawPercentAxes();
     void UpdateLegend(const CatalogueEntry &solute);

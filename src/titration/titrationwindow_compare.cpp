@@ -96,7 +96,9 @@ void TitrationWindow::onLoadMeasuredTriggered()
         return;
     }
     if (file.size() > static_cast<qint64>(kMaxMeasuredTableBytes)) {
-        ApplyMeasuredTable(ReadMeasuredTable(std::string(kMaxMeasuredTableBytes + 1, ' ')), source);
+        MeasuredTable refused;
+        refused.error = MeasuredTableTooLargeText();
+        ApplyMeasuredTable(refused, source);
         return;
     }
     const QByteArray bytes = file.read(static_cast<qint64>(kMaxMeasuredTableBytes) + 1);
@@ -235,17 +237,48 @@ void TitrationWindow::DrawPhLegend()
     if (rows.empty())
         return;
 
-    // A white box in the corner the curve leaves empty: top left for a rising curve, bottom left for
-    // a falling one.
+    // A white box in the corner that hides the fewest points of the curves and measures drawn.
     double width = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         controls.phLegendLabel[i]->SetCaption(rows[i].text);
         width = std::max(width, static_cast<double>(controls.phLegendLabel[i]->Width()));
     }
-    const double left = L_ + 34;
+    const double W = controls.phPlotSurface->ScaleWidth();
+    const double boxWidth = std::min(kLegendSample + 10 + width + 4, W - L_ - 40);
     const double height = kLegendRow * static_cast<double>(rows.size()) + 6;
-    const double top = CurveRises() ? 6 : H_ - height - 8;
-    const double right = std::min(left + kLegendSample + 10 + width + 4, controls.phPlotSurface->ScaleWidth() - 2);
+    struct Corner {
+        double left, top;
+    };
+    const Corner corners[] = {{L_ + 34, 6},
+                              {W - boxWidth - 6, 6},
+                              {W - boxWidth - 6, H_ - height - 8},
+                              {L_ + 34, H_ - height - 8}};
+    const auto hidden = [&](const Corner &c) {
+        const auto inside = [&](double V, double pH) {
+            const double x = L_ + kx_ * V, y = H_ - ky_ * pH;
+            return x >= c.left && x <= c.left + boxWidth && y >= c.top && y <= c.top + height;
+        };
+        int count = 0;
+        for (const TitrationPoint &p : curve_.points)
+            count += inside(p.V, p.pH) ? 4 : 0; // the current curve matters most
+        for (const KeptCurve &k : kept_)
+            for (const TitrationPoint &p : k.curve.points)
+                count += inside(p.V, p.pH);
+        for (const MeasuredPoint &p : measured_)
+            count += inside(p.V, p.pH) ? 8 : 0; // points are few
+        return count;
+    };
+    Corner best = corners[0];
+    int fewest = hidden(best);
+    for (const Corner &c : corners) {
+        const int count = hidden(c);
+        if (count < fewest) {
+            fewest = count;
+            best = c;
+        }
+    }
+    const double left = best.left, top = best.top;
+    const double right = left + boxWidth;
     ui::Surface &plot = *controls.phPlotSurface;
     plot.DrawWidth = 1;
     plot.FillRect(left, top, right, top + height, ui::colors::White);

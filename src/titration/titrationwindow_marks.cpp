@@ -18,6 +18,21 @@ constexpr double kMarkGap = 4;    // px between a mark and its text
 
 } // namespace
 
+// The tangents run across the jump and well beyond each point of contact, as drawn with a ruler:
+// the width of the jump, and at least a twentieth of the burette, on each side.
+double TitrationWindow::TangentsReach(const TangentConstruction &t) const
+{
+    return std::max(std::abs(t.V2 - t.V1), inputs_.Vb / 20);
+}
+double TitrationWindow::TangentsFrom(const TangentConstruction &t) const
+{
+    return std::min(t.V1, t.V2) - TangentsReach(t);
+}
+double TitrationWindow::TangentsTo(const TangentConstruction &t) const
+{
+    return std::max(t.V1, t.V2) + TangentsReach(t);
+}
+
 bool TitrationWindow::CurveRises() const
 {
     return curve_.pointCount() < 2 || curve_.points.front().V <= curve_.points.back().V;
@@ -107,7 +122,8 @@ void TitrationWindow::DrawMarks()
         label->SetForeColor(layout::kTangentColour);
         label->SetCaption(QStringLiteral("tangentes : V_E = ") + QString::fromStdString(TwoDecimals(t.Vc)) +
                           QStringLiteral(" mL"));
-        PlaceMarkLabel(label, x, y, false, !rises);
+        // Left of where the lines begin, level with the crossing: clear of the three lines.
+        PlaceMarkLabel(label, std::min(x, L_ + kx_ * TangentsFrom(t)), y + label->Height() / 2.0, false, false);
         label->setVisible(true);
     }
     for (std::size_t i = markLabelsUsed_; i < controls.markLabel.size(); ++i)
@@ -120,10 +136,7 @@ void TitrationWindow::DrawTangents()
         return;
     const TangentConstruction &t = *tangents_;
     ui::Surface &plot = *controls.phPlotSurface;
-    // Across the jump and well beyond each point of contact, as drawn with a ruler: the width of
-    // the jump, and at least a twentieth of the burette.
-    const double reach = std::max(std::abs(t.V2 - t.V1), inputs_.Vb / 20);
-    const double from = std::min(t.V1, t.V2) - reach, to = std::max(t.V1, t.V2) + reach;
+    const double from = TangentsFrom(t), to = TangentsTo(t);
     const double W = plot.ScaleWidth();
     const auto line = [&](auto pHOf) {
         double x1 = L_ + kx_ * from, y1 = H_ - ky_ * pHOf(from);

@@ -858,3 +858,39 @@ TEST_F(TitrationWindow, PictureHoldsTheMarksMeasuresAndKeptCurves)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TitrationWindow, LegendLeavesTheCurvesInView)
+{
+    // A falling curve with a rising one kept: the legend must hide neither.
+    Compute(kEthanoic);
+    w.controls.keepCurveAction->trigger();
+    Compute(kAmmonia, kHydrochloric);
+    QGuiApplication::clipboard()->setText(QStringLiteral("24;7\n"));
+    w.controls.pasteMeasuredAction->trigger();
+    ASSERT_EQ(w.PhLegendTexts().size(), 3);
+    // Apart from where the rings of the marks cross the curve.
+    const auto nearMark = [&](const titration::TitrationPoint &p) {
+        std::vector<std::pair<double, double>> marks;
+        for (const auto &e : w.Equivalences())
+            marks.emplace_back(e.V, e.pH);
+        for (const auto &h : w.HalfEquivalences())
+            marks.emplace_back(h.V, h.pH);
+        for (const auto &[V, pH] : marks)
+            if (std::hypot(w.PhPixelsPerMl() * (p.V - V), w.PhPixelsPerPh() * (p.pH - pH)) < 8)
+                return true;
+        return false;
+    };
+    for (const titration::TitrationPoint &p : w.Curve().points)
+        if (!nearMark(p) && PhPixel(p.V, p.pH) != kRed)
+            ADD_FAILURE() << "hidden: " << p.V << " mL, pH " << p.pH;
+    int keptHidden = 0;
+    for (const titration::TitrationPoint &p : w.KeptCurves()[0].curve.points) {
+        const ui::Color pixel = PhPixel(p.V, p.pH);
+        keptHidden += pixel == kWhite || pixel == ui::RGB(0, 0, 0);
+    }
+    EXPECT_EQ(keptHidden, 0);
+}
+
+} // namespace
