@@ -23,7 +23,7 @@ namespace titration {
 
 namespace {
 
-constexpr double kCrossHalf = 4;     // px, half the size of a measured point's cross
+constexpr double kCrossHalf = 3;     // px, half the size of a measured point's cross
 constexpr double kLegendRow = 13;    // px between the legend's lines
 constexpr double kLegendSample = 22; // px, length of a legend line's colour sample
 
