@@ -25,4 +25,16 @@ std::string PkaLabelText(const CatalogueEntry &entry)
     return text;
 }
 
+std::string CurveLegendText(const TitrationInputs &inputs)
+{
+    const auto label = [](int index) {
+        return index >= 0 && index < kCatalogueSize ? Catalogue()[index].label : std::string("?");
+    };
+    std::string sample = num::NumberToLocalText(inputs.Vp) + " mL";
+    if (inputs.Vw > 0)
+        sample += " + " + num::NumberToLocalText(inputs.Vw) + " mL d'eau";
+    return label(inputs.solute) + " " + num::NumberToLocalText(inputs.Cb) + " mol/L (" + sample + ") par " +
+           label(inputs.titrant) + " " + num::NumberToLocalText(inputs.Ct) + " mol/L";
+}
+
 } // namespace titration

@@ -6,6 +6,7 @@
 #include "titration/catalogue.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace titration {
@@ -38,6 +39,27 @@ struct TitrationCurve {
 
     int pointCount() const { return static_cast<int>(points.size()); }
 };
+
+// The balance of the mixture for one set of inputs: the volume poured at which the mixture has a
+// given [H3O+]. The curve samples it on the pH grid; the marks of the equivalences solve it between
+// the grid points.
+struct TitrationBalance {
+    const CatalogueEntry *solute = nullptr;
+    const CatalogueEntry *titrant = nullptr;
+    double v0 = 0; // mL, the beaker before any titrant: sample and added water
+    double c0 = 0; // mol/L, the solute's concentration there
+    double Ct = 0; // mol/L, the titrant's concentration
+
+    // Electroneutrality of the mixture at [H3O+] = h,
+    //   h − Ke/h = (C0·V0·ns + Ct·V·nt)/(V0 + V),
+    // solved for V (mL): V = −V0·A/B with A = h² − C0·ns·h − Ke, B = h² − Ct·nt·h − Ke. Not a
+    // number where B = 0 (no volume reaches this pH, or every volume does). Not limited to the burette.
+    double VolumeAtH(double h) const;
+    double VolumeAtPh(double pH) const;
+};
+
+// The balance of these inputs; nullopt when an index lies outside the catalogue.
+std::optional<TitrationBalance> BalanceOf(const TitrationInputs &inputs);
 
 // The curve for these inputs, from the fixed catalogue. An index outside the catalogue gives an
 // empty curve.

@@ -49,6 +49,7 @@ TitrationWindow::TitrationWindow(QWidget *parent)
     controls.exportAction =
         ui::AddMenuCommand(menuBar(), QStringLiteral("Exporter la courbe…"), QStringLiteral("Exporter"));
     connect(controls.exportAction, &QAction::triggered, this, &TitrationWindow::onExportTriggered);
+    buildCompareMenu();
     controls.helpAction = AddHelpMenu();
 
     connect(Client(), &ui::Canvas::Click, this, [this] { controls.computeButton->setFocus(); });
@@ -86,6 +87,7 @@ void TitrationWindow::InitialiseTitrationWindow()
     controls.sampleVolumeField->SetText(ui::NumberToText(inputs_.Vp));
     controls.waterVolumeField->SetText(ui::NumberToText(inputs_.Vw));
     UpdateExportCommand();
+    UpdateCompareCommands();
 }
 
 void TitrationWindow::ComputeScales()
@@ -195,7 +197,14 @@ void TitrationWindow::onComputeClicked()
     }
     curve_ = ComputeTitration(inputs_);
     curveSolute_ = inputs_.solute;
+    curveInputs_ = inputs_;
+    equivalences_ = FindEquivalences(curveInputs_, curve_);
+    halfEquivalences_ = FindHalfEquivalences(curveInputs_, curve_, equivalences_);
+    tangents_.reset();
+    if (!equivalences_.empty())
+        tangents_ = ParallelTangents(curveInputs_, curve_, equivalences_.front());
     UpdateExportCommand();
+    UpdateCompareCommands();
     DrawPhCurve();
     DrawPercentCurves();
 }

@@ -4,10 +4,15 @@
 #pragma once
 
 #include <QImage>
+#include <QStringList>
 #include <array>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "shell/simulationwindow.h"
+#include "titration/equivalence.h"
+#include "titration/measuredpoints.h"
 #include "titration/titration.h"
 #include "ui/color.h"
 #include "ui/controls.h"
@@ -21,6 +26,8 @@ class LineSprite;
 class Surface;
 struct GraduatedAxes;
 } // namespace ui
+
+class QMenu;
 
 namespace titration {
 
@@ -80,6 +87,13 @@ public:
         ui::CheckBox *showPhCurveBox = nullptr;       // "Courbe pH = f(V)"
         ui::CheckBox *showPercentCurvesBox = nullptr; // "Courbes % = f(V)"
         ui::CheckBox *showDerivativeBox = nullptr;    // "dpH/dV = f(V)"
+        ui::CheckBox *showEquivalencesBox = nullptr;  // "Points d'équivalence": marks and half-equivalences
+        ui::CheckBox *showTangentsBox = nullptr;      // "Méthode des tangentes", around the first equivalence
+
+        // Texts on the pH plot, made as they are needed and hidden when not: the marks' values, then
+        // the legend of the curves compared (current, kept, measured).
+        std::vector<ui::Label *> markLabel;
+        std::vector<ui::Label *> phLegendLabel;
 
         ui::Surface *apparatusSurface = nullptr;         // the burette, the beaker and the pH meter
         ui::ControlArray<ui::LineSprite> horizontalRule; // (0..1) across the right-hand panel
@@ -87,6 +101,13 @@ public:
 
         QAction *quitAction = nullptr;
         QAction *exportAction = nullptr; // "Exporter la courbe…": the curve as a table for a spreadsheet
+        // "Comparer": the class's measured points and the curves kept from earlier computations.
+        QMenu *compareMenu = nullptr;
+        QAction *loadMeasuredAction = nullptr;   // "Points mesurés…"
+        QAction *pasteMeasuredAction = nullptr;  // "Coller les points mesurés"
+        QAction *clearMeasuredAction = nullptr;  // "Effacer les points mesurés"
+        QAction *keepCurveAction = nullptr;      // "Garder la courbe"
+        QAction *clearKeptCurvesAction = nullptr; // "Effacer les courbes gardées"
         QAction *helpAction = nullptr;
     };
     Controls controls;
@@ -102,6 +123,19 @@ public:
     double PercentPlotHeight() const { return Hp_; }
     double PercentPixelsPerMl() const { return kxp_; }
     double PercentPixelsPerTenth() const { return kyp_; }
+    const std::vector<EquivalencePoint> &Equivalences() const { return equivalences_; }
+    const std::vector<HalfEquivalencePoint> &HalfEquivalences() const { return halfEquivalences_; }
+    const std::optional<TangentConstruction> &Tangents() const { return tangents_; }
+    const std::vector<MeasuredPoint> &MeasuredPoints() const { return measured_; }
+    // A curve kept for comparison, with the inputs that name it in the legend.
+    struct KeptCurve {
+        TitrationCurve curve;
+        TitrationInputs inputs;
+    };
+    static constexpr int kMaxKeptCurves = 4;
+    const std::vector<KeptCurve> &KeptCurves() const { return kept_; }
+    // The texts of the pH plot's legend shown, top to bottom.
+    QStringList PhLegendTexts() const;
 
     // Handlers, public so that tests can call them as the controls do.
     void onComputeClicked();
@@ -114,6 +148,13 @@ public:
     void onPercentPlotMouseDown(int button, int shift, double x, double y);
     void onPercentPlotMouseUp();
     void onExportTriggered();
+    void onShowEquivalencesClicked();
+    void onShowTangentsClicked();
+    void onLoadMeasuredTriggered();
+    void onPasteMeasuredTriggered();
+    void onClearMeasuredTriggered();
+    void onKeepCurveTriggered();
+    void onClearKeptCurvesTriggered();
 
     void DrawPhCurve();
     void DrawPercentCurves();
@@ -137,9 +178,25 @@ private:
     void AcceptInputs();
     bool AcceptField(ui::TextBox *field, double &value, bool accepted, const char *message);
     void UpdateExportCommand();
+    void UpdateCompareCommands();
+    void buildCompareMenu();
+    bool ApplyMeasuredTable(const MeasuredTable &table, const QString &source);
 
     void DrawPhAxes();
     void DrawDerivative();
+    void DrawKeptCurves();
+    void DrawMarkProjections();
+    void DrawMarks();
+    void DrawTangents();
+    void DrawMeasuredPoints();
+    void DrawPhLegend();
+    ui::Label *MarkLabel(std::size_t index);
+    void PlaceMarkLabel(ui::Label *label, double x, double y, bool right, bool below);
+    bool CurveRises() const;
+    double TangentsReach(const TangentConstruction &t) const; // mL
+    double TangentsFrom(const TangentConstruction &t) const;
+    double TangentsTo(const TangentConstruction &t) const;
+    int MeasuredOutside() const;
     void DrawPercentAxes();
     void UpdateLegend(const CatalogueEntry &solute);
     QImage BandsPicture() const;
@@ -150,6 +207,16 @@ private:
     bool showDerivative_ = false;
     TitrationCurve curve_;
     int curveSolute_ = 0; // catalogue index the stored curve was computed for
+    TitrationInputs curveInputs_; // the inputs the stored curve was computed from
+    // What a pupil reads on the stored curve, found when it is computed.
+    std::vector<EquivalencePoint> equivalences_;
+    std::vector<HalfEquivalencePoint> halfEquivalences_;
+    std::optional<TangentConstruction> tangents_;
+    bool showEquivalences_ = true;
+    bool showTangents_ = false;
+    std::vector<MeasuredPoint> measured_; // the class's points, kept through every computation
+    std::vector<KeptCurve> kept_;         // oldest first
+    std::size_t markLabelsUsed_ = 0;
     std::array<std::array<float, 2>, 4> indicatorZones_{}; // pH range (a, b) of each indicator
 
     double L_ = 0;   // px, left margin of both plots

@@ -248,7 +248,7 @@ void TitrationWindow::buildDisplayChoices()
     }
 
     controls.displayFrame = new ui::Frame(Client(), QStringLiteral("Frame4"), QStringLiteral("Affichage"));
-    controls.displayFrame->setGeometry(left, 398, width, 90);
+    controls.displayFrame->setGeometry(left, 398, width, 134);
     controls.showPhCurveBox =
         new ui::CheckBox(controls.displayFrame, QStringLiteral("Check1"), QStringLiteral("Courbe pH = f(V)"));
     SetTextColour(controls.showPhCurveBox, layout::kCurveRed);
@@ -261,6 +261,16 @@ void TitrationWindow::buildDisplayChoices()
         new ui::CheckBox(controls.displayFrame, QStringLiteral("Check3"), QStringLiteral("dpH/dV = f(V)"));
     SetTextColour(controls.showDerivativeBox, layout::kDerivativeBlue);
     controls.showDerivativeBox->setGeometry(8, kRowTop + 44, width - 16, 20);
+    controls.showEquivalencesBox = new ui::CheckBox(controls.displayFrame, QStringLiteral("Checkequivalence"),
+                                                    QStringLiteral("Points d'équivalence"));
+    controls.showEquivalencesBox->setGeometry(8, kRowTop + 66, width - 16, 20);
+    controls.showEquivalencesBox->SetValue(1);
+    controls.showTangentsBox = new ui::CheckBox(controls.displayFrame, QStringLiteral("Checktangentes"),
+                                                QStringLiteral("Méthode des tangentes"));
+    controls.showTangentsBox->setGeometry(8, kRowTop + 88, width - 16, 20);
+    connect(controls.showEquivalencesBox, &ui::CheckBox::Click, this,
+            &TitrationWindow::onShowEquivalencesClicked);
+    connect(controls.showTangentsBox, &ui::CheckBox::Click, this, &TitrationWindow::onShowTangentsClicked);
     connect(controls.showPhCurveBox, &ui::CheckBox::Click, this, &TitrationWindow::onShowPhCurveClicked);
     connect(controls.showPercentCurvesBox, &ui::CheckBox::Click, this,
             &TitrationWindow::onShowPercentCurvesClicked);

@@ -83,6 +83,9 @@ void TitrationWindow::DrawDerivative()
 void TitrationWindow::DrawPhCurve()
 {
     DrawPhAxes();
+    // Under the curve: the curves kept for comparison and the dotted lines from the marks to the axes.
+    DrawKeptCurves();
+    DrawMarkProjections();
     // The derivative belongs to the curve shown, which a later rejected pass leaves in place.
     if (curve_.pointCount() > 0 && showDerivative_)
         DrawDerivative();
@@ -97,6 +100,12 @@ void TitrationWindow::DrawPhCurve()
     for (std::size_t i = 1; i < points.size(); ++i)
         controls.phPlotSurface->Line(L_ + kx_ * points[i - 1].V, H_ - ky_ * points[i - 1].pH,
                                      L_ + kx_ * points[i].V, H_ - ky_ * points[i].pH);
+
+    // Over it: the marks of the equivalences, the tangents, the measured points and the legend.
+    DrawMarks();
+    DrawTangents();
+    DrawMeasuredPoints();
+    DrawPhLegend();
 }
 
 void TitrationWindow::onPhPlotMouseDown(int, int, double x, double y)

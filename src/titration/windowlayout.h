@@ -14,6 +14,16 @@ constexpr ui::Color kCurveRed = ui::RGB(255, 0, 0);
 constexpr ui::Color kDerivativeBlue = ui::RGB(128, 128, 255);
 constexpr ui::Color kMagenta = ui::RGB(255, 0, 255);
 
+// Marks on the pH plot, each in a colour no other figure there uses.
+constexpr ui::Color kEquivalenceColour = ui::RGB(160, 0, 160);
+constexpr ui::Color kHalfEquivalenceColour = ui::RGB(0, 128, 128);
+constexpr ui::Color kTangentColour = ui::RGB(64, 64, 64);
+constexpr ui::Color kMeasuredColour = ui::RGB(0, 0, 128);
+// Curves kept for comparison, light so that the current curve stands out, oldest first.
+constexpr ui::Color kKeptCurveColours[4] = {ui::RGB(255, 176, 96), ui::RGB(128, 208, 128),
+                                            ui::RGB(192, 160, 232), ui::RGB(112, 200, 216)};
+constexpr double kMarkPoints = 7.5; // font size of the marks' values and of the pH plot's legend
+
 // Colours of the forms of the beaker's species, [1..4] like the forms; [0] unused.
 constexpr ui::Color kSpeciesColours[5] = {0, ui::RGB(0, 0, 200), ui::RGB(0, 200, 0), ui::RGB(200, 0, 0),
                                           ui::RGB(200, 200, 0)};

@@ -161,3 +161,16 @@ TEST(Legend, PkaLabelText)
         EXPECT_EQ(PkaLabelText(Entry(c.index)), c.text) << Entry(c.index).label;
     EXPECT_EQ(PkaValue(Entry(17), 1), 1.05);
 }
+
+TEST(Legend, CurveLegendTextNamesBothSolutionsAndConcentrations)
+{
+    TitrationInputs in;
+    in.solute = 5;
+    in.titrant = 0;
+    EXPECT_EQ(CurveLegendText(in), "Acide éthanoïque 0,01 mol/L (10 mL) par Hydroxyde de sodium 0,01 mol/L");
+    in.Cb = 0.001;
+    in.Vw = 20;
+    in.Ct = 0.1;
+    EXPECT_EQ(CurveLegendText(in),
+              "Acide éthanoïque 0,001 mol/L (10 mL + 20 mL d'eau) par Hydroxyde de sodium 0,1 mol/L");
+}

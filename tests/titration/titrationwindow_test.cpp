@@ -3,8 +3,11 @@
 #include "titration/titrationwindow.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -14,6 +17,7 @@
 
 #include "titration/curveexport.h"
 #include "titration/derivative.h"
+#include "titration/equivalence.h"
 #include "ui/dialogs.h"
 #include "ui/label.h"
 #include "ui/sprites.h"
@@ -24,7 +28,7 @@ namespace {
 
 // Catalogue indices used below.
 constexpr int kSodiumHydroxide = 0, kHydrochloric = 1, kEthanoic = 5, kPhosphoric = 14, kSalicylic = 16,
-              kCarbonDioxide = 20;
+              kAmmonia = 18, kCarbonDioxide = 20;
 
 const QString kWarning = QStringLiteral("Avertissement");
 const QString kBuretteConcentration =
@@ -40,6 +44,12 @@ constexpr ui::Color kWhite = ui::RGB(255, 255, 255);
 constexpr ui::Color kGrid = ui::RGB(200, 200, 200);
 constexpr ui::Color kRed = ui::RGB(255, 0, 0);
 constexpr ui::Color kDerivative = ui::RGB(128, 128, 255);
+constexpr ui::Color kEquivalenceMark = ui::RGB(160, 0, 160);
+constexpr ui::Color kHalfEquivalenceMark = ui::RGB(0, 128, 128);
+constexpr ui::Color kTangent = ui::RGB(64, 64, 64);
+constexpr ui::Color kMeasured = ui::RGB(0, 0, 128);
+constexpr ui::Color kKept[4] = {ui::RGB(255, 176, 96), ui::RGB(128, 208, 128), ui::RGB(192, 160, 232),
+                                ui::RGB(112, 200, 216)};
 constexpr ui::Color kSpecies[5] = {0, ui::RGB(0, 0, 200), ui::RGB(0, 200, 0), ui::RGB(200, 0, 0),
                                    ui::RGB(200, 200, 0)};
 
@@ -148,7 +158,7 @@ TEST_F(TitrationWindow, LoadsWithItsControlsCaptionsAndSelections)
     for (QAction *action : w.menuBar()->actions())
         menu << action->text();
     EXPECT_EQ(menu, QStringList({QStringLiteral("Quitter"), QStringLiteral("Exporter la courbe…"),
-                                 QStringLiteral("Image"), QStringLiteral("?")}));
+                                 QStringLiteral("Comparer"), QStringLiteral("Image"), QStringLiteral("?")}));
 
     ASSERT_EQ(w.controls.buretteSolutionList->ListCount(), titration::kCatalogueSize);
     ASSERT_EQ(w.controls.beakerSolutionList->ListCount(), titration::kCatalogueSize);
@@ -628,3 +638,259 @@ TEST_F(TitrationWindow, PictureForAWorksheetHoldsTheTwoPlots)
                                    num::RoundToInteger(w.PhPlotHeight() - w.PhPixelsPerPh() * 7));
     EXPECT_EQ(picture.pixel(redPoint) & 0xFFFFFF, 0xFF0000u);
 }
+
+namespace {
+
+QStringList ShownCaptions(const std::vector<ui::Label *> &labels)
+{
+    QStringList captions;
+    for (const ui::Label *label : labels)
+        if (!label->isHidden())
+            captions << label->Caption();
+    return captions;
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST_F(TitrationWindow, MarksEachEquivalenceWithItsValues)
+{
+    EXPECT_TRUE(w.controls.showEquivalencesBox->isChecked());
+    EXPECT_EQ(w.controls.showEquivalencesBox->text(), QStringLiteral("Points d'équivalence"));
+    EXPECT_FALSE(w.controls.showTangentsBox->isChecked());
+    EXPECT_EQ(w.controls.showTangentsBox->text(), QStringLiteral("Méthode des tangentes"));
+    EXPECT_EQ(CountColour(w.controls.phPlotSurface, kEquivalenceMark), 0); // nothing before a curve
+
+    Compute(kHydrochloric);
+    EXPECT_EQ(ShownCaptions(w.controls.markLabel), QStringList({QStringLiteral("V_E = 10,00 mL ; pH_E = 7,00")}));
+    EXPECT_GT(CountColour(w.controls.phPlotSurface, kEquivalenceMark), 0);
+    EXPECT_EQ(CountColour(w.controls.phPlotSurface, kHalfEquivalenceMark), 0); // no pKa for a strong acid
+    EXPECT_EQ(PhPixel(10, 7), kRed); // the mark rings the point, the curve stays on it
+
+    Compute(kEthanoic);
+    EXPECT_EQ(ShownCaptions(w.controls.markLabel),
+              QStringList({QStringLiteral("V_E = 10,00 mL ; pH_E = 8,22"),
+                           QStringLiteral("pH = 4,75 (≈ pKa) ; pKa = 4,75")}));
+    EXPECT_GT(CountColour(w.controls.phPlotSurface, kHalfEquivalenceMark), 0);
+    // The texts stand inside the plot and do not cover the marks they describe.
+    for (const ui::Label *label : w.controls.markLabel) {
+        if (label->isHidden())
+            continue;
+        EXPECT_GE(label->Left(), w.LeftMargin());
+        EXPECT_LE(label->Left() + label->Width(), w.controls.phPlotSurface->ScaleWidth());
+        EXPECT_FALSE(QRectF(label->Left(), label->Top(), label->Width(), label->Height())
+                         .contains(w.LeftMargin() + w.PhPixelsPerMl() * 10,
+                                   w.PhPlotHeight() - w.PhPixelsPerPh() * w.Equivalences()[0].pH));
+    }
+
+    Compute(kPhosphoric);
+    EXPECT_EQ(ShownCaptions(w.controls.markLabel),
+              QStringList({QStringLiteral("V_E = 10,00 mL ; pH_E = 4,88"),
+                           QStringLiteral("V_E = 20,00 mL ; pH_E = 9,33"),
+                           QStringLiteral("pH = 2,72 (≈ pKa) ; pKa = 2,16"),
+                           QStringLiteral("pH = 7,21 (≈ pKa) ; pKa = 7,21")}));
+
+    w.controls.showEquivalencesBox->click();
+    EXPECT_TRUE(ShownCaptions(w.controls.markLabel).isEmpty());
+    EXPECT_EQ(CountColour(w.controls.phPlotSurface, kEquivalenceMark), 0);
+    EXPECT_EQ(CountColour(w.controls.phPlotSurface, kHalfEquivalenceMark), 0);
+    Compute(kEthanoic); // stays hidden through a computation
+    EXPECT_TRUE(ShownCaptions(w.controls.markLabel).isEmpty());
+    w.controls.showEquivalencesBox->click();
+    EXPECT_EQ(ShownCaptions(w.controls.markLabel).size(), 2);
+}
+
+TEST_F(TitrationWindow, TangentsOnRequestAgreeWithTheEquivalence)
+{
+    Compute(kAmmonia, kHydrochloric);
+    EXPECT_EQ(CountColour(w.controls.phPlotSurface, kTangent), 0);
+    w.controls.showTangentsBox->click();
+    ASSERT_TRUE(w.Tangents());
+    EXPECT_NEAR(w.Tangents()->Vc, w.Equivalences()[0].V, 0.1);
+    EXPECT_GT(CountColour(w.controls.phPlotSurface, kTangent), 100); // three lines across the jump
+    EXPECT_TRUE(ShownCaptions(w.controls.markLabel).contains(QStringLiteral("tangentes : V_E = 10,00 mL")));
+    // No pixel of the lines off the plot's area: not below the volume axis, not left of the pH axis.
+    for (int y = num::RoundToInteger(w.PhPlotHeight()) + 2; y < w.controls.phPlotSurface->InnerHeight(); ++y)
+        for (int x = 0; x < w.controls.phPlotSurface->InnerWidth(); ++x)
+            ASSERT_NE(w.controls.phPlotSurface->PixelAt(x, y), kTangent) << x << "," << y;
+
+    w.controls.showTangentsBox->click();
+    EXPECT_EQ(CountColour(w.controls.phPlotSurface, kTangent), 0);
+    EXPECT_FALSE(ShownCaptions(w.controls.markLabel).contains(QStringLiteral("tangentes : V_E = 10,00 mL")));
+}
+
+TEST_F(TitrationWindow, MeasuredPointsFromAFileStayThroughComputations)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mesures.csv"));
+    // Decimal commas and a header, as a French spreadsheet writes it; one point beyond the burette's
+    // scale (25 mL: the plot ends at 27.5).
+    WriteFile(path, "V (mL);pH\n0;3,4\n5;4,8\n10;8,3\n40;12\n");
+    EXPECT_FALSE(w.controls.clearMeasuredAction->isEnabled());
+    Compute(kEthanoic);
+    dialogs.AnswerFile(path);
+    w.controls.loadMeasuredAction->trigger();
+    ASSERT_EQ(w.MeasuredPoints().size(), 4u);
+    EXPECT_TRUE(MessageTexts(dialogs).isEmpty());
+    EXPECT_EQ(PhPixel(5, 4.8), kMeasured); // the centre of a cross
+    EXPECT_EQ(w.PhLegendTexts(),
+              QStringList({QStringLiteral("Acide éthanoïque 0,01 mol/L (10 mL) par Hydroxyde de sodium 0,01 mol/L"),
+                           QStringLiteral("mesures (4 points, dont 1 hors du graphique)")}));
+    EXPECT_TRUE(w.controls.clearMeasuredAction->isEnabled());
+
+    // Recomputed with a longer burette: the points stay, and now all lie on the plot.
+    w.controls.buretteVolumeField->setText(QStringLiteral("50"));
+    Compute(kHydrochloric);
+    EXPECT_EQ(w.MeasuredPoints().size(), 4u);
+    EXPECT_EQ(PhPixel(40, 12), kMeasured);
+    EXPECT_EQ(w.PhLegendTexts().last(), QStringLiteral("mesures (4 points)"));
+
+    // A bad table is refused whole, with the line at fault, and the points shown stay.
+    const QString bad = dir.filePath(QStringLiteral("faux.csv"));
+    WriteFile(bad, "V (mL);pH\n1;3\n2;trois\n");
+    dialogs.AnswerFile(bad);
+    w.controls.loadMeasuredAction->trigger();
+    QStringList messages = MessageTexts(dialogs);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("Les points mesurés du fichier ") + QDir::toNativeSeparators(bad) +
+                               QStringLiteral(" n'ont pas été chargés. Ligne 3 : « trois » n'est pas un pH. Les "
+                                              "points déjà affichés n'ont pas changé."));
+    EXPECT_EQ(dialogs.Log().back().title, kWarning);
+    EXPECT_EQ(w.MeasuredPoints().size(), 4u);
+
+    // A file far too large for a table is refused on its size, and one that cannot be read too.
+    const QString huge = dir.filePath(QStringLiteral("film.mp4"));
+    WriteFile(huge, QByteArray(5 * 1024 * 1024, '\x01'));
+    dialogs.ClearLog();
+    dialogs.AnswerFile(huge);
+    w.controls.loadMeasuredAction->trigger();
+    dialogs.AnswerFile(dir.filePath(QStringLiteral("absent.csv")));
+    w.controls.loadMeasuredAction->trigger();
+    messages = MessageTexts(dialogs);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("trop gros"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[1].contains(QStringLiteral("ne peut pas être lu"))) << messages[1].toStdString();
+    EXPECT_EQ(w.MeasuredPoints().size(), 4u);
+
+    w.controls.clearMeasuredAction->trigger();
+    EXPECT_TRUE(w.MeasuredPoints().empty());
+    EXPECT_EQ(CountColour(w.controls.phPlotSurface, kMeasured), 0);
+    EXPECT_TRUE(w.PhLegendTexts().isEmpty()); // nothing left to compare the curve with
+    EXPECT_FALSE(w.controls.clearMeasuredAction->isEnabled());
+}
+
+TEST_F(TitrationWindow, MeasuredPointsPastedFromTheClipboard)
+{
+    Compute(kEthanoic);
+    QGuiApplication::clipboard()->setText(QStringLiteral("2\t4,15\r\n8\t5,35\r\n"));
+    w.controls.pasteMeasuredAction->trigger();
+    EXPECT_TRUE(MessageTexts(dialogs).isEmpty());
+    ASSERT_EQ(w.MeasuredPoints().size(), 2u);
+    EXPECT_DOUBLE_EQ(w.MeasuredPoints()[1].pH, 5.35);
+    EXPECT_EQ(w.PhLegendTexts().last(), QStringLiteral("mesures (2 points)"));
+
+    QGuiApplication::clipboard()->setText(QString());
+    w.controls.pasteMeasuredAction->trigger();
+    EXPECT_EQ(MessageTexts(dialogs).size(), 1);
+    EXPECT_EQ(w.MeasuredPoints().size(), 2u);
+}
+
+TEST_F(TitrationWindow, KeptCurvesToCompareWithTheirLegend)
+{
+    EXPECT_FALSE(w.controls.keepCurveAction->isEnabled()); // nothing to keep yet
+    Compute(kEthanoic);
+    w.controls.keepCurveAction->trigger();
+    EXPECT_EQ(w.KeptCurves().size(), 1u);
+    w.controls.keepCurveAction->trigger(); // the same curve once only
+    EXPECT_EQ(w.KeptCurves().size(), 1u);
+
+    // A more dilute acid: its jump is lower; the kept curve shows where the first one was.
+    w.controls.beakerConcentrationField->setText(QStringLiteral("0.001"));
+    w.controls.buretteConcentrationField->setText(QStringLiteral("0.001"));
+    Compute(kEthanoic);
+    const titration::TitrationInputs &first = w.KeptCurves()[0].inputs;
+    EXPECT_EQ(PhPixel(15, *titration::PhAtVolume(first, w.KeptCurves()[0].curve, 15)), kKept[0])
+        << "the first curve, beyond its equivalence";
+    EXPECT_EQ(w.PhLegendTexts(),
+              QStringList({QStringLiteral("Acide éthanoïque 0,001 mol/L (10 mL) par Hydroxyde de sodium 0,001 mol/L"),
+                           QStringLiteral("Acide éthanoïque 0,01 mol/L (10 mL) par Hydroxyde de sodium 0,01 mol/L")}));
+
+    // At most four: the oldest makes way.
+    for (const char *concentration : {"0.001", "0.002", "0.005", "0.02"}) {
+        w.controls.beakerConcentrationField->setText(QString::fromUtf8(concentration));
+        Compute(kEthanoic);
+        w.controls.keepCurveAction->trigger();
+    }
+    ASSERT_EQ(w.KeptCurves().size(), 4u);
+    EXPECT_EQ(w.KeptCurves().front().inputs.Cb, 0.001);
+    for (const ui::Color colour : kKept)
+        EXPECT_GT(CountColour(w.controls.phPlotSurface, colour), 0);
+    EXPECT_EQ(w.PhLegendTexts().size(), 5); // the current curve, then the four kept
+
+    w.controls.clearKeptCurvesAction->trigger();
+    EXPECT_TRUE(w.KeptCurves().empty());
+    for (const ui::Color colour : kKept)
+        EXPECT_EQ(CountColour(w.controls.phPlotSurface, colour), 0);
+    EXPECT_TRUE(w.PhLegendTexts().isEmpty());
+    EXPECT_GT(CountColour(w.controls.phPlotSurface, kRed), 0);
+}
+
+TEST_F(TitrationWindow, PictureHoldsTheMarksMeasuresAndKeptCurves)
+{
+    Compute(kEthanoic);
+    w.controls.keepCurveAction->trigger();
+    w.controls.beakerConcentrationField->setText(QStringLiteral("0.001"));
+    Compute(kEthanoic);
+    QGuiApplication::clipboard()->setText(QStringLiteral("5;4,8\n"));
+    w.controls.pasteMeasuredAction->trigger();
+    w.controls.showTangentsBox->click();
+    const QImage picture = w.Picture();
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            colours.insert(picture.pixel(x, y) & 0xFFFFFF);
+    for (const ui::Color colour : {kEquivalenceMark, kHalfEquivalenceMark, kTangent, kMeasured, kKept[0]})
+        EXPECT_TRUE(colours.contains(ui::ToRgb32(colour) & 0xFFFFFF)) << colour;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TitrationWindow, LegendLeavesTheCurvesInView)
+{
+    // A falling curve with a rising one kept: the legend must hide neither.
+    Compute(kEthanoic);
+    w.controls.keepCurveAction->trigger();
+    Compute(kAmmonia, kHydrochloric);
+    QGuiApplication::clipboard()->setText(QStringLiteral("24;7\n"));
+    w.controls.pasteMeasuredAction->trigger();
+    ASSERT_EQ(w.PhLegendTexts().size(), 3);
+    // Apart from where the rings of the marks cross the curve.
+    const auto nearMark = [&](const titration::TitrationPoint &p) {
+        std::vector<std::pair<double, double>> marks;
+        for (const auto &e : w.Equivalences())
+            marks.emplace_back(e.V, e.pH);
+        for (const auto &h : w.HalfEquivalences())
+            marks.emplace_back(h.V, h.pH);
+        for (const auto &[V, pH] : marks)
+            if (std::hypot(w.PhPixelsPerMl() * (p.V - V), w.PhPixelsPerPh() * (p.pH - pH)) < 8)
+                return true;
+        return false;
+    };
+    for (const titration::TitrationPoint &p : w.Curve().points)
+        if (!nearMark(p) && PhPixel(p.V, p.pH) != kRed)
+            ADD_FAILURE() << "hidden: " << p.V << " mL, pH " << p.pH;
+    int keptHidden = 0;
+    for (const titration::TitrationPoint &p : w.KeptCurves()[0].curve.points) {
+        const ui::Color pixel = PhPixel(p.V, p.pH);
+        keptHidden += pixel == kWhite || pixel == ui::RGB(0, 0, 0);
+    }
+    EXPECT_EQ(keptHidden, 0);
+}
+
+} // namespace

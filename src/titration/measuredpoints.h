@@ -1,0 +1,47 @@
+// The points a class has measured at the bench, read from a table: volume poured (mL) in the first
+// column, pH in the second, as a spreadsheet, a data-logging program or this window's own export
+// writes them. Plain C++, no Qt: the window only reads the file or the clipboard.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace titration {
+
+constexpr int kMaxMeasuredPoints = 10000;
+// A table of 10 000 rows with a few columns each stays far below this; anything larger is not one.
+constexpr std::size_t kMaxMeasuredTableBytes = 4 * 1024 * 1024;
+
+struct MeasuredPoint {
+    double V = 0;  // mL poured
+    double pH = 0;
+};
+
+// The whole table, or the reason it was refused: never part of it.
+struct MeasuredTable {
+    std::vector<MeasuredPoint> points; // in the table's order; empty when refused
+    std::string error;                 // French, names the line at fault; empty when read
+
+    bool Read() const { return error.empty(); }
+};
+
+// Reads the text of a table (UTF-8, with or without a byte-order mark, or UTF-16 with one).
+//  - Cells are separated by ";" when the text holds one, else by tabs when it holds one, else by
+//    ",". A cell may be quoted ("7,25"). Blanks around a cell are ignored.
+//  - Numbers take a decimal point, or a decimal comma unless "," separates the cells; an exponent
+//    ("1,5E-3") is allowed. Nothing else: no "NaN", no units, no thousands separator.
+//  - The first non-empty line may be a header (its first cell is not a number). Empty lines, and
+//    lines of empty cells, are skipped. Columns after the second are ignored.
+//  - At most kMaxMeasuredPoints rows, at least one, and no control character but tab and line ends.
+// Lines are numbered from 1 as an editor shows them.
+MeasuredTable ReadMeasuredTable(std::string_view text);
+
+// Why a file larger than kMaxMeasuredTableBytes is refused, before it is read.
+std::string MeasuredTableTooLargeText();
+
+// "mesures (12 points)", with "dont 2 hors du graphique" when some are not drawn.
+std::string MeasuredLegendText(int count, int outside);
+
+} // namespace titration
