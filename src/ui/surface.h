@@ -3,8 +3,10 @@
 // times the interface's scale factor (1 on a 1024 x 768 screen, about 1.4 on a projector). Every
 // figure is rasterised pixel by pixel in device pixels, without antialiasing: a design pixel maps
 // to a block of device pixels, a pen of width 1 becomes a whole number of device pixels across
-// (never alternating), dots stay square and circles round, and an exclusive-or figure drawn twice
-// restores every device pixel beneath it. At factor 1 device pixels are design pixels.
+// (never alternating) and joins every device pixel between its ends, dots stay square (a dot of
+// width 1 is the scale rounded up across, so that dots on neighbouring design pixels touch) and
+// circles round, and an exclusive-or figure drawn twice restores every device pixel beneath it.
+// At factor 1 device pixels are design pixels.
 #pragma once
 
 #include <QImage>
@@ -70,6 +72,7 @@ signals:
 
 protected:
     void PaintContent(QPainter &painter) override;
+    QSize DeviceContentSize() const override { return image_.size(); }
 
 private:
     raster::Mode mode() const { return DrawMode == Xor ? raster::Mode::Xor : raster::Mode::Copy; }
@@ -81,6 +84,7 @@ private:
     int innerWidth_ = 1;  // design pixels
     int innerHeight_ = 1;
     double scale_ = 1.0;  // device pixels per design pixel
+    int thinDotSide_ = 1; // device pixels across a dot of pen width 1
     QImage image_;        // device pixels
     QImage picture_;
     std::vector<QPoint> pixels_; // scratch, reused by every figure
