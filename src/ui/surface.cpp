@@ -55,8 +55,8 @@ void Surface::background(QImage &target) const
 
 void Surface::SetPicture(const QImage &image)
 {
-    picture_ = image.convertToFormat(QImage::Format_RGB32);
-    if (scale_ != 1.0 && !picture_.isNull())
+    picture_ = image.convertToFormat(QImage::Format_RGB32); // shares the caller's pixels when it can
+    if (!picture_.isNull() && picture_.size() != image_.size())
         picture_ = picture_.scaled(num::RoundToInteger(picture_.width() * scale_),
                                    num::RoundToInteger(picture_.height() * scale_), Qt::IgnoreAspectRatio,
                                    Qt::SmoothTransformation);

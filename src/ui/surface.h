@@ -17,6 +17,16 @@
 
 namespace ui {
 
+// The size a surface's background picture is painted at: the surface's inner size in design
+// pixels, and the device pixels of its image. A picture function makes an image of `device` pixels
+// and paints it with its painter scaled by `scale`, in design pixels, so that the picture is as
+// sharp as the figures drawn on the surface.
+struct PictureSize {
+    int width = 1, height = 1; // design pixels
+    double scale = 1.0;        // device pixels per design pixel
+    QSize device{1, 1};
+};
+
 class Surface : public Canvas {
     Q_OBJECT
 public:
@@ -43,7 +53,10 @@ public:
     double DeviceScale() const { return scale_; }
 
     // SetBackColor (from Canvas) takes effect at the next Cls.
-    void SetPicture(const QImage &image); // background picture, kept by Cls
+    PictureSize PictureSizeOf() const { return {innerWidth_, innerHeight_, scale_, image_.size()}; }
+    // The background picture, kept by Cls: at the device resolution (PictureSizeOf().device), kept
+    // pixel for pixel; a picture of the design size is smoothed up to it.
+    void SetPicture(const QImage &image);
     const QImage &Picture() const { return picture_; }
 
     void Cls();
