@@ -11,6 +11,7 @@
 #include "shell/simulationwindow.h"
 #include "ui/color.h"
 #include "ui/controls.h"
+#include "ui/surface.h"
 
 namespace ui {
 class Label;
@@ -98,6 +99,6 @@ private:
 };
 
 // The picture beside the field: a Geiger counter listening to a radioactive source.
-QImage GeigerCounterPicture(int width, int height);
+QImage GeigerCounterPicture(const ui::PictureSize &size);
 
 } // namespace decay

@@ -110,7 +110,7 @@ void DecayWindow::buildSurfaces()
     controls.geigerSurface = new ui::Surface(Client(), 204, 185);
     controls.geigerSurface->setObjectName(QStringLiteral("Picture3"));
     controls.geigerSurface->move(fieldLeft + fieldOuterWidth - 204, 405);
-    controls.geigerSurface->SetPicture(GeigerCounterPicture(204 - border, 185 - border));
+    controls.geigerSurface->SetPicture(GeigerCounterPicture(controls.geigerSurface->PictureSizeOf()));
     controls.geigerSurface->Cls();
     controls.geigerCaptionLabel =
         new ui::Label(Client(), QStringLiteral("Label6"), QStringLiteral("Compteur Geiger"));

@@ -8,6 +8,7 @@
 #include <QRadialGradient>
 #include <cmath>
 #include <numbers>
+#include "ui/surface.h"
 
 namespace decay {
 namespace {
@@ -122,10 +123,13 @@ void DrawSource(QPainter &p, QPointF centre)
 
 } // namespace
 
-QImage GeigerCounterPicture(int width, int height)
+QImage GeigerCounterPicture(const ui::PictureSize &size)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    const int width = size.width; // design pixels
+    const int height = size.height;
+    QImage image(size.device, QImage::Format_RGB32);
     QPainter p(&image);
+    p.scale(size.scale, size.scale); // design pixels, at the device resolution
     p.setRenderHint(QPainter::Antialiasing, true);
     DrawBench(p, width, height);
     const QRectF counter(width * 0.05, height * 0.42, width * 0.55, height * 0.45);

@@ -47,7 +47,7 @@ void FreeFallWindow::buildControls()
     controls.sceneSurface->move(8, 8);
     controls.sceneSurface->SetBackColor(ui::RGB(0, 0, 0));
     controls.sceneSurface->SetPicture(
-        EarthPicture(controls.sceneSurface->InnerWidth(), controls.sceneSurface->InnerHeight()));
+        EarthPicture(controls.sceneSurface->PictureSizeOf()));
     controls.sceneSurface->DrawMode = ui::Surface::Xor;
     controls.sceneSurface->Cls();
 

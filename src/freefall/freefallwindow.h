@@ -5,6 +5,7 @@
 #include "freefall/orbit.h"
 #include "shell/simulationwindow.h"
 #include "ui/color.h"
+#include "ui/surface.h"
 
 class QAction;
 
@@ -78,6 +79,6 @@ private:
 };
 
 // The scene under the drawing: the Earth in a starry sky, with the launch tower.
-QImage EarthPicture(int width, int height);
+QImage EarthPicture(const ui::PictureSize &size);
 
 } // namespace freefall

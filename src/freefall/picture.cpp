@@ -4,6 +4,7 @@
 
 #include "earth/earthpicture.h"
 #include "freefall/freefallwindow.h"
+#include "ui/surface.h"
 
 namespace freefall {
 namespace {
@@ -31,11 +32,14 @@ void DrawTower(QPainter &p)
 
 } // namespace
 
-QImage EarthPicture(int width, int height)
+QImage EarthPicture(const ui::PictureSize &size)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    const int width = size.width; // design pixels
+    const int height = size.height;
+    QImage image(size.device, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter p(&image);
+    p.scale(size.scale, size.scale); // design pixels, at the device resolution
     earth::DrawStars(p, width, height, 260);
     p.setRenderHint(QPainter::Antialiasing, true);
     earth::DrawEarth(p, QPointF(earthCentreX, earthCentreY), 94);

@@ -12,6 +12,7 @@
 #include "ui/canvas.h"
 #include "ui/raster.h"
 #include "ui/text.h"
+#include "ui/surface.h"
 
 namespace gases {
 namespace {
@@ -83,12 +84,14 @@ void DrawThermometer(QPainter &p)
 
 } // namespace
 
-QImage BathPicture(int width, int height)
+QImage BathPicture(const ui::PictureSize &size)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    const int width = size.width; // design pixels
+    QImage image(size.device, QImage::Format_RGB32);
     image.fill(kBath);
     {
         QPainter p(&image);
+        p.scale(size.scale, size.scale); // design pixels, at the device resolution
         p.setRenderHint(QPainter::Antialiasing, true);
         DrawBath(p, width);
         DrawThermometer(p);

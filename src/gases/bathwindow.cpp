@@ -49,7 +49,7 @@ void BathWindow::buildControls()
     controls.bathSurface->move(kSurfaceLeft, kSurfaceTop);
     controls.bathSurface->SetScaleMode(1);
     controls.bathSurface->SetPicture(
-        BathPicture(controls.bathSurface->InnerWidth(), controls.bathSurface->InnerHeight()));
+        BathPicture(controls.bathSurface->PictureSizeOf()));
     controls.bathSurface->Cls();
     controls.bathSurface->FillStyle = ui::Surface::FillSolid;
 

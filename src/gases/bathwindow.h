@@ -7,6 +7,7 @@
 #include "gases/flask.h"
 #include "shell/simulationwindow.h"
 #include "ui/color.h"
+#include "ui/surface.h"
 
 namespace ui {
 class Label;
@@ -60,6 +61,6 @@ private:
 };
 
 // The bath, the white flask in it and the thermometer, under the drawing of the bath's surface.
-QImage BathPicture(int width, int height);
+QImage BathPicture(const ui::PictureSize &size);
 
 } // namespace gases

@@ -8,6 +8,7 @@
 
 #include "inertia/game.h"
 #include "shell/simulationwindow.h"
+#include "ui/surface.h"
 
 namespace ui {
 class CheckBox;
@@ -104,6 +105,6 @@ private:
 };
 
 // The pull zone's picture: a circle filling the zone with its horizontal and vertical diameters.
-QImage PullZonePicture(int width, int height);
+QImage PullZonePicture(const ui::PictureSize &size);
 
 } // namespace inertia

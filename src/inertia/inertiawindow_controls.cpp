@@ -45,11 +45,14 @@ ui::Label *AutoLabel(QWidget *parent, const char *name, const char *caption, dou
 
 } // namespace
 
-QImage PullZonePicture(int width, int height)
+QImage PullZonePicture(const ui::PictureSize &size)
 {
-    QImage picture(width, height, QImage::Format_RGB32);
+    const int width = size.width; // design pixels
+    const int height = size.height;
+    QImage picture(size.device, QImage::Format_RGB32);
     picture.fill(ui::ToRgb32(kGrey));
     QPainter painter(&picture);
+    painter.scale(size.scale, size.scale); // design pixels, at the device resolution
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QPointF centre(width / 2.0, height / 2.0);
     const double r = width / 2.0 - 0.5;
@@ -109,7 +112,7 @@ void InertiaWindow::buildPullZone(int left, int top)
     controls.pullZoneSurface->setAccessibleName(Text("Direction et intensité de la tension de la corde"));
     controls.pullZoneSurface->move(left + (columnWidth - zoneSize) / 2, y + 6);
     controls.pullZoneSurface->SetBackColor(kGrey);
-    controls.pullZoneSurface->SetPicture(PullZonePicture(zoneSize, zoneSize));
+    controls.pullZoneSurface->SetPicture(PullZonePicture(controls.pullZoneSurface->PictureSizeOf()));
     controls.pullZoneSurface->Cls();
     controls.pullZoneSurface->setCursor(Qt::CrossCursor);
     controls.pullLine = controls.pullZoneSurface->AddLine(QStringLiteral("force"));

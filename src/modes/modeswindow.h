@@ -7,6 +7,7 @@
 #include "shell/simulationwindow.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
+#include "ui/surface.h"
 
 class QAction;
 
@@ -107,6 +108,6 @@ private:
 };
 
 // The oscilloscope's graticule: 10 x 8 divisions, the two central axes with small ticks.
-QImage ScopeGraticule(int width, int height);
+QImage ScopeGraticule(const ui::PictureSize &size);
 
 } // namespace modes

@@ -76,11 +76,14 @@ void SwitchPicture::keyPressEvent(QKeyEvent *event)
     ui::Canvas::keyPressEvent(event);
 }
 
-QImage ScopeGraticule(int width, int height)
+QImage ScopeGraticule(const ui::PictureSize &size)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    const int width = size.width; // design pixels
+    const int height = size.height;
+    QImage image(size.device, QImage::Format_RGB32);
     image.fill(QColor(255, 255, 255));
     QPainter painter(&image);
+    painter.scale(size.scale, size.scale); // design pixels, at the device resolution
     painter.setRenderHint(QPainter::Antialiasing, false);
     const double dx = width / 10.0;
     const double dy = height / 8.0;
@@ -188,7 +191,7 @@ void ModesWindow::buildScope(int left, int top)
     controls.scopeSurface->setObjectName(QStringLiteral("ecranoscillo"));
     controls.scopeSurface->move(left, top);
     controls.scopeSurface->SetPicture(
-        ScopeGraticule(controls.scopeSurface->InnerWidth(), controls.scopeSurface->InnerHeight()));
+        ScopeGraticule(controls.scopeSurface->PictureSizeOf()));
     controls.scopeSurface->setAccessibleName(Text("Oscilloscope"));
     controls.scopeSurface->Cls();
 

@@ -31,7 +31,7 @@ void ChooserWindow::buildControls()
     controls.cannonSurface->setObjectName(QStringLiteral("Picture1"));
     controls.cannonSurface->setAccessibleName(QString::fromUtf8("Le canon de la montagne"));
     controls.cannonSurface->move(kMargin, kMargin);
-    controls.cannonSurface->SetPicture(CannonPicture(kPictureSize, kPictureSize));
+    controls.cannonSurface->SetPicture(CannonPicture(controls.cannonSurface->PictureSizeOf()));
     controls.cannonSurface->Cls();
 
     controls.cannonCaptionLabel = new ui::Label(

@@ -29,7 +29,7 @@ FarWindow::FarWindow(QWidget *parent)
     : SatelliteWindow(QStringLiteral("Gravitation2"), parent, farTimeStep, farLaunchRadiusKm, 40, 3)
 {
     controls.sceneSurface->SetPicture(
-        FarEarthPicture(controls.sceneSurface->InnerWidth(), controls.sceneSurface->InnerHeight()));
+        FarEarthPicture(controls.sceneSurface->PictureSizeOf()));
     controls.sceneSurface->Cls();
 
     controls.traceBox = ColouredCheck(Client(), "Check4", " Trajectoire", ui::colors::Black, ExtraRowTop(0));

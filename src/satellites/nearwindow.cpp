@@ -10,7 +10,7 @@ NearWindow::NearWindow(QWidget *parent)
     : SatelliteWindow(QStringLiteral("Gravitation3"), parent, nearTimeStep, nearLaunchRadiusKm, 4, 0)
 {
     controls.sceneSurface->SetPicture(
-        NearEarthPicture(controls.sceneSurface->InnerWidth(), controls.sceneSurface->InnerHeight()));
+        NearEarthPicture(controls.sceneSurface->PictureSizeOf()));
     controls.sceneSurface->Cls();
     // The launch radius cannot be changed here.
     controls.changeRadiusButton->hide();

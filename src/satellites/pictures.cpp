@@ -7,14 +7,18 @@
 
 #include "earth/earthpicture.h"
 #include "satellites/orbit.h"
+#include "ui/surface.h"
 
 namespace satellites {
 
-QImage NearEarthPicture(int width, int height)
+QImage NearEarthPicture(const ui::PictureSize &size)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    const int width = size.width; // design pixels
+    const int height = size.height;
+    QImage image(size.device, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter p(&image);
+    p.scale(size.scale, size.scale); // design pixels, at the device resolution
     p.setRenderHint(QPainter::Antialiasing, true);
     // The centre and radius of the window's scene: the surface's centre, a quarter of its width.
     earth::DrawEarth(p, QPointF(static_cast<float>(width) / 2, static_cast<float>(height) / 2),
@@ -22,11 +26,14 @@ QImage NearEarthPicture(int width, int height)
     return image;
 }
 
-QImage FarEarthPicture(int width, int height)
+QImage FarEarthPicture(const ui::PictureSize &size)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    const int width = size.width; // design pixels
+    const int height = size.height;
+    QImage image(size.device, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter p(&image);
+    p.scale(size.scale, size.scale); // design pixels, at the device resolution
     // Fewer stars than a sky needs: a white trace point must not be mistaken for one.
     earth::DrawStars(p, width, height, 140);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -90,11 +97,14 @@ void DrawMountainAndCannon(QPainter &p, QPointF centre, double groundRadius, dou
 }
 } // namespace
 
-QImage CannonPicture(int width, int height)
+QImage CannonPicture(const ui::PictureSize &size)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    const int width = size.width; // design pixels
+    const int height = size.height;
+    QImage image(size.device, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter p(&image);
+    p.scale(size.scale, size.scale); // design pixels, at the device resolution
     earth::DrawStars(p, width, height, 70);
     p.setRenderHint(QPainter::Antialiasing, true);
 

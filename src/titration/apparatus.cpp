@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include "ui/surface.h"
 
 namespace titration {
 
@@ -143,11 +144,14 @@ void DrawProbeAndMeter(QPainter &p)
 
 } // namespace
 
-QImage ApparatusPicture(int width, int height)
+QImage ApparatusPicture(const ui::PictureSize &size)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    const int width = size.width; // design pixels
+    const int height = size.height;
+    QImage image(size.device, QImage::Format_RGB32);
     image.fill(QColor(250, 250, 245));
     QPainter painter(&image);
+    painter.scale(size.scale, size.scale); // design pixels, at the device resolution
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.scale(width / 197.0, height / 269.0);
     DrawStand(painter);

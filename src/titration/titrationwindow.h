@@ -16,6 +16,7 @@
 #include "titration/titration.h"
 #include "ui/color.h"
 #include "ui/controls.h"
+#include "ui/surface.h"
 
 class QAction;
 
@@ -230,6 +231,6 @@ private:
 
 // The titration set-up drawn for the window: a burette on a stand over a beaker on a magnetic
 // stirrer, with a pH probe wired to a pH meter.
-QImage ApparatusPicture(int width, int height);
+QImage ApparatusPicture(const ui::PictureSize &size);
 
 } // namespace titration

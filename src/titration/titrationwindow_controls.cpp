@@ -284,7 +284,7 @@ void TitrationWindow::buildDecoration()
     controls.apparatusSurface->setObjectName(QStringLiteral("Picture1"));
     controls.apparatusSurface->move(layout::kPanelLeft, 280);
     controls.apparatusSurface->SetPicture(
-        ApparatusPicture(controls.apparatusSurface->InnerWidth(), controls.apparatusSurface->InnerHeight()));
+        ApparatusPicture(controls.apparatusSurface->PictureSizeOf()));
     controls.apparatusSurface->Cls();
 
     const int right = layout::kPanelLeft + layout::kPanelWidth;

@@ -50,10 +50,11 @@ QImage TitrationWindow::BandsPicture() const
         return {};
     // The bands become the plot's background picture, which every clearing of the plot restores:
     // so they lie under the axes, the grid and the curves.
-    QImage picture(controls.phPlotSurface->InnerWidth(), controls.phPlotSurface->InnerHeight(),
-                   QImage::Format_RGB32);
+    const ui::PictureSize size = controls.phPlotSurface->PictureSizeOf();
+    QImage picture(size.device, QImage::Format_RGB32);
     picture.fill(ui::ToRgb32(controls.phPlotSurface->BackColor()));
     QPainter painter(&picture);
+    painter.scale(size.scale, size.scale); // design pixels, at the device resolution
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const auto &[index, band] : controls.indicatorBand) {
         if (!band.visible)

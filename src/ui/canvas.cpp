@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/devicepixels.h"
 #include "ui/numbers.h"
 
 namespace ui {
@@ -133,18 +134,29 @@ QImage Canvas::Grab() { return grab().toImage().convertToFormat(QImage::Format_R
 
 void Canvas::paintEvent(QPaintEvent *)
 {
+    // In device pixels, on the very pixels the window system shows: the border's bands, then the
+    // content and the sprites inside it.
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    PaintBorder(painter);
-    painter.translate(BorderWidth(), BorderWidth());
-    painter.setClipRect(0, 0, InnerWidth(), InnerHeight());
+    const DevicePixels device(painter);
+    const QRect whole = device.Widget(width(), height());
+    const int border = border_ ? DeviceWidth(kSunkenBorder, device.Scale()) : 0;
+    QRect inner = whole.adjusted(border, border, -border, -border);
+    const QSize content = DeviceContentSize();
+    if (content.isValid() && border > 0) { // the far bands take what the content leaves, a pixel each at least
+        const int far = border / 2 + 1;
+        inner = QRect(inner.topLeft(), content).intersected(whole.adjusted(0, 0, -far, -far));
+    }
+    PaintBorder(painter, whole, inner);
+    painter.setClipRect(inner, Qt::IntersectClip);
+    painter.translate(inner.topLeft());
     PaintContent(painter);
     PaintSprites(painter);
 }
 
 void Canvas::PaintContent(QPainter &painter)
 {
-    painter.fillRect(0, 0, InnerWidth(), InnerHeight(), ToQColor(backColor_));
+    painter.fillRect(painter.clipBoundingRect().toAlignedRect(), ToQColor(backColor_));
 }
 
 void Canvas::PaintSprites(QPainter &painter) const
@@ -154,32 +166,31 @@ void Canvas::PaintSprites(QPainter &painter) const
     const double scale = devicePixelRatioF();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.scale(1.0 / scale, 1.0 / scale);
     for (const auto &sprite : sprites_)
         if (sprite->Visible())
             sprite->Paint(painter, scale);
     painter.restore();
 }
 
-void Canvas::PaintBorder(QPainter &painter) const
+void Canvas::PaintBorder(QPainter &painter, const QRect &whole, const QRect &inner) const
 {
-    if (!border_)
+    if (!border_ || whole == inner)
         return;
-    // A sunken border: dark grey and black above and left, light grey and white below and right.
-    const int w = width();
-    const int h = height();
-    painter.setPen(QColor(128, 128, 128));
-    painter.drawLine(0, 0, w - 2, 0);
-    painter.drawLine(0, 0, 0, h - 2);
-    painter.setPen(Qt::black);
-    painter.drawLine(1, 1, w - 3, 1);
-    painter.drawLine(1, 1, 1, h - 3);
-    painter.setPen(QColor(212, 208, 200));
-    painter.drawLine(1, h - 2, w - 2, h - 2);
-    painter.drawLine(w - 2, 1, w - 2, h - 2);
-    painter.setPen(Qt::white);
-    painter.drawLine(0, h - 1, w - 1, h - 1);
-    painter.drawLine(w - 1, 0, w - 1, h - 1);
+    // A sunken border: dark grey and black above and left, light grey and white below and right;
+    // the outer band of each side is half the border (the first design pixel of two).
+    const int outer = DeviceWidth(kSunkenBorder, devicePixelRatioF()) / 2;
+    const int w = whole.width();
+    const int h = whole.height();
+    painter.fillRect(QRect(0, 0, w - outer, outer), QColor(128, 128, 128));
+    painter.fillRect(QRect(0, 0, outer, h - outer), QColor(128, 128, 128));
+    painter.fillRect(QRect(outer, outer, inner.right() + 1 - outer, inner.top() - outer), Qt::black);
+    painter.fillRect(QRect(outer, outer, inner.left() - outer, inner.bottom() + 1 - outer), Qt::black);
+    painter.fillRect(QRect(outer, inner.bottom() + 1, w - 2 * outer, h - outer - inner.bottom() - 1),
+                     QColor(212, 208, 200));
+    painter.fillRect(QRect(inner.right() + 1, outer, w - outer - inner.right() - 1, h - 2 * outer),
+                     QColor(212, 208, 200));
+    painter.fillRect(QRect(0, h - outer, w, outer), Qt::white);
+    painter.fillRect(QRect(w - outer, 0, outer, h), Qt::white);
 }
 
 void Canvas::emitMouse(QMouseEvent *event, int kind)

@@ -73,10 +73,15 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
-    // Paints what lies under the sprites, in inner pixels (the painter's origin is the inner corner).
+    // Paints what lies under the sprites. The painter counts in device pixels from the first inner
+    // device pixel and is clipped to the inner area.
     virtual void PaintContent(QPainter &painter);
+    // The inner area's size in device pixels when the content sets it (a surface's image); the far
+    // sides of the border take what it leaves of the widget.
+    virtual QSize DeviceContentSize() const { return {}; }
     void PaintSprites(QPainter &painter) const;
-    void PaintBorder(QPainter &painter) const;
+    // The sunken border's bands between the widget's device pixels and the inner ones.
+    void PaintBorder(QPainter &painter, const QRect &whole, const QRect &inner) const;
 
 private:
     friend class Sprite;

@@ -1,9 +1,11 @@
 #include "ui/label.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <cmath>
 
 #include "ui/canvas.h"
+#include "ui/devicepixels.h"
 #include "ui/diagnostics.h"
 #include "ui/mousecodes.h"
 
@@ -67,10 +69,27 @@ void Label::SetTransparent()
 
 void Label::SetBorder(bool single)
 {
-    setFrameStyle(single ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
-    setLineWidth(1);
+    // The thin border is painted here, in device pixels (paintEvent); it keeps one pixel of the
+    // label on each side, as a plain frame would.
+    border_ = single;
+    setFrameStyle(QFrame::NoFrame);
+    setContentsMargins(single ? 1 : 0, single ? 1 : 0, single ? 1 : 0, single ? 1 : 0);
+    update();
     if (autoSize_)
         adjustSize();
+}
+
+void Label::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!border_)
+        return;
+    // On the widget's outermost device pixels, all four sides, a whole number of device pixels
+    // wide as every thin line.
+    QPainter painter(this);
+    const DevicePixels device(painter);
+    PaintDeviceFrame(painter, device.Widget(width(), height()), Canvas::DeviceWidth(1, device.Scale()),
+                     ToQColor(foreColor_));
 }
 
 void Label::SetFontSpec(double points, bool bold, bool underline, const QString &family)

@@ -26,7 +26,8 @@ public:
     Color ForeColor() const { return foreColor_; }
     void SetBackColor(Color c); // makes the label opaque
     void SetTransparent();      // BackStyle 0
-    void SetBorder(bool single);
+    void SetBorder(bool single); // BorderStyle 1: a thin border in the fore colour
+    bool HasBorder() const { return border_; }
     void SetFontSpec(double points, bool bold = false, bool underline = false, const QString &family = {});
 
     // Position and size in the container's scale (pixels for a plain widget).
@@ -46,6 +47,7 @@ signals:
     void MouseUp(int button, int shift, double x, double y);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -59,6 +61,7 @@ private:
     Color foreColor_ = colors::Black;
     Color backColor_ = colors::White;
     bool opaque_ = false;
+    bool border_ = false;
 };
 
 } // namespace ui

@@ -19,6 +19,9 @@ Surface::Surface(QWidget *parent, int outerWidth, int outerHeight, bool border) 
     image_ = QImage(std::max(num::RoundToInteger(innerWidth_ * scale_), 1),
                     std::max(num::RoundToInteger(innerHeight_ * scale_), 1), QImage::Format_RGB32);
     image_.setDevicePixelRatio(scale_);
+    // Design pixels side by side lie up to the scale rounded up apart in device pixels: dots of that
+    // side on neighbouring design pixels touch, so that a curve of dots stays unbroken.
+    thinDotSide_ = std::max(static_cast<int>(std::ceil(scale_ - 1e-6)), 1);
     setFixedSize(outerWidth, outerHeight);
     background(image_);
 }
@@ -52,8 +55,8 @@ void Surface::background(QImage &target) const
 
 void Surface::SetPicture(const QImage &image)
 {
-    picture_ = image.convertToFormat(QImage::Format_RGB32);
-    if (scale_ != 1.0 && !picture_.isNull())
+    picture_ = image.convertToFormat(QImage::Format_RGB32); // shares the caller's pixels when it can
+    if (!picture_.isNull() && picture_.size() != image_.size())
         picture_ = picture_.scaled(num::RoundToInteger(picture_.width() * scale_),
                                    num::RoundToInteger(picture_.height() * scale_), Qt::IgnoreAspectRatio,
                                    Qt::SmoothTransformation);
@@ -119,7 +122,7 @@ void Surface::PSet(double x, double y, Color color)
     pixels_.clear();
     const QPoint at = NearestPixel(p);
     if (DrawWidth <= 1) { // a square block of device pixels
-        const int side = deviceWidth(1);
+        const int side = thinDotSide_;
         const QPoint corner = device(at, side);
         for (int j = 0; j < side; ++j)
             for (int i = 0; i < side; ++i)
@@ -179,10 +182,9 @@ void Surface::Refresh()
 
 void Surface::PaintContent(QPainter &painter)
 {
-    // The image's device pixel ratio is the scale: drawn at its natural size it lands pixel for
-    // pixel on the screen.
+    // Pixel for pixel: the painter counts in device pixels.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QPointF(0, 0), image_);
+    painter.drawImage(QRect(QPoint(0, 0), image_.size()), image_, image_.rect());
 }
 
 } // namespace ui

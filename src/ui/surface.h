@@ -3,8 +3,10 @@
 // times the interface's scale factor (1 on a 1024 x 768 screen, about 1.4 on a projector). Every
 // figure is rasterised pixel by pixel in device pixels, without antialiasing: a design pixel maps
 // to a block of device pixels, a pen of width 1 becomes a whole number of device pixels across
-// (never alternating), dots stay square and circles round, and an exclusive-or figure drawn twice
-// restores every device pixel beneath it. At factor 1 device pixels are design pixels.
+// (never alternating) and joins every device pixel between its ends, dots stay square (a dot of
+// width 1 is the scale rounded up across, so that dots on neighbouring design pixels touch) and
+// circles round, and an exclusive-or figure drawn twice restores every device pixel beneath it.
+// At factor 1 device pixels are design pixels.
 #pragma once
 
 #include <QImage>
@@ -14,6 +16,16 @@
 #include "ui/raster.h"
 
 namespace ui {
+
+// The size a surface's background picture is painted at: the surface's inner size in design
+// pixels, and the device pixels of its image. A picture function makes an image of `device` pixels
+// and paints it with its painter scaled by `scale`, in design pixels, so that the picture is as
+// sharp as the figures drawn on the surface.
+struct PictureSize {
+    int width = 1, height = 1; // design pixels
+    double scale = 1.0;        // device pixels per design pixel
+    QSize device{1, 1};
+};
 
 class Surface : public Canvas {
     Q_OBJECT
@@ -41,7 +53,10 @@ public:
     double DeviceScale() const { return scale_; }
 
     // SetBackColor (from Canvas) takes effect at the next Cls.
-    void SetPicture(const QImage &image); // background picture, kept by Cls
+    PictureSize PictureSizeOf() const { return {innerWidth_, innerHeight_, scale_, image_.size()}; }
+    // The background picture, kept by Cls: at the device resolution (PictureSizeOf().device), kept
+    // pixel for pixel; a picture of the design size is smoothed up to it.
+    void SetPicture(const QImage &image);
     const QImage &Picture() const { return picture_; }
 
     void Cls();
@@ -70,6 +85,7 @@ signals:
 
 protected:
     void PaintContent(QPainter &painter) override;
+    QSize DeviceContentSize() const override { return image_.size(); }
 
 private:
     raster::Mode mode() const { return DrawMode == Xor ? raster::Mode::Xor : raster::Mode::Copy; }
@@ -81,6 +97,7 @@ private:
     int innerWidth_ = 1;  // design pixels
     int innerHeight_ = 1;
     double scale_ = 1.0;  // device pixels per design pixel
+    int thinDotSide_ = 1; // device pixels across a dot of pen width 1
     QImage image_;        // device pixels
     QImage picture_;
     std::vector<QPoint> pixels_; // scratch, reused by every figure

@@ -31,7 +31,7 @@ void Surface::PSets(const std::vector<QPointF> &points, Color color)
     // width 1 (anchored at its corner), a round dot otherwise (anchored at its centre). Their
     // extent, and where they lie in the image's memory from the anchor's place.
     pixels_.clear();
-    const int side = deviceWidth(1);
+    const int side = thinDotSide_;
     if (width == 1) {
         for (int j = 0; j < side; ++j)
             for (int i = 0; i < side; ++i)

@@ -25,11 +25,14 @@ void DrawRopeGrid(ui::Surface &surface, double W, double H)
     surface.ForeColor = ui::colors::Black;
 }
 
-QImage ScopeGridPicture(int width, int height)
+QImage ScopeGridPicture(const ui::PictureSize &size)
 {
-    QImage picture(width, height, QImage::Format_RGB32);
+    const int width = size.width; // design pixels
+    const int height = size.height;
+    QImage picture(size.device, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
+    painter.scale(size.scale, size.scale); // design pixels, at the device resolution
     painter.setRenderHint(QPainter::Antialiasing, false);
     // Division lines in a light grey, the frame of the screen darker.
     painter.setPen(QColor(185, 185, 185));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include "ui/surface.h"
 
 namespace ui {
 class Surface;
@@ -15,6 +16,6 @@ namespace waves {
 void DrawRopeGrid(ui::Surface &surface, double W, double H);
 
 // The oscilloscope screen's background: 10 x 5 divisions over width x height pixels.
-QImage ScopeGridPicture(int width, int height);
+QImage ScopeGridPicture(const ui::PictureSize &size);
 
 } // namespace waves

@@ -260,7 +260,7 @@ void RopeWindow::buildScope()
     controls.scopeSurface->setAccessibleName(Text("Ecran de l'oscilloscope"));
     controls.scopeSurface->move(8, 18);
     controls.scopeSurface->SetBackColor(ui::colors::White);
-    controls.scopeSurface->SetPicture(ScopeGridPicture(381, 191));
+    controls.scopeSurface->SetPicture(ScopeGridPicture(controls.scopeSurface->PictureSizeOf()));
     controls.scopeSurface->DrawWidth = 2;
     controls.scopeSurface->setCursor(Qt::CrossCursor);
     controls.scopeSurface->Cls();
