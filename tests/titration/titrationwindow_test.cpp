@@ -236,7 +236,7 @@ TEST_F(TitrationWindow, RejectedFieldsKeepTheirValuesAndThePreviousCurve)
     ASSERT_EQ(w.Curve().pointCount(), 771);
     const QImage before = w.controls.phPlotSurface->Image();
 
-    w.controls.buretteConcentrationField->setText(QStringLiteral("0,05"));
+    w.controls.buretteConcentrationField->setText(QStringLiteral("0,5"));
     w.controls.buretteVolumeField->setText(QStringLiteral("-3"));
     w.controls.beakerConcentrationField->setText(QStringLiteral("abc"));
     w.controls.sampleVolumeField->setText(QStringLiteral("0"));
