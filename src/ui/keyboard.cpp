@@ -146,6 +146,8 @@ public:
     }
 
     static constexpr int width = 2; // px on each side, at least 2 device pixels at every factor
+    static constexpr int gap = 1;   // px between the control and the ring: a picture of the control
+                                    // rounded out to whole device pixels never takes in the ring
 
     void Follow(QWidget *target)
     {
@@ -167,7 +169,8 @@ public:
             hide();
             return;
         }
-        const QRect outer = target_->geometry().adjusted(-width, -width, width, width);
+        const int reach = width + gap;
+        const QRect outer = target_->geometry().adjusted(-reach, -reach, reach, reach);
         setGeometry(outer);
         setMask(QRegion(rect()) - QRegion(rect().adjusted(width, width, -width, -width)));
         show();

@@ -184,7 +184,7 @@ TEST(Keyboard, EveryFocusableControlShowsWhereTheFocusIs)
     field->setFocus();
 
     for (QWidget *control : std::initializer_list<QWidget *>{hbar, vbar, screen, picture}) {
-        const QRect around = control->geometry().adjusted(-4, -4, 4, 4);
+        const QRect around = control->geometry().adjusted(-5, -5, 5, 5);
         field->setFocus();
         QApplication::processEvents();
         const QImage without = window.grab(around).toImage();
