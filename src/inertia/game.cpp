@@ -63,6 +63,18 @@ bool Game::SetPull(double x, double y)
     return true;
 }
 
+void Game::PullTowards(double dx, double dy)
+{
+    const double length = std::hypot(dx, dy);
+    if (!(length > 0)) {
+        ReleasePull();
+        return;
+    }
+    const double edgePull = newtonsPerPixel * zoneRadius;
+    fx_ = edgePull * dx / length;
+    fy_ = edgePull * dy / length;
+}
+
 void Game::ReleasePull() { fx_ = fy_ = 0; }
 
 double Game::Speed() const { return std::sqrt(vx_ * vx_ + vy_ * vy_); }

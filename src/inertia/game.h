@@ -85,6 +85,9 @@ public:
     // The pull for the pointer at (x, y) in the zone's pixels: from the zone's centre towards the
     // pointer, 20 N at the edge. A pointer not strictly inside the zone changes nothing (false).
     bool SetPull(double x, double y);
+    // The pull set from the keyboard: as strong as at the zone's edge (20 N), in the direction
+    // (dx, dy) (screen orientation, y downwards); no direction releases it.
+    void PullTowards(double dx, double dy);
     void ReleasePull();
 
     // One tick: the trail records the position, then velocity and position advance, the edges act

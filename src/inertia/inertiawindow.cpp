@@ -1,5 +1,6 @@
 #include "inertia/inertiawindow.h"
 
+#include <QKeyEvent>
 #include <cmath>
 
 #include "ui/controls.h"
@@ -76,6 +77,44 @@ void InertiaWindow::onPullZoneMouseUp(int, int, double, double)
 {
     game_->ReleasePull();
     controls.pullLine->Move(game_->zoneCentreX, game_->zoneCentreY, game_->zoneCentreX, game_->zoneCentreY);
+    PlaceLines();
+    ShowReadouts();
+}
+
+bool InertiaWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != controls.tableSurface && watched != controls.pullZoneSurface)
+        return shell::SimulationWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Left && key->key() != Qt::Key_Right && key->key() != Qt::Key_Up &&
+            key->key() != Qt::Key_Down)
+            return false;
+        if (event->type() == QEvent::KeyPress)
+            heldArrows_.insert(key->key());
+        else if (!key->isAutoRepeat())
+            heldArrows_.remove(key->key());
+        PullFromArrows();
+        return true;
+    }
+    if (event->type() == QEvent::FocusOut && !heldArrows_.isEmpty()) {
+        // A key released while the focus was elsewhere would pull for ever.
+        heldArrows_.clear();
+        PullFromArrows();
+    }
+    return false;
+}
+
+void InertiaWindow::PullFromArrows()
+{
+    const double dx = (heldArrows_.contains(Qt::Key_Right) ? 1 : 0) - (heldArrows_.contains(Qt::Key_Left) ? 1 : 0);
+    const double dy = (heldArrows_.contains(Qt::Key_Down) ? 1 : 0) - (heldArrows_.contains(Qt::Key_Up) ? 1 : 0);
+    game_->PullTowards(dx, dy);
+    // The zone shows the pull as the mouse would have set it, at the zone's edge.
+    const double length = std::hypot(dx, dy);
+    const double reach = length > 0 ? game_->zoneRadius / length : 0;
+    controls.pullLine->Move(game_->zoneCentreX, game_->zoneCentreY, game_->zoneCentreX + reach * dx,
+                            game_->zoneCentreY + reach * dy);
     PlaceLines();
     ShowReadouts();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSet>
 #include <array>
 #include <memory>
 
@@ -85,7 +86,13 @@ public:
     void onTickTimer();
     void onChronoTimer();
 
+protected:
+    // The arrow keys on the focused table (or pull zone) pull the ball while they are held.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void PullFromArrows();
+
     void buildControls();
     void buildTable();
     void buildPullZone(int left, int top);
@@ -102,6 +109,7 @@ private:
 
     std::unique_ptr<Game> game_;
     bool showTrail_ = true;
+    QSet<int> heldArrows_; // arrow keys held down on the table
 };
 
 // The pull zone's picture: a circle filling the zone with its horizontal and vertical diameters.

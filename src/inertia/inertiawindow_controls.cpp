@@ -72,6 +72,9 @@ void InertiaWindow::buildTable()
     controls.tableSurface->setObjectName(QStringLiteral("espace"));
     controls.tableSurface->setAccessibleName(Text("Table de jeu"));
     controls.tableSurface->move(margin, margin);
+    // Reached with Tab or a click; the arrow keys then pull the ball (see eventFilter).
+    controls.tableSurface->setFocusPolicy(Qt::StrongFocus);
+    controls.tableSurface->installEventFilter(this);
     controls.tableSurface->SetBackColor(ui::colors::White);
     controls.tableSurface->DrawWidth = 2;
     controls.tableSurface->Cls();
@@ -115,6 +118,8 @@ void InertiaWindow::buildPullZone(int left, int top)
     controls.pullZoneSurface->SetPicture(PullZonePicture(controls.pullZoneSurface->PictureSizeOf()));
     controls.pullZoneSurface->Cls();
     controls.pullZoneSurface->setCursor(Qt::CrossCursor);
+    controls.pullZoneSurface->setFocusPolicy(Qt::StrongFocus);
+    controls.pullZoneSurface->installEventFilter(this);
     controls.pullLine = controls.pullZoneSurface->AddLine(QStringLiteral("force"));
     controls.pullLine->SetBorderColor(kSetPull);
     controls.pullLine->SetBorderWidth(2);

@@ -2,12 +2,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
 #include <cstdlib>
+
+#include "ui/keyboard.h"
 
 namespace ui {
 
@@ -19,6 +22,9 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent, const QString
     setFocusPolicy(Qt::StrongFocus);
     setSingleStep(1);
     setPageStep(1);
+    // Qt's scroll bars invert their keys; on a horizontal bar that sends Left to the right end.
+    if (orientation == Qt::Horizontal)
+        setInvertedControls(false);
     QScrollBar::setRange(0, max_ - min_);
     // The underlying bar always runs from 0 to |Max - Min|; positions map to values from Min.
     connect(this, &QScrollBar::valueChanged, this, [this](int position) {
@@ -71,8 +77,18 @@ CommandButton::CommandButton(QWidget *parent, const QString &name, const QString
 
 void CommandButton::SetDefault(bool on)
 {
+    default_ = on;
     setAutoDefault(on);
     setDefault(on);
+}
+
+void CommandButton::focusOutEvent(QFocusEvent *event)
+{
+    QPushButton::focusOutEvent(event);
+    // Outside a dialog Qt drops an auto-default button's default status when it loses the focus;
+    // the window's default button stays its default.
+    if (default_ && !isDefault() && !qobject_cast<QDialog *>(window()))
+        setDefault(true);
 }
 
 void CommandButton::SetBackColor(Color c)
@@ -99,6 +115,8 @@ void CommandButton::SetFontSpec(double points, bool bold)
 TextBox::TextBox(QWidget *parent, const QString &name, const QString &text) : QLineEdit(text, parent)
 {
     setObjectName(name);
+    // Tens of thousands of characters pasted or typed would stall the window for seconds.
+    setMaxLength(maxTextLength);
 }
 
 void TextBox::SetCentered() { setAlignment(Qt::AlignHCenter); }
@@ -107,6 +125,7 @@ void TextBox::SetDisplayOnly(bool on)
 {
     displayOnly_ = on;
     setEnabled(true);
+    setMaxLength(on ? 32767 : maxTextLength); // what the program writes there is not typed
     setReadOnly(on);
     setFocusPolicy(on ? Qt::NoFocus : Qt::StrongFocus);
     // Read-only fields keep the base and text colours of an editable one.

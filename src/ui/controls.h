@@ -19,6 +19,8 @@ class QAction;
 namespace ui {
 
 // A scroll bar whose Min may exceed Max: the top (vertical) or left (horizontal) end is always Min.
+// The keys move it as its arrow buttons do: on a horizontal bar Left and Down go towards the left
+// end, Right and Up towards the right end; on a vertical bar Up goes towards the top end.
 // Change runs whenever Value changes, from the user or from code, and never when a value is assigned
 // again. Values outside the range are held at its ends.
 class ScrollBar : public QScrollBar {
@@ -68,8 +70,15 @@ public:
 
 signals:
     void Click();
+
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    bool default_ = false; // Enter presses it, whatever the focus has done since
 };
 
+// A text field; it takes at most 64 characters (a number never needs more).
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:

@@ -1,15 +1,29 @@
 #include "ui/keyboard.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
+#include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextEdit>
+#include <cmath>
+
+#include "ui/canvas.h"
 
 namespace ui {
 namespace {
@@ -29,6 +43,178 @@ QWidget *WheelTaker(QWidget *widget)
     return nullptr;
 }
 
+// --- Access keys ---------------------------------------------------------------------------------
+
+// The access key of a caption ("&Quitter" gives q), or a null character.
+QChar AccessKeyOf(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&')
+            continue;
+        if (caption[i + 1] == u'&') {
+            ++i; // "&&" is a written ampersand
+            continue;
+        }
+        return caption[i + 1].toLower();
+    }
+    return {};
+}
+
+// A letter as typed with Alt: lower case, without its accent (é is pressed as e).
+QChar KeyOfLetter(QChar c)
+{
+    const QString plain = QString(c).normalized(QString::NormalizationForm_D);
+    return plain.isEmpty() ? c.toLower() : plain[0].toLower();
+}
+
+QString WithoutAccessKey(QString caption)
+{
+    for (qsizetype i = 0; i < caption.size(); ++i)
+        if (caption[i] == u'&') {
+            if (i + 1 < caption.size() && caption[i + 1] == u'&')
+                ++i;
+            else
+                caption.remove(i--, 1);
+        }
+    return caption;
+}
+
+// The position in `caption` of the letter to underline: the first letter of a word whose key is
+// free, else any letter whose key is free, else any other free sign ("?"); -1 if none.
+qsizetype FreeKeyPosition(const QString &caption, const QString &taken)
+{
+    auto usable = [&](qsizetype i) {
+        const QChar k = KeyOfLetter(caption[i]);
+        return (k.isLetterOrNumber() && k.unicode() < 128) && !taken.contains(k);
+    };
+    for (qsizetype i = 0; i < caption.size(); ++i)
+        if ((i == 0 || !caption[i - 1].isLetterOrNumber()) && usable(i))
+            return i;
+    for (qsizetype i = 0; i < caption.size(); ++i)
+        if (usable(i))
+            return i;
+    for (qsizetype i = 0; i < caption.size(); ++i)
+        if (!caption[i].isSpace() && caption[i] != u'&' && !taken.contains(caption[i].toLower()))
+            return i;
+    return -1;
+}
+
+void GiveKeysToEntries(const QList<QAction *> &actions)
+{
+    // Keys already written in the captions are kept, the first of two alike only.
+    QString taken;
+    QList<QAction *> without;
+    for (QAction *action : actions) {
+        if (action->isSeparator() || action->text().isEmpty())
+            continue;
+        const QChar key = AccessKeyOf(action->text());
+        if (!key.isNull() && !taken.contains(KeyOfLetter(key))) {
+            taken += KeyOfLetter(key);
+            continue;
+        }
+        without << action;
+    }
+    for (QAction *action : without) {
+        QString caption = WithoutAccessKey(action->text());
+        const qsizetype at = FreeKeyPosition(caption, taken);
+        if (at < 0)
+            continue;
+        taken += KeyOfLetter(caption[at]);
+        caption.insert(at, u'&');
+        action->setText(caption);
+    }
+}
+
+// --- Focus mark ----------------------------------------------------------------------------------
+
+// Controls the style draws no focus mark on (labels that take the focus mark it themselves).
+bool NeedsFocusRing(const QWidget *w)
+{
+    return qobject_cast<const QScrollBar *>(w) || qobject_cast<const Canvas *>(w);
+}
+
+// A frame drawn around the focused control, just outside it, on top of its neighbours; it lets the
+// mouse through and is no part of the control's own picture.
+class FocusRing : public QWidget {
+public:
+    FocusRing() : QWidget(nullptr)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        setObjectName(QStringLiteral("focusring"));
+    }
+
+    static constexpr int width = 2; // px on each side, at least 2 device pixels at every factor
+    static constexpr int gap = 1;   // px between the control and the ring: a picture of the control
+                                    // rounded out to whole device pixels never takes in the ring
+
+    void Follow(QWidget *target)
+    {
+        target_ = target;
+        if (!target || !target->parentWidget()) {
+            hide();
+            return;
+        }
+        if (parentWidget() != target->parentWidget())
+            setParent(target->parentWidget());
+        Place();
+    }
+
+    QWidget *Target() const { return target_; }
+
+    void Place()
+    {
+        if (!target_ || !target_->isVisible() || !target_->hasFocus()) {
+            hide();
+            return;
+        }
+        const int reach = width + gap;
+        const QRect outer = target_->geometry().adjusted(-reach, -reach, reach, reach);
+        setGeometry(outer);
+        setMask(QRegion(rect()) - QRegion(rect().adjusted(width, width, -width, -width)));
+        show();
+        raise();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        // Black on a light ground, white on a dark one.
+        const QColor ground = parentWidget() ? parentWidget()->palette().color(QPalette::Window) : Qt::white;
+        painter.fillRect(rect(), ground.lightnessF() > 0.4 ? QColor(Qt::black) : QColor(Qt::white));
+    }
+
+private:
+    QPointer<QWidget> target_;
+};
+
+// --- Disabled captions ---------------------------------------------------------------------------
+
+void KeepDisabledCaptionReadable(QWidget *w)
+{
+    if (w->isEnabled() || !w->styleSheet().isEmpty())
+        return;
+    QPalette::ColorRole ground = QPalette::Window;
+    if (qobject_cast<QPushButton *>(w))
+        ground = QPalette::Button;
+    else if (!qobject_cast<QLabel *>(w) && !qobject_cast<QAbstractButton *>(w) && !qobject_cast<QGroupBox *>(w))
+        return;
+    QPalette p = w->palette();
+    const QColor background = p.color(QPalette::Disabled, ground);
+    bool changed = false;
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        if (ContrastRatio(p.color(QPalette::Disabled, role), background) >= 4.5)
+            continue;
+        p.setColor(QPalette::Disabled, role, DisabledTextColourOn(background));
+        changed = true;
+    }
+    if (changed)
+        w->setPalette(p);
+}
+
 class InputBehaviour : public QObject {
 public:
     using QObject::QObject;
@@ -36,22 +222,71 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Wheel) {
+        switch (event->type()) {
+        case QEvent::Wheel: {
             QWidget *taker = WheelTaker(qobject_cast<QWidget *>(watched));
             return taker && !taker->hasFocus(); // swallowed: only a focused control takes the wheel
         }
-        if (event->type() == QEvent::KeyPress)
+        case QEvent::KeyPress:
             return enter(qobject_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
+        case QEvent::Show:
+            if (auto *w = qobject_cast<QWidget *>(watched))
+                shown(w);
+            break;
+        case QEvent::FocusIn:
+            if (auto *w = qobject_cast<QWidget *>(watched); w && NeedsFocusRing(w))
+                ring().Follow(w);
+            break;
+        case QEvent::FocusOut:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Hide:
+            if (ring_ && watched == ring_->Target())
+                ring_->Place();
+            break;
+        case QEvent::EnabledChange:
+        case QEvent::Polish:
+            if (auto *w = qobject_cast<QWidget *>(watched))
+                KeepDisabledCaptionReadable(w);
+            break;
+        default:
+            break;
+        }
         return false;
     }
 
 private:
+    FocusRing &ring()
+    {
+        if (!ring_)
+            ring_ = new FocusRing;
+        return *ring_;
+    }
+
+    static void shown(QWidget *w)
+    {
+        if (auto *menu = qobject_cast<QMenu *>(w)) {
+            GiveAccessKeys(menu);
+            return;
+        }
+        if (auto *field = qobject_cast<QLineEdit *>(w); field && field->maxLength() > maxTextLength &&
+                                                        qobject_cast<QInputDialog *>(field->window()))
+            field->setMaxLength(maxTextLength); // the input box's field, as the windows' own
+        if (!w->isWindow())
+            return;
+        for (QMenuBar *bar : w->findChildren<QMenuBar *>())
+            if (bar->window() == w)
+                GiveAccessKeys(bar);
+    }
+
     static bool enter(QWidget *widget, QKeyEvent *key)
     {
         if (!widget || !IsEnter(key) || widget != QApplication::focusWidget())
             return false;
         if (qobject_cast<QDialog *>(widget->window()))
             return false; // dialogs press their own default button
+        if (qobject_cast<QMenuBar *>(widget) || qobject_cast<QMenu *>(widget) || qobject_cast<QMenu *>(widget->window()))
+            return false; // Enter chooses the menu entry
         if (auto *button = qobject_cast<QPushButton *>(widget)) {
             if (button->isEnabled())
                 button->click();
@@ -67,6 +302,8 @@ private:
         }
         return false;
     }
+
+    QPointer<FocusRing> ring_;
 };
 
 } // namespace
@@ -80,6 +317,46 @@ QPushButton *DefaultButtonOf(QWidget *widget)
         if (b->isDefault() && b->isVisible() && b->isEnabled() && b->window() == widget->window())
             return b;
     return nullptr;
+}
+
+void GiveAccessKeys(QMenuBar *bar)
+{
+    GiveKeysToEntries(bar->actions());
+    for (QAction *action : bar->actions())
+        if (QMenu *menu = action->menu())
+            GiveAccessKeys(menu);
+}
+
+void GiveAccessKeys(QMenu *menu)
+{
+    GiveKeysToEntries(menu->actions());
+    for (QAction *action : menu->actions())
+        if (QMenu *inner = action->menu(); inner && inner != menu)
+            GiveAccessKeys(inner);
+}
+
+double ContrastRatio(const QColor &a, const QColor &b)
+{
+    auto luminance = [](const QColor &c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor DisabledTextColourOn(const QColor &background)
+{
+    // From a mid grey towards black on a light ground, towards white on a dark one, the first grey
+    // that reads at 4.5:1 (with a little margin for rounding).
+    const bool light = ContrastRatio(background, Qt::black) >= ContrastRatio(background, Qt::white);
+    for (int step = 0; step <= 128; ++step) {
+        const int g = light ? 128 - step : 127 + step;
+        const QColor grey(std::clamp(g, 0, 255), std::clamp(g, 0, 255), std::clamp(g, 0, 255));
+        if (ContrastRatio(grey, background) >= 4.6)
+            return grey;
+    }
+    return light ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 void InstallInputBehaviour(QApplication &app) { app.installEventFilter(new InputBehaviour(&app)); }

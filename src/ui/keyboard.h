@@ -1,12 +1,24 @@
 // Keyboard and wheel behaviour shared by every window of the program, installed once on the
 // application:
-// - Enter with a push button focused presses that button; anywhere else in a window (not a dialog,
-//   which has its own rule) that has a visible, enabled default button, it presses that button.
+// - Enter with a push button focused presses that button; with the focus in a window's own controls
+//   (not its menu bar or an open menu, where Enter chooses the entry; not a dialog, which has its own
+//   rule) in a window that has a visible, enabled default button, it presses that button.
 // - The mouse wheel changes a combo box, scroll bar, slider or spin box only when that control has
 //   the keyboard focus: scrolling over a window never changes a setting by accident.
+// - Every menu bar entry and menu entry gets an access key (Alt+letter), distinct within its menu
+//   bar or menu, when its window or menu is shown.
+// - A focused control the style marks no focus on (scroll bars, drawing surfaces, pictures used as
+//   buttons) gets a frame around it.
+// - A disabled caption stays readable on its own background (a contrast of at least 4.5:1).
+// - A text field takes at most maxTextLength characters.
 #pragma once
 
+#include <QColor>
+#include <QString>
+
 class QApplication;
+class QMenu;
+class QMenuBar;
 class QPushButton;
 class QWidget;
 
@@ -16,5 +28,19 @@ void InstallInputBehaviour(QApplication &app);
 
 // The default button of the window holding `widget`, if it is visible and enabled.
 QPushButton *DefaultButtonOf(QWidget *widget);
+
+// Gives an access key to each entry of the menu bar (and of its menus) that has none, and makes the
+// keys distinct within the bar and within each menu.
+void GiveAccessKeys(QMenuBar *bar);
+void GiveAccessKeys(QMenu *menu);
+
+// The grey a disabled caption is written in on `background`: as pale as a contrast of 4.5:1 allows.
+QColor DisabledTextColourOn(const QColor &background);
+
+// WCAG contrast ratio of two colours (1 to 21).
+double ContrastRatio(const QColor &a, const QColor &b);
+
+// A number never needs more characters than this; a field takes no more.
+constexpr int maxTextLength = 64;
 
 } // namespace ui

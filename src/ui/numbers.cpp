@@ -79,34 +79,6 @@ std::string Format(double value, int digits, bool local)
            d.digits.substr(static_cast<std::size_t>(whole));
 }
 
-// The decimal exponent of the first significant digit of a number written as [-]digits[.digits][e[+-]digits]
-// (0.0012 gives -3, 12e5 gives 6), saturated far beyond any double's range.
-long long DecimalExponent(const std::string &kept)
-{
-    const std::size_t e = kept.find('e');
-    const std::string mantissa = kept.substr(0, e);
-    long long exponent = 0;
-    if (e != std::string::npos) {
-        std::size_t j = e + 1;
-        const bool minus = j < kept.size() && kept[j] == '-';
-        if (j < kept.size() && (kept[j] == '-' || kept[j] == '+'))
-            ++j;
-        for (; j < kept.size(); ++j)
-            exponent = std::min<long long>(exponent * 10 + (kept[j] - '0'), 1'000'000'000);
-        if (minus)
-            exponent = -exponent;
-    }
-    std::size_t point = mantissa.find('.');
-    if (point == std::string::npos)
-        point = mantissa.size();
-    const std::size_t first = mantissa.find_first_of("123456789");
-    if (first == std::string::npos)
-        return std::numeric_limits<int>::min(); // zero
-    const long long position = first < point ? static_cast<long long>(point - first) - 1
-                                             : -static_cast<long long>(first - point);
-    return position + exponent;
-}
-
 } // namespace
 
 std::string NumberToText(double value) { return Format(value, 15, false); }
@@ -140,7 +112,17 @@ double TextToNumber(std::string_view text)
     }
     bool digits = takeDigits();
     skipBlanks();
-    if (i < text.size() && text[i] == '.') {
+    // French pupils write a decimal comma: a comma between two digits is the decimal point. A comma
+    // anywhere else (",5", "3,") still ends the number.
+    auto commaBetweenDigits = [&] {
+        if (!digits || i >= text.size() || text[i] != ',')
+            return false;
+        std::size_t j = i + 1;
+        while (j < text.size() && (text[j] == ' ' || text[j] == '\t' || text[j] == '\n' || text[j] == '\r'))
+            ++j;
+        return j < text.size() && text[j] >= '0' && text[j] <= '9';
+    };
+    if (i < text.size() && (text[i] == '.' || commaBetweenDigits())) {
         ++i;
         kept.push_back('.');
         digits = takeDigits() || digits;
@@ -167,12 +149,10 @@ double TextToNumber(std::string_view text)
     double value = 0.0;
     const auto result = std::from_chars(kept.data(), kept.data() + kept.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
-        // from_chars leaves value untouched on overflow and underflow: tell them apart by the
-        // decimal magnitude of what was read ("0.000...1" without exponent is tiny, "1000...0e-1"
-        // is huge).
-        const bool negative = kept.front() == '-';
-        const double magnitude = DecimalExponent(kept) < 0 ? 0.0 : std::numeric_limits<double>::max();
-        return negative ? -magnitude : magnitude;
+        // A value too small for a double is 0 (of its sign). One too large cannot be read at all:
+        // it gives 0 like any other unreadable text, so that the windows refuse it as they refuse
+        // the rest instead of computing with the largest double.
+        return kept.front() == '-' ? -0.0 : 0.0;
     }
     return value;
 }

@@ -21,10 +21,11 @@ std::string NumberToText(float value);
 std::string NumberToLocalText(double value);
 std::string NumberToLocalText(float value);
 
-// Reads the longest prefix of text that forms a decimal number: optional sign, digits, one full
-// stop, an optional exponent written with E or D; blanks, tabs and line feeds are skipped anywhere.
-// A comma ends the number ("3,7" gives 3); no digits give 0. Never fails: a number too large for a
-// double gives the largest finite double of its sign.
+// Reads the longest prefix of text that forms a decimal number: optional sign, digits, one decimal
+// point, an optional exponent written with E or D; blanks, tabs and line feeds are skipped anywhere.
+// The decimal point is a full stop, or a comma between two digits ("3,7" and "3.7" both give 3.7);
+// any other comma ends the number (",5" gives 0). No digits give 0. Never fails: a number too large
+// for a double cannot be read and gives 0 like any other unreadable text; one too small gives 0.
 double TextToNumber(std::string_view text);
 
 // x rounded to n decimals (n >= 0); an exact tie goes to the even last digit (0.125 gives 0.12).

@@ -3,6 +3,7 @@
 // has a name a screen reader can announce.
 #include <QAbstractButton>
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QWindow>
@@ -16,12 +17,39 @@
 
 namespace {
 
+// The menu bar's titles as shown, the access key's "&" left out.
 QStringList MenuTitles(QMainWindow *window)
 {
     QStringList titles;
     for (QAction *a : window->menuBar()->actions())
-        titles << a->text();
+        titles << QString(a->text()).remove(u'&');
     return titles;
+}
+
+// Every entry of a menu bar or a menu has an access key, distinct from its neighbours'.
+void ExpectDistinctAccessKeys(const QList<QAction *> &actions)
+{
+    QString keys;
+    for (QAction *a : actions) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        const qsizetype at = a->text().indexOf(u'&');
+        ASSERT_TRUE(at >= 0 && at + 1 < a->text().size()) << a->text().toStdString();
+        const QChar key = a->text()[at + 1].toLower();
+        EXPECT_FALSE(keys.contains(key)) << a->text().toStdString();
+        keys += key;
+        if (a->menu())
+            ExpectDistinctAccessKeys(a->menu()->actions());
+    }
+}
+
+// A caption that is only a value (" 0", "-2,5") or a unit says nothing of what a control is.
+bool IsValueOrUnit(const QString &name)
+{
+    static const QStringList units = {"s", "mL", "mol.L", "mol/L", "kg", "m/s", "N", "K", "m", "km", "Hz", "%", "L"};
+    bool number = false;
+    QString(name).replace(u',', u'.').trimmed().toDouble(&number);
+    return number || units.contains(name.trimmed()) || units.contains(QString(name).remove(u'-').trimmed());
 }
 
 } // namespace
@@ -51,6 +79,8 @@ TEST(EveryWindow, OpensWithItsCaptionItsPictureMenuAndNamedControls)
         if (menus.contains(QStringLiteral("?")))
             EXPECT_EQ(image + 1, menus.indexOf(QStringLiteral("?")));
         EXPECT_FALSE(window->Picture().isNull());
+        // Alt and a letter reach every menu.
+        ExpectDistinctAccessKeys(window->menuBar()->actions());
 
         for (QWidget *control : window->findChildren<QWidget *>()) {
             if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisibleTo(window) || !control->isEnabled())
@@ -61,6 +91,8 @@ TEST(EveryWindow, OpensWithItsCaptionItsPictureMenuAndNamedControls)
                                                                           : QString();
             EXPECT_FALSE(spoken.trimmed().isEmpty() && !control->objectName().startsWith(QLatin1String("qt_")))
                 << control->metaObject()->className() << " " << control->objectName().toStdString();
+            EXPECT_FALSE(IsValueOrUnit(spoken)) << control->objectName().toStdString() << " named \""
+                                                << spoken.toStdString() << '"';
         }
         window->hide();
     }

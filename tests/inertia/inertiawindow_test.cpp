@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
 #include <cmath>
@@ -241,6 +242,59 @@ TEST_F(InertiaGame, PulledBallSpeedsUpAndCarriesItsVectors)
     EXPECT_NEAR(BallCentre().x() - from.x(), 10 * 0.02 * vx * 164, 1e-6);
     EXPECT_DOUBLE_EQ(BallCentre().y(), from.y());
     EXPECT_EQ(window.controls.speedValueLabel->Caption(), "1,9");
+}
+
+TEST_F(InertiaGame, ArrowKeysOnTheTablePullTheBallWhileHeld)
+{
+    // Without a mouse: the table takes the focus, and an arrow held pulls with the force of a pull at
+    // the zone's edge (20 N), in its direction, until it is released.
+    ASSERT_NE(window.controls.tableSurface->focusPolicy() & Qt::TabFocus, 0);
+    window.controls.massScroll->SetValue(50); // 1 kg: 0.4 m/s more per tick
+    QWidget *table = window.controls.tableSurface;
+    const struct {
+        std::vector<Qt::Key> held;
+        double fx, fy;
+    } cases[] = {
+        {{Qt::Key_Right}, 20, 0},
+        {{Qt::Key_Left}, -20, 0},
+        {{Qt::Key_Up}, 0, -20},
+        {{Qt::Key_Down}, 0, 20},
+        {{Qt::Key_Up, Qt::Key_Right}, 20 / std::sqrt(2.0), -20 / std::sqrt(2.0)}, // two arrows: between them
+        {{Qt::Key_Left, Qt::Key_Right}, 0, 0},                                    // opposite arrows cancel
+    };
+    for (const auto &c : cases) {
+        window.onResetClicked();
+        for (Qt::Key key : c.held)
+            QTest::keyPress(table, key);
+        EXPECT_NEAR(window.Model().FX(), c.fx, 1e-12);
+        EXPECT_NEAR(window.Model().FY(), c.fy, 1e-12);
+        // The zone shows the pull at its edge, as the mouse would have set it.
+        EXPECT_NEAR(window.controls.pullLine->X2() - 70, 70 * c.fx / 20, 1e-9);
+        EXPECT_NEAR(window.controls.pullLine->Y2() - 70, 70 * c.fy / 20, 1e-9);
+        // A key held repeats without changing the pull.
+        QTest::keyPress(table, c.held.front(), Qt::NoModifier);
+        QKeyEvent repeat(QEvent::KeyRelease, c.held.front(), Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(table, &repeat);
+        EXPECT_NEAR(window.Model().FX(), c.fx, 1e-12);
+        Tick(5);
+        EXPECT_NEAR(window.Model().VX(), 5 * 0.02 * c.fx, 1e-9);
+        EXPECT_NEAR(window.Model().VY(), 5 * 0.02 * c.fy, 1e-9);
+        for (Qt::Key key : c.held)
+            QTest::keyRelease(table, key);
+        // Released: no pull, the ball goes on at its speed.
+        EXPECT_EQ(window.Model().PullStrength(), 0);
+        EXPECT_EQ(window.controls.pullValueLabel->Caption(), "0");
+        EXPECT_DOUBLE_EQ(window.controls.pullLine->X2(), 70);
+        Tick(1);
+        EXPECT_NEAR(window.Model().VX(), 5 * 0.02 * c.fx, 1e-9);
+    }
+    // A key still down when the focus leaves pulls no more.
+    window.onResetClicked();
+    QTest::keyPress(table, Qt::Key_Right);
+    EXPECT_EQ(window.controls.pullValueLabel->Caption(), "20");
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(table, &out);
+    EXPECT_EQ(window.Model().PullStrength(), 0);
 }
 
 TEST_F(InertiaGame, PauseStopsAndRestartsTheMotionOnly)

@@ -115,8 +115,9 @@ TEST_F(BenchWindow, LoadsBlankWithItsControls)
         {w.controls.backButton->Caption(), "< Retour"},
         {w.controls.nextButton->Caption(), "Suivant >"},
         {w.controls.validateButton->Caption(), "VALIDATION"},
-        {w.controls.autoTraceAction->text(), "Tracé automatique des rayons"},
-        {w.controls.centredObjectAction->text(), "Objet ABC centré sur l'axe"},
+        // menu entries as shown, the access key's "&" left out
+        {QString(w.controls.autoTraceAction->text()).remove(u'&'), "Tracé automatique des rayons"},
+        {QString(w.controls.centredObjectAction->text()).remove(u'&'), "Objet ABC centré sur l'axe"},
     };
     for (const auto &[shown, expected] : captions)
         EXPECT_EQ(shown, expected);

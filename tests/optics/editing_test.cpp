@@ -212,8 +212,14 @@ TEST_F(Editing, ValidationReadsEveryFieldAndKeepsWhatItCannotTake)
     TwoLensesAndObject();
     w.controls.drawAxisBox->click();
     w.controls.parallelRayBox->click();
-    // A comma is no decimal point: 0,3 reads 0, a lens of focal length 0; nothing becomes NaN.
+    // A comma between digits is a decimal point: 0,3 reads 0.3.
     Type(w.controls.focalLengthField[1], QStringLiteral("0,3"));
+    w.controls.validateButton->click();
+    EXPECT_EQ(w.Bench().element[1].focalLength, 0.3);
+    EXPECT_EQ(w.controls.focalLengthField[1]->Text(), " .3");
+    // A comma with no digit before it ends the number: ",3" reads 0, a lens of focal length 0;
+    // nothing becomes NaN.
+    Type(w.controls.focalLengthField[1], QStringLiteral(",3"));
     w.controls.validateButton->click();
     EXPECT_EQ(w.Bench().element[1].focalLength, 0);
     EXPECT_EQ(w.controls.focalLengthField[1]->Text(), " 0");

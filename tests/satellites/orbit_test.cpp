@@ -217,9 +217,10 @@ TEST(SatelliteOrbit, TypedAnswers)
         {"-0.0009", std::nullopt}, // 0 km/s: no orbit at all
         {"-0.0005", std::nullopt},
         {"-0.0018", -0.0009},
-        {"-1e400", std::nullopt},  // beyond any double
-        {"1e400", std::nullopt},
-        {"0,5", 0.0009},           // a comma ends the number
+        {"-1e400", 0.0009},        // beyond any double: unreadable, read as 0 like "abc"
+        {"1e400", 0.0009},
+        {"0,5", 0.5009},           // a comma between digits is a decimal point
+        {",5", 0.0009},            // anywhere else it ends the number
     };
     for (const auto &s : speeds) {
         const auto taken = AcceptSpeed(s.typed);

@@ -102,7 +102,7 @@ protected:
     QAction *MenuEntry(const QString &caption) const
     {
         for (QAction *action : w.menuBar()->actions())
-            if (action->text() == caption)
+            if (QString(action->text()).remove(u'&') == caption) // the access key's "&" left out
                 return action;
         return nullptr;
     }
@@ -156,7 +156,7 @@ TEST_F(TitrationWindow, LoadsWithItsControlsCaptionsAndSelections)
 
     QStringList menu;
     for (QAction *action : w.menuBar()->actions())
-        menu << action->text();
+        menu << QString(action->text()).remove(u'&'); // as shown, the access key's "&" left out
     EXPECT_EQ(menu, QStringList({QStringLiteral("Quitter"), QStringLiteral("Exporter la courbe…"),
                                  QStringLiteral("Comparer"), QStringLiteral("Image"), QStringLiteral("?")}));
 
@@ -209,8 +209,11 @@ TEST_F(TitrationWindow, ChecksEachFieldInOrderWithItsMessage)
 {
     using D = titration::TitrationWindow::Controls;
     const InputCase cases[] = {
-        {"decimal comma in the burette", {{&D::buretteConcentrationField, "0,05"}}, {kBuretteConcentration}},
-        {"decimal comma in the beaker", {{&D::beakerConcentrationField, "0,05"}}, {kBeakerConcentration}},
+        // A comma between digits is a decimal point: 0,05 mol/L is within the limits.
+        {"decimal comma in the burette", {{&D::buretteConcentrationField, "0,05"}}, {}},
+        {"decimal comma in the beaker", {{&D::beakerConcentrationField, "0,05"}}, {}},
+        {"decimal comma beyond the limit", {{&D::buretteConcentrationField, "0,5"}}, {kBuretteConcentration}},
+        {"burette volume too large to read", {{&D::buretteVolumeField, "1e400"}}, {kBuretteVolume}},
         {"no water", {{&D::waterVolumeField, "0"}}, {}},
         {"negative water", {{&D::waterVolumeField, "-1"}}, {kWaterVolume}},
         {"upper limits", {{&D::buretteConcentrationField, "0.1"}, {&D::beakerConcentrationField, "0.1"}}, {}},
@@ -246,7 +249,7 @@ TEST_F(TitrationWindow, RejectedFieldsKeepTheirValuesAndThePreviousCurve)
     ASSERT_EQ(w.Curve().pointCount(), 771);
     const QImage before = w.controls.phPlotSurface->Image();
 
-    w.controls.buretteConcentrationField->setText(QStringLiteral("0,05"));
+    w.controls.buretteConcentrationField->setText(QStringLiteral("0,5"));
     w.controls.buretteVolumeField->setText(QStringLiteral("-3"));
     w.controls.beakerConcentrationField->setText(QStringLiteral("abc"));
     w.controls.sampleVolumeField->setText(QStringLiteral("0"));

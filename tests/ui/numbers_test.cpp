@@ -74,8 +74,18 @@ TEST(TextToNumber, ReadsTheLongestNumberPrefix)
         {"abc", 0.0},
         {",5", 0.0},
         {"12.5 cm", 12.5},
-        {"3,7", 3.0},
-        {"0,05", 0.0},   // a decimal comma is not a separator
+        {"3,7", 3.7},    // a comma between digits is the decimal point, as French pupils write it
+        {"0,05", 0.05},
+        {"1,5", 1.5},
+        {"12,5 cm", 12.5},
+        {"-0,25", -0.25},
+        {"2,5E3", 2500.0},
+        {"1 , 5", 1.5},  // blanks are skipped around it as anywhere
+        {"3,", 3.0},     // a comma not followed by a digit ends the number
+        {"-,5", 0.0},
+        {"1,5,3", 1.5},
+        {"1.5,3", 1.5},  // one decimal point only
+        {"1,2.3", 1.2},
         {"1 5", 15.0},   // blanks are skipped anywhere
         {"  -2.5", -2.5},
         {"- 2", -2.0},
@@ -98,22 +108,23 @@ TEST(TextToNumber, ReadsTheLongestNumberPrefix)
         EXPECT_DOUBLE_EQ(TextToNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
-TEST(TextToNumber, OutOfRangeValuesGoByTheirMagnitude)
+TEST(TextToNumber, OutOfRangeValuesAreUnreadable)
 {
-    // Beyond a double's range a value reads as the largest finite double of its sign when it is
-    // huge, and as 0 when it is tiny, however it is written.
-    const double big = std::numeric_limits<double>::max();
+    // A value too large for a double cannot be read: 0, like any unreadable text, so that a window
+    // refuses it as it refuses "abc". A value too small is 0 of its sign, however it is written.
     const std::string tinyWithoutExponent = "0." + std::string(400, '0') + "1";
     const std::string hugeWithNegativeExponent = "1" + std::string(400, '0') + "e-1";
     const struct {
         std::string text;
         double value;
     } cases[] = {
-        {"1E999", big},           {"-1E999", -big},        {"1e400", big},     {"-1e400", -big},
-        {"1e-400", 0.0},          {"-1e-400", -0.0},       {"1D400", big},     {"1e99999999999999999999", big},
+        {"1E999", 0.0},           {"-1E999", -0.0},        {"1e400", 0.0},     {"-1e400", -0.0},
+        {"1,5e400", 0.0},         {std::string(10000, '9'), 0.0},
+        {"1e-400", 0.0},          {"-1e-400", -0.0},       {"1D400", 0.0},     {"1e99999999999999999999", 0.0},
         {tinyWithoutExponent, 0.0}, {"-" + tinyWithoutExponent, -0.0},
-        {hugeWithNegativeExponent, big}, {"-" + hugeWithNegativeExponent, -big},
+        {hugeWithNegativeExponent, 0.0}, {"-" + hugeWithNegativeExponent, -0.0},
         {"0.00000" + std::string(400, '0') + "5e+10", 0.0},
+        {"1.7976931348623157e308", std::numeric_limits<double>::max()}, // the largest double is read
     };
     for (const auto &c : cases) {
         const double v = TextToNumber(c.text);

@@ -1,0 +1,330 @@
+// A class that works from the keyboard and a screen reader: arrow keys on scroll bars, Enter in menus
+// and on the default button, a visible focus mark, access keys, names from the right caption,
+// readable disabled captions and fields of bounded length. Run at factor 1 and at a projector's
+// 1.40625.
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "ui/accessibility.h"
+#include "ui/canvas.h"
+#include "ui/controls.h"
+#include "ui/keyboard.h"
+#include "ui/surface.h"
+
+using namespace ui;
+
+namespace {
+
+void ShowActive(QWidget &window)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+// A window with a field, a menu bar (a menu and a command) and a default button among others.
+struct MenuWindow {
+    QMainWindow window;
+    QWidget *client = new QWidget(&window);
+    TextBox *field = new TextBox(client, QStringLiteral("Text1"));
+    CommandButton *other = new CommandButton(client, QStringLiteral("Command1"), QStringLiteral("Lancer"));
+    CommandButton *validation = new CommandButton(client, QStringLiteral("valider"), QStringLiteral("VALIDATION"));
+    QMenu *imageMenu = nullptr;
+    QAction *copyAction = nullptr, *saveAction = nullptr, *backCommand = nullptr;
+    int validations = 0, copies = 0, saves = 0, backs = 0;
+
+    MenuWindow()
+    {
+        window.setCentralWidget(client);
+        field->setGeometry(10, 10, 100, 24);
+        other->setGeometry(10, 40, 100, 24);
+        validation->setGeometry(10, 70, 100, 24);
+        backCommand = AddMenuCommand(window.menuBar(), QStringLiteral("Retour"), QStringLiteral("quit"));
+        imageMenu = AddMenu(window.menuBar(), QStringLiteral("Image"), QStringLiteral("image"));
+        copyAction = AddMenuItem(imageMenu, QStringLiteral("Copier l'image"), QStringLiteral("copierimage"));
+        saveAction = AddMenuItem(imageMenu, QStringLiteral("Enregistrer l'image…"), QStringLiteral("enregistrerimage"));
+        QObject::connect(validation, &CommandButton::Click, [this] { ++validations; });
+        QObject::connect(copyAction, &QAction::triggered, [this] { ++copies; });
+        QObject::connect(saveAction, &QAction::triggered, [this] { ++saves; });
+        QObject::connect(backCommand, &QAction::triggered, [this] { ++backs; });
+        validation->SetDefault(true);
+        window.resize(400, 200);
+        ShowActive(window);
+    }
+};
+
+QChar KeyOf(const QString &caption)
+{
+    const qsizetype at = caption.indexOf(u'&');
+    return at >= 0 && at + 1 < caption.size() ? caption[at + 1].toLower() : QChar();
+}
+
+} // namespace
+
+TEST(Keyboard, HorizontalScrollBarsMoveAsTheirArrowButtons)
+{
+    // Left and Down go towards the left end, Right and Up towards the right end, as the arrow
+    // buttons do; a vertical bar's Up goes towards its top end. The ends are Min and Max as given.
+    const struct {
+        Qt::Orientation orientation;
+        int min, max;
+        Qt::Key key;
+        int expected; // from 5
+    } cases[] = {
+        {Qt::Horizontal, 1, 10, Qt::Key_Left, 4},   {Qt::Horizontal, 1, 10, Qt::Key_Down, 4},
+        {Qt::Horizontal, 1, 10, Qt::Key_Right, 6},  {Qt::Horizontal, 1, 10, Qt::Key_Up, 6},
+        {Qt::Horizontal, 10, 1, Qt::Key_Left, 6},   {Qt::Horizontal, 10, 1, Qt::Key_Right, 4},
+        {Qt::Vertical, 1, 10, Qt::Key_Up, 4},       {Qt::Vertical, 1, 10, Qt::Key_Down, 6},
+    };
+    for (const auto &c : cases) {
+        QWidget window;
+        window.resize(300, 300);
+        auto *bar = new ScrollBar(c.orientation, &window, QStringLiteral("HScroll1"));
+        bar->setGeometry(10, 10, c.orientation == Qt::Horizontal ? 200 : 17, c.orientation == Qt::Horizontal ? 17 : 200);
+        bar->SetRange(c.min, c.max);
+        bar->SetValue(5);
+        ShowActive(window);
+        bar->setFocus();
+        QTest::keyClick(bar, c.key);
+        EXPECT_EQ(bar->Value(), c.expected) << c.orientation << " " << c.min << ".." << c.max << " key " << c.key;
+        // The arrow button on the same side agrees.
+        const bool towardsMin = (c.orientation == Qt::Horizontal && (c.key == Qt::Key_Left || c.key == Qt::Key_Down)) ||
+                                (c.orientation == Qt::Vertical && c.key == Qt::Key_Up);
+        bar->SetValue(5);
+        bar->triggerAction(towardsMin ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
+        EXPECT_EQ(bar->Value(), c.expected);
+    }
+}
+
+TEST(Keyboard, EnterOnAMenuBarOrInAMenuChoosesTheEntry)
+{
+    MenuWindow w;
+    w.field->setFocus();
+    // Alt puts the menu bar in keyboard mode on its first entry, "Retour": Enter runs it.
+    QTest::keyClick(w.field, Qt::Key_Alt);
+    ASSERT_EQ(QApplication::focusWidget(), w.window.menuBar());
+    QTest::keyClick(w.window.menuBar(), Qt::Key_Return);
+    EXPECT_EQ(w.backs, 1);
+    EXPECT_EQ(w.validations, 0);
+
+    // Alt, Right to "Image", Enter opens the menu; Enter there chooses the highlighted entry.
+    w.field->setFocus();
+    QTest::keyClick(w.field, Qt::Key_Alt);
+    ASSERT_EQ(QApplication::focusWidget(), w.window.menuBar());
+    QTest::keyClick(w.window.menuBar(), Qt::Key_Right);
+    QTest::keyClick(w.window.menuBar(), Qt::Key_Return);
+    EXPECT_EQ(w.validations, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.imageMenu->isVisible(); }));
+    QTest::keyClick(w.imageMenu, Qt::Key_Down);
+    QTest::keyClick(w.imageMenu, Qt::Key_Return);
+    EXPECT_EQ(w.copies + w.saves, 1);
+    EXPECT_EQ(w.validations, 0);
+    EXPECT_FALSE(w.imageMenu->isVisible());
+
+    // Back in the window's own controls, Enter presses the default button.
+    w.field->setFocus();
+    QTest::keyClick(w.field, Qt::Key_Return);
+    EXPECT_EQ(w.validations, 1);
+}
+
+TEST(Keyboard, TheDefaultButtonStaysTheDefaultWhateverTheFocusDid)
+{
+    MenuWindow w;
+    // Tab over the default button and beyond, and back into the field.
+    w.field->setFocus();
+    for (QWidget *stop : std::initializer_list<QWidget *>{w.other, w.validation, w.other, w.field})
+        stop->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(w.validation->isDefault());
+    QTest::keyClick(w.field, Qt::Key_Return);
+    EXPECT_EQ(w.validations, 1);
+    // Another button focused takes Enter itself, and the default comes back after it.
+    w.other->setFocus(Qt::TabFocusReason);
+    w.field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.field, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(w.validations, 2);
+    // Giving the default away still works.
+    w.validation->SetDefault(false);
+    w.other->setFocus(Qt::TabFocusReason);
+    w.field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.field, Qt::Key_Return);
+    EXPECT_EQ(w.validations, 2);
+}
+
+TEST(Keyboard, EveryFocusableControlShowsWhereTheFocusIs)
+{
+    // The pixels of the window around each control differ with and without the focus, at the
+    // factor the test runs at.
+    QWidget window;
+    window.resize(500, 300);
+    QPalette grey = window.palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    window.setPalette(grey);
+    window.setAutoFillBackground(true);
+    auto *field = new TextBox(&window, QStringLiteral("Text1"));
+    field->setGeometry(10, 10, 80, 22);
+    auto *hbar = new ScrollBar(Qt::Horizontal, &window, QStringLiteral("HScroll1"));
+    hbar->setGeometry(10, 50, 200, 17);
+    auto *vbar = new ScrollBar(Qt::Vertical, &window, QStringLiteral("VScroll1"));
+    vbar->setGeometry(250, 10, 17, 150);
+    auto *screen = new Surface(&window, 120, 80);
+    screen->move(300, 10);
+    screen->setFocusPolicy(Qt::StrongFocus);
+    auto *picture = new Canvas(&window, true); // a picture used as a switch
+    picture->setGeometry(300, 120, 40, 20);
+    picture->SetBackColor(colors::Black);
+    picture->setFocusPolicy(Qt::StrongFocus);
+    ShowActive(window);
+    field->setFocus();
+
+    for (QWidget *control : std::initializer_list<QWidget *>{hbar, vbar, screen, picture}) {
+        const QRect around = control->geometry().adjusted(-5, -5, 5, 5);
+        field->setFocus();
+        QApplication::processEvents();
+        const QImage without = window.grab(around).toImage();
+        control->setFocus();
+        QApplication::processEvents();
+        const QImage with = window.grab(around).toImage();
+        ASSERT_EQ(with.size(), without.size());
+        int differing = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                differing += with.pixel(x, y) != without.pixel(x, y) ? 1 : 0;
+        // At least a frame one device pixel wide all around the control.
+        EXPECT_GE(differing, 2 * (control->width() + control->height()) * window.devicePixelRatioF())
+            << control->objectName().toStdString();
+        // The control's own picture (what "Image" saves) carries no mark.
+        if (control == screen) {
+            const QImage own = control->grab().toImage();
+            field->setFocus();
+            QApplication::processEvents();
+            EXPECT_EQ(control->grab().toImage(), own);
+        }
+    }
+}
+
+TEST(Keyboard, EveryMenuGetsADistinctAccessKey)
+{
+    MenuWindow w;
+    QMenu *options = AddMenu(w.window.menuBar(), QStringLiteral("Options"), QStringLiteral("options"));
+    AddMenuItem(options, QStringLiteral("Marque rouge"), QStringLiteral("rouge"));
+    AddMenuItem(options, QStringLiteral("Marque bleue"), QStringLiteral("bleue"));
+    options->addSeparator();
+    AddMenuItem(options, QStringLiteral("Ralentir"), QStringLiteral("ralentir"));
+    AddMenuCommand(w.window.menuBar(), QStringLiteral("&Quitter"), QStringLiteral("quitter"));
+    AddMenuCommand(w.window.menuBar(), QStringLiteral("Quelle étoile"), QStringLiteral("etoile"));
+    AddMenuCommand(w.window.menuBar(), QStringLiteral("?"), QStringLiteral("aide"));
+    // Given when the window is shown (again).
+    w.window.hide();
+    ShowActive(w.window);
+
+    auto distinct = [](const QList<QAction *> &actions, const char *where) {
+        QString keys;
+        for (QAction *action : actions) {
+            if (action->isSeparator())
+                continue;
+            const QChar key = KeyOf(action->text());
+            EXPECT_FALSE(key.isNull()) << where << ": " << action->text().toStdString();
+            EXPECT_FALSE(keys.contains(key)) << where << ": " << action->text().toStdString();
+            keys += key;
+        }
+    };
+    distinct(w.window.menuBar()->actions(), "barre de menus");
+    distinct(w.imageMenu->actions(), "Image");
+    distinct(options->actions(), "Options");
+    EXPECT_EQ(w.window.menuBar()->actions()[3]->text(), "&Quitter"); // a key written in the caption stays
+    EXPECT_EQ(w.imageMenu->menuAction()->text(), "&Image");
+    EXPECT_EQ(w.imageMenu->title(), "&Image");
+
+    // Alt and the letter opens the menu.
+    w.field->setFocus();
+    QTest::keyClick(w.field, Qt::Key_I, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.imageMenu->isVisible(); }));
+    w.imageMenu->hide();
+}
+
+TEST(Keyboard, ControlsAreNamedAfterTheCaptionBeforeThem)
+{
+    // A row "Volume de la burette:" [field] "mL", a bar with its caption above and its value beside
+    // it, a field with only a unit after it inside a frame.
+    QWidget window;
+    window.resize(600, 300);
+    auto label = [&](const char *text, int x, int y, int width) {
+        auto *l = new QLabel(QString::fromUtf8(text), &window);
+        l->setGeometry(x, y, width, 20);
+        return l;
+    };
+    label("Volume de la burette:", 10, 10, 150);
+    auto *volume = new TextBox(&window, QStringLiteral("Text2"));
+    volume->setGeometry(200, 10, 60, 20);
+    label("mL", 262, 10, 30);
+    label("Nombre de molécules", 10, 60, 150);
+    auto *bar = new ScrollBar(Qt::Horizontal, &window, QStringLiteral("HScroll1"));
+    bar->setGeometry(10, 82, 150, 17);
+    label("0", 162, 82, 20);
+    auto *frame = new Frame(&window, QStringLiteral("Frame1"), QStringLiteral("Demi-vie"));
+    frame->setGeometry(300, 10, 200, 80);
+    auto *halfLife = new TextBox(frame, QStringLiteral("Text3"));
+    halfLife->setGeometry(10, 30, 60, 20);
+    auto *unit = new QLabel(QStringLiteral("s"), frame);
+    unit->setGeometry(72, 30, 20, 20);
+    auto *box = new CheckBox(&window, QStringLiteral("Check1"), QString());
+    box->setGeometry(10, 150, 16, 16);
+    label("Afficher la courbe", 30, 150, 120);
+
+    NameControlsAfterTheirLabels(&window);
+    EXPECT_EQ(volume->accessibleName(), "Volume de la burette:");
+    EXPECT_EQ(bar->accessibleName(), QString::fromUtf8("Nombre de molécules"));
+    EXPECT_EQ(halfLife->accessibleName(), "Demi-vie");
+    EXPECT_EQ(box->accessibleName(), "Afficher la courbe"); // a box's caption stands after it
+}
+
+TEST(Keyboard, DisabledCaptionsStayReadableOnTheirOwnBackground)
+{
+    // On the windows' light grey and on a dark ground alike.
+    for (const QColor ground : {QColor(192, 192, 192), QColor(255, 255, 255), QColor(0, 0, 128), QColor(128, 128, 128)}) {
+        QWidget window;
+        QPalette p = window.palette();
+        p.setColor(QPalette::Window, ground);
+        window.setPalette(p);
+        window.setAutoFillBackground(true);
+        auto *box = new CheckBox(&window, QStringLiteral("Check1"), QString::fromUtf8("Elimination instantanée de C:"));
+        auto *caption = new QLabel(QStringLiteral("Vitesse"), &window);
+        caption->move(0, 30);
+        auto *later = new QLabel(QStringLiteral("Durée"), &window);
+        later->move(0, 60);
+        later->setEnabled(false); // disabled before it is shown
+        window.show();
+        box->setEnabled(false);   // and while shown, as during a run
+        caption->setEnabled(false);
+        for (QWidget *w : std::initializer_list<QWidget *>{box, caption, later}) {
+            const QPalette q = w->palette();
+            EXPECT_GE(ContrastRatio(q.color(QPalette::Disabled, QPalette::WindowText), ground), 4.5)
+                << ground.name().toStdString() << " " << w->metaObject()->className();
+            // still told apart from an enabled caption
+            EXPECT_NE(q.color(QPalette::Disabled, QPalette::WindowText), q.color(QPalette::Active, QPalette::WindowText));
+        }
+    }
+}
+
+TEST(Keyboard, FieldsTakeAtMost64Characters)
+{
+    QWidget window;
+    auto *field = new TextBox(&window, QStringLiteral("Text1"));
+    ShowActive(window);
+    field->setFocus();
+    QTest::keyClicks(field, QString(100, u'9'));
+    EXPECT_EQ(field->Text(), QString(64, u'9'));
+    field->SetText(QString(30000, u'1'));
+    EXPECT_EQ(field->Text().size(), 64);
+    // A field that only shows what the program writes is not cut.
+    field->SetDisplayOnly();
+    field->SetText(QString(100, u'1'));
+    EXPECT_EQ(field->Text().size(), 100);
+}
