@@ -67,8 +67,6 @@ protected:
 
     virtual void Paint() {}
     // The widgets the picture shows, side by side as on screen: every drawing surface by default.
-    // Each shows as the screen shows its place, with what lies over it; Client() stands for the
-    // whole of the window's content.
     virtual QList<QWidget *> PictureWidgets() const;
     virtual void Resize() {}
     // Runs after the window has hidden itself on the quitting answer, before the opener repaints.
