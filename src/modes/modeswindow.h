@@ -84,6 +84,9 @@ public:
     void onMarkCountTriggered();
 
 protected:
+    // The picture is the whole window as the screen shows it: the screens with their titles, the
+    // amplitudes, the oscilloscope, the spectrum and the mask where it stands.
+    QList<QWidget *> PictureWidgets() const override { return {Client()}; }
     // The screens from the keyboard: the arrow keys move the cursor along the string (a pixel, ten
     // with Shift), Space or Enter puts it on the screen that has the focus.
     bool eventFilter(QObject *watched, QEvent *event) override;

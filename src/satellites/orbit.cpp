@@ -27,8 +27,12 @@ void Orbit::ResetOrbit()
     C = 1000000 * launchRadiusKm * launchSpeedKms;
     p = C * C / GM;
     E = v0 * v0 / 2 - GM / r0;
-    e = earth::EccentricityOf(1 + 2 * E * (C / GM) * (C / GM));
+    // e² = 1 + 2 E (C / GM)² = (r0 v0² / GM - 1)²: e from the ratio, which a near circle does not
+    // round to a negative square.
+    launchRatio = r0 * v0 * v0 / GM;
+    e = std::fabs(launchRatio - 1);
     orbitPhase = r0 * v0 * v0 > GM ? piValue / 2 : 3 * piValue / 2;
+    falling = launchRatio < fallRatio;
     restoreLaunchPoint();
     X = previousX = 0;
     Y = previousY = r0;
@@ -42,11 +46,26 @@ void Orbit::restoreLaunchPoint()
 {
     orbitRadius = 1000 * launchRadiusKm;
     orbitAngle = piValue / 2;
+    fallTime = 0;
 }
+
+namespace {
+// 1 - cos(psi), without the loss of digits of a small angle.
+double OneMinusCos(double psi)
+{
+    const double s = std::sin(psi / 2);
+    return 2 * s * s;
+}
+} // namespace
 
 double Orbit::ConicRadius(double theta) const
 {
-    return p / (1 + e * std::cos(theta - orbitPhase) + conicAddend);
+    // p = r0 launchRatio and e cos(theta - phase) = (launchRatio - 1) cos(psi) whichever end of the
+    // axis the launch point is, so 1 + e cos(theta - phase) = launchRatio (1 - (1 - cos psi)
+    // (1 - 1 / launchRatio)). On the side of the launch point the sum stays at or below 1 for a
+    // perigee and at or above 1 for an apogee, so r never crosses r0 by a rounding.
+    const double psi = theta - piValue / 2;
+    return 1000 * launchRadiusKm / (1 - OneMinusCos(psi) * (1 - 1 / launchRatio));
 }
 
 Orbit::Step Orbit::Advance()
@@ -57,6 +76,8 @@ Orbit::Step Orbit::Advance()
         restoreLaunchPoint();
         return Step::Landed;
     }
+    if (falling)
+        return advanceFalling();
     // The law of areas over one step, with the r of the previous step (clockwise on the screen for
     // v0 > 0), then the conic's equation.
     const double theta = orbitAngle - timeStep * C / (orbitRadius * orbitRadius);
@@ -80,12 +101,55 @@ Orbit::Step Orbit::Advance()
 void Orbit::updateSpeeds()
 {
     // dtheta/dt = C / r²; dr/dt from the conic, with the opposite sign.
+    // dr/dtheta = r² sin(psi) (1 - 1 / launchRatio) / r0 from the conic above, so that the radial
+    // rate C / r² dr/dtheta is v0 sin(psi) (1 - 1 / launchRatio).
     const double r = orbitRadius;
-    const double phi = orbitAngle - orbitPhase;
-    const double denominator = 1 + e * std::cos(phi) + conicAddend;
+    const double psi = orbitAngle - piValue / 2;
     angularSpeed = C / (r * r);
-    radialRate = angularSpeed * e * p * std::sin(phi) / (denominator * denominator);
+    radialRate = 1000 * launchSpeedKms * std::sin(psi) * (1 - 1 / launchRatio);
     satelliteSpeed = std::sqrt((angularSpeed * r) * (angularSpeed * r) + radialRate * radialRate) / 1000;
+}
+
+Orbit::Step Orbit::advanceFalling()
+{
+    // From the apogee at r0 along an ellipse of eccentricity e = 1 - launchRatio (a straight fall
+    // when the body starts from rest, e = 1): with the eccentric anomaly u counted from the apogee,
+    // r = a (1 + e cos u) and the time since the launch is (u + e sin u) / n, n = sqrt(GM / a³).
+    // The time is counted, never stepped, so every tick lands where Kepler's law puts it.
+    fallTime += timeStep;
+    const double r0 = 1000 * launchRadiusKm;
+    const double eccentricity = 1 - launchRatio;
+    const double a = r0 / (2 - launchRatio);
+    const double n = std::sqrt(GM / (a * a * a));
+    const double meanAnomaly = std::fmin(n * fallTime, piValue);
+    // u + e sin u grows with u from 0 to pi (past pi the body would be beyond the perigee, deep
+    // inside the Earth): halving the bracket finds u to the last digit.
+    double low = 0, high = piValue;
+    for (int i = 0; i < 64; ++i) {
+        const double u = (low + high) / 2;
+        if (u + eccentricity * std::sin(u) < meanAnomaly)
+            low = u;
+        else
+            high = u;
+    }
+    const double u = (low + high) / 2;
+    const double r = a * (1 + eccentricity * std::cos(u));
+    // The angle turned from the apogee: tan of it = sqrt(1 - e²) sin u / (cos u + e), on the side the
+    // body was launched to (clockwise for v0 > 0); nothing at all from rest.
+    const double turned =
+        std::atan2(std::sqrt(launchRatio * (2 - launchRatio)) * std::sin(u), std::cos(u) + eccentricity);
+    const double theta = piValue / 2 - (launchSpeedKms < 0 ? -turned : turned);
+    orbitAngle = theta;
+    orbitRadius = r;
+    angularSpeed = C / (r * r);
+    // dr/dt = -a e n sin u · a / r: the body comes down, radialRate (its opposite) is positive.
+    radialRate = a * a * eccentricity * n * std::sin(u) / r;
+    satelliteSpeed = std::sqrt((angularSpeed * r) * (angularSpeed * r) + radialRate * radialRate) / 1000;
+    previousX = X;
+    previousY = Y;
+    X = r * std::cos(theta);
+    Y = r * std::sin(theta);
+    return Step::Moved;
 }
 
 void Orbit::SetGravitation(bool on)

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <QShowEvent>
 #include <cmath>
 
 #include "ui/canvas.h"
@@ -168,6 +169,13 @@ void SatelliteWindow::buildControls(int extraRows)
     controls.chronoFrame->Move(kFrameLeft, chronoTop, kFrameWidth, 144);
 
     controls.motionTimer = new ui::Timer(this, QStringLiteral("Timer1"), 10, false);
+}
+
+void SatelliteWindow::showEvent(QShowEvent *event)
+{
+    shell::SimulationWindow::showEvent(event);
+    if (!event->spontaneous())
+        controls.startStopButton->setFocus(Qt::OtherFocusReason);
 }
 
 bool SatelliteWindow::Moving() const { return controls.motionTimer->Enabled(); }

@@ -96,6 +96,8 @@ protected:
 
     // The model back at the launch point with the current settings, and the launch captions.
     virtual void ResetOrbit();
+    // Every opening starts with the focus on "ACTION", the default button: Enter launches.
+    void showEvent(QShowEvent *event) override;
     // Between the erase of the body and its drawing at its new place, on a tick that moved it.
     virtual void StepDrawn() = 0;
 

@@ -82,22 +82,27 @@ QList<QWidget *> SimulationWindow::PictureWidgets() const
 
 QImage SimulationWindow::Picture() const
 {
-    // The widgets as the screen shows them (labels and sprites included), at the device resolution,
-    // placed as they stand in the window, on a white ground.
+    // The places of the widgets in the window, each as the screen shows it there (whatever lies over
+    // it: labels, sprites, a mask), at the device resolution, on a white ground. The client area
+    // itself stands for all it holds.
     const QList<QWidget *> widgets = PictureWidgets();
-    if (widgets.isEmpty())
-        return {};
+    QList<QRect> places;
     QRect area;
-    for (QWidget *w : widgets)
-        area |= QRect(w->mapTo(client_, QPoint(0, 0)), w->size());
+    for (QWidget *w : widgets) {
+        const QRect place = w == client_ ? client_->childrenRect() : QRect(w->mapTo(client_, QPoint(0, 0)), w->size());
+        places << place;
+        area |= place;
+    }
+    if (area.isEmpty())
+        return {};
     const double scale = client_->devicePixelRatioF();
     QImage picture(num::RoundToInteger(area.width() * scale), num::RoundToInteger(area.height() * scale),
                    QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    for (QWidget *w : widgets) {
-        const QPoint at = w->mapTo(client_, QPoint(0, 0)) - area.topLeft();
-        QPixmap shot = w->grab();
+    for (const QRect &place : places) {
+        const QPoint at = place.topLeft() - area.topLeft();
+        QPixmap shot = client_->grab(place);
         shot.setDevicePixelRatio(1.0);
         painter.drawPixmap(QPoint(num::RoundToInteger(at.x() * scale), num::RoundToInteger(at.y() * scale)), shot);
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/simulationwindow.h"
+#include "ui/canvas.h"
 #include "sinusoids/sinesum.h"
 #include "ui/controls.h"
 
@@ -51,6 +52,9 @@ public:
 
 protected:
     void Resize() override { FullRedraw(); }
+    // The picture is the whole window as the screen shows it: the screens with their titles, the
+    // amplitude bars with their scales, the board with its title.
+    QList<QWidget *> PictureWidgets() const override { return {Client()}; }
 
 private:
     void buildSmallScreens();

@@ -302,3 +302,51 @@ TEST_F(Modes, OptionAcceptsOnlyANumberFrom20To100Silently)
 }
 
 } // namespace
+
+TEST_F(Modes, PictureShowsTheWindowAsTheScreenDoes)
+{
+    QWidget home;
+    w.Open(&home);
+    w.onAnimationTimer();
+    const QImage picture = w.Picture();
+    const QRect content = w.Client()->childrenRect();
+    ASSERT_EQ(picture.size(), content.size()); // factor 1 in the tests
+    auto colourAt = [&](QWidget *widget, QPoint p) {
+        return ui::FromRgb32(picture.pixel(widget->mapTo(w.Client(), p) - content.topLeft()));
+    };
+    auto darkPixels = [&](QWidget *widget) {
+        int dark = 0;
+        for (int y = 0; y < widget->height(); ++y)
+            for (int x = 0; x < widget->width(); ++x)
+                dark += qGray(picture.pixel(widget->mapTo(w.Client(), QPoint(x, y)) - content.topLeft())) < 100;
+        return dark;
+    };
+
+    // The mask hides the sum, in the picture as on screen: inside its border, screen 6's place is the
+    // mask's grey alone.
+    QWidget *sum = w.controls.screens[6];
+    const int border = ui::Canvas::kSunkenBorder;
+    for (int y = border; y < sum->height() - border; ++y)
+        for (int x = border; x < sum->width() - border; ++x)
+            ASSERT_EQ(colourAt(sum, {x, y}), ui::RGB(160, 160, 176)) << x << " " << y;
+    // The fundamental's half sine, the screens' titles, the amplitudes and the spectrum's bar at
+    // half height with its labels.
+    EXPECT_GT(darkPixels(w.controls.screens[1]), 300);
+    for (int n = 1; n <= sumScreen; ++n)
+        EXPECT_GT(darkPixels(w.controls.screenTitles[n]), 20) << n;
+    EXPECT_GT(darkPixels(w.controls.amplitudeFields[1]), 5);
+    const ui::ShapeSprite *bar = w.controls.spectrumBars[1];
+    const QPoint barMiddle(static_cast<int>(bar->Left() + bar->Width() / 2), static_cast<int>(bar->Top() + bar->Height() / 2));
+    EXPECT_EQ(colourAt(w.Client(), barMiddle), ui::RGB(128, 128, 255));
+    EXPECT_NEAR(bar->Height(), 0.5 * spectrumFullHeight, 1e-9);
+    EXPECT_GT(darkPixels(w.controls.spectrumLabel), 20);
+
+    // With the mask lifted the picture shows the sum.
+    ClickOn(w.controls.showSumBox);
+    const QImage lifted = w.Picture();
+    int drawn = 0;
+    for (int y = 0; y < sum->height(); ++y)
+        for (int x = 0; x < sum->width(); ++x)
+            drawn += qGray(lifted.pixel(sum->mapTo(w.Client(), QPoint(x, y)) - content.topLeft())) < 100;
+    EXPECT_GT(drawn, 300);
+}

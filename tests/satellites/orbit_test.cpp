@@ -163,9 +163,60 @@ TEST(SatelliteOrbit, GeostationaryOrbitStaysWithTheMark)
             ASSERT_EQ(orbit.Advance(), Orbit::Step::Moved);
             orbit.TurnEarth();
             ASSERT_LT(std::fabs(AheadOfMark(orbit)), 0.0015 * turn) << turn;
+            // Launched at its perigee, it never comes closer than 42300 km: the readout stays put.
+            ASSERT_GE(orbit.orbitRadius, 42300e3) << turn << " " << tick;
+            ASSERT_NE(orbit.Distance(), " 42299 km") << turn << " " << tick;
         }
     }
     EXPECT_LT(std::fabs(AheadOfMark(orbit)), 0.006);
+}
+
+// Time to fall from rest at r0 to r under GM: sqrt(r0³ / (2GM)) (sqrt(x (1 - x)) + arccos(sqrt(x))),
+// x = r / r0.
+double RadialFallTime(double r0, double r, double GM)
+{
+    const double x = r / r0;
+    return std::sqrt(r0 * r0 * r0 / (2 * GM)) * (std::sqrt(x * (1 - x)) + std::acos(std::sqrt(x)));
+}
+
+TEST(SatelliteOrbit, FromRestOrAlmostTheBodyFallsAtTheRateOfARadialFall)
+{
+    // Both windows' steps and launch radii; 0 exactly has no angle to step at all.
+    const struct { double timeStep, radiusKm; } windows[] = {{nearTimeStep, nearLaunchRadiusKm},
+                                                             {farTimeStep, farLaunchRadiusKm}};
+    for (const auto &w : windows) {
+        for (const double speed : {0.0, 1e-9, -1e-9, 0.0009, 0.01}) {
+            Orbit orbit(w.timeStep, w.radiusKm);
+            orbit.launchSpeedKms = speed;
+            orbit.ResetOrbit();
+            const double r0 = 1000 * w.radiusKm;
+            const double landing = RadialFallTime(r0, earthRadius, orbit.GM) / w.timeStep; // ticks
+            int tick = 0;
+            double previous = r0;
+            while (orbit.orbitRadius >= earthRadius && tick < 1000) {
+                ASSERT_EQ(orbit.Advance(), Orbit::Step::Moved) << speed;
+                ++tick;
+                // Straight down, never faster than the fall from rest allows.
+                ASSERT_LT(orbit.orbitRadius, previous) << speed << " tick " << tick;
+                ASSERT_GT(orbit.orbitRadius, 0) << speed;
+                ASSERT_LT(std::fabs(orbit.X), 0.01 * r0) << speed;
+                if (orbit.orbitRadius >= earthRadius) {
+                    ASSERT_LE(tick, landing) << speed;
+                }
+                previous = orbit.orbitRadius;
+            }
+            EXPECT_NEAR(tick, landing, 1.0) << w.radiusKm << " km, " << speed << " km/s";
+            EXPECT_EQ(orbit.Advance(), Orbit::Step::Landed);
+            EXPECT_EQ(orbit.orbitRadius, r0);
+        }
+    }
+    // From rest at 7400 km the body falls about 9 km in the first 50 s (g t² / 2, g = 7.3 m/s²).
+    Orbit near(nearTimeStep, nearLaunchRadiusKm);
+    near.launchSpeedKms = *AcceptSpeed("0");
+    near.ResetOrbit();
+    near.Advance();
+    EXPECT_EQ(near.Distance(), " 7390 km");
+    EXPECT_NEAR(near.satelliteSpeed, 0.365, 0.002); // g t
 }
 
 TEST(SatelliteOrbit, ReadoutTexts)
@@ -250,14 +301,16 @@ TEST(SatelliteOrbit, AnimationInterval)
 }
 
 // Faults of the plain computation, mended.
-TEST(SatelliteOrbit, ExactlyCircularLaunchStaysACircle)
+TEST(SatelliteOrbit, NearlyCircularLaunchStaysFinite)
 {
-    // 94628 km at a typed 2.0556 km/s: e² computes as -2.2E-16. Held at 0, the orbit is a circle.
+    // 94628 km at a typed 2.0556 km/s: r0 v0² / GM - 1 = 1.06E-8, whose square 1 + 2 E (C / GM)²
+    // computes as -2.2E-16. The orbit is an ellipse within 2 m of a circle, and stays finite.
     Orbit orbit = FarOrbit(94628, *AcceptSpeed("2.0556"));
-    EXPECT_EQ(orbit.e, 0);
+    EXPECT_NEAR(orbit.e, 1.0577e-8, 1e-12);
     for (int tick = 0; tick < 400; ++tick) {
         ASSERT_EQ(orbit.Advance(), Orbit::Step::Moved);
-        ASSERT_NEAR(orbit.orbitRadius, 94628e3, 1.0);
+        ASSERT_GE(orbit.orbitRadius, 94628e3);
+        ASSERT_LE(orbit.orbitRadius, 94628e3 + 2.01);
         ASSERT_TRUE(std::isfinite(orbit.satelliteSpeed) && std::isfinite(orbit.radialRate));
     }
     EXPECT_EQ(orbit.Distance(), " 94628 km");

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 #include <QTextBrowser>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -77,6 +78,56 @@ template <typename Window> struct SatelliteTest : ::testing::Test {
 
 using Near = SatelliteTest<NearWindow>;
 using Far = SatelliteTest<FarWindow>;
+
+// Time to fall from rest at r0 to r under GM: sqrt(r0³ / (2GM)) (sqrt(x (1 - x)) + arccos(sqrt(x))),
+// x = r / r0.
+double RadialFallTime(double r0, double r, double GM)
+{
+    const double x = r / r0;
+    return std::sqrt(r0 * r0 * r0 / (2 * GM)) * (std::sqrt(x * (1 - x)) + std::acos(std::sqrt(x)));
+}
+
+// Typed 0 or nearly: the body falls straight down at the rate of a fall from rest under the window's
+// own G·M, and lands on the tick that time gives (within one tick), drawn outside the Earth till then.
+template <typename Test> void ExpectSmallSpeedsFallAtTheRadialRate(Test &t)
+{
+    for (const char *typed : {"0", "1e-9", "0.0009", "0.01"}) {
+        t.Type(typed, t.window.controls.changeSpeedButton);
+        const Orbit &orbit = t.window.Model();
+        const double r0 = 1000 * orbit.launchRadiusKm;
+        const double landing = RadialFallTime(r0, earthRadius, orbit.GM) / orbit.timeStep; // ticks
+        t.Launch();
+        int moved = 0;
+        while (t.window.Moving() && moved < 1000) {
+            t.window.onMotionTimer();
+            if (!t.window.Moving())
+                break;
+            ++moved;
+            if (moved < landing - 1) {
+                ASSERT_GT(orbit.orbitRadius, earthRadius) << typed << " tick " << moved;
+            }
+        }
+        EXPECT_NEAR(moved, landing, 1.0) << typed;
+        EXPECT_EQ(t.window.controls.distanceLabel->Caption(), " 6400 km") << typed;
+    }
+}
+
+// Opened, the window's focus is on "ACTION", so that Enter launches; every time it is opened.
+template <typename Test> void ExpectEnterLaunchesOnOpening(Test &t)
+{
+    for (int opening = 0; opening < 2; ++opening) {
+        QApplication::processEvents();
+        ASSERT_EQ(t.window.focusWidget(), t.window.controls.startStopButton) << opening;
+        QTest::keyClick(t.window.focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(t.window.controls.startStopButton->Caption(), "STOP");
+        EXPECT_TRUE(t.dialogs.Log().empty()); // no speed box
+        t.window.controls.startStopButton->click();
+        // Elsewhere when the window goes, back on "ACTION" when it comes again.
+        t.window.controls.changeSpeedButton->setFocus();
+        t.window.controls.returnAction->trigger();
+        t.window.Open(&t.chooser);
+    }
+}
 
 // The texts both windows share, word for word.
 template <typename Window> void ExpectSharedTexts(const Window &w)
@@ -303,6 +354,11 @@ TEST_F(Near, SpeedInputTakesOnlyWhatThePromptAllows)
     }
 }
 
+TEST_F(Near, SmallSpeedsFallAtTheRadialRate) { ExpectSmallSpeedsFallAtTheRadialRate(*this); }
+TEST_F(Far, SmallSpeedsFallAtTheRadialRate) { ExpectSmallSpeedsFallAtTheRadialRate(*this); }
+TEST_F(Near, EnterLaunchesOnOpening) { ExpectEnterLaunchesOnOpening(*this); }
+TEST_F(Far, EnterLaunchesOnOpening) { ExpectEnterLaunchesOnOpening(*this); }
+
 TEST_F(Near, AnimationSpeedButtons)
 {
     window.controls.fasterButton->click(); // "+" at 10 ms changes nothing
@@ -474,8 +530,11 @@ TEST_F(Far, GeostationaryBodyKeepsUpWithTheMark)
     Type("3.075", window.controls.changeSpeedButton);
     EXPECT_EQ(window.controls.launchSpeedLabel->Caption(), "V= 3.075 km/s");
     Launch();
-    for (int tick = 0; tick < 5 * 173; ++tick)
+    for (int tick = 0; tick < 5 * 173; ++tick) {
         window.onMotionTimer();
+        // Launched at its perigee: never below the launch distance on the readout.
+        ASSERT_NE(window.controls.distanceLabel->Caption(), " 42299 km") << tick;
+    }
     // The body's screen direction from the centre and the mark's agree within a few thousandths.
     const double body = std::atan2(window.Geometry().centreY - BodyY(), BodyX() - window.Geometry().centreX);
     const double mark =

@@ -175,3 +175,23 @@ TEST_F(Sinusoids, ReadoutFollowsThePointerWhileTheLeftButtonIsHeld)
 }
 
 } // namespace
+
+TEST_F(Sinusoids, PictureHoldsTheScreensWithTheirTitles)
+{
+    QWidget home;
+    w.Open(&home);
+    const QImage picture = w.Picture();
+    const QRect content = w.Client()->childrenRect();
+    ASSERT_EQ(picture.size(), content.size()); // factor 1 in the tests
+    auto darkPixels = [&](QWidget *widget) {
+        int dark = 0;
+        for (int y = 0; y < widget->height(); ++y)
+            for (int x = 0; x < widget->width(); ++x)
+                dark += qGray(picture.pixel(widget->mapTo(w.Client(), QPoint(x, y)) - content.topLeft())) < 100;
+        return dark;
+    };
+    for (int n = 1; n <= 7; ++n)
+        EXPECT_GT(darkPixels(w.controls.screenTitles[n]), 20) << n;
+    EXPECT_GT(darkPixels(w.controls.boardTitle), 20);
+    EXPECT_GT(darkPixels(w.controls.frequencyLabel), 20);
+}
