@@ -100,12 +100,21 @@ QImage SimulationWindow::Picture() const
                    QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
+    // The keyboard's focus mark is where the focus is, not part of the drawing.
+    QList<QWidget *> focusMarks;
+    for (QWidget *mark : client_->findChildren<QWidget *>(QStringLiteral("focusring")))
+        if (mark->isVisible()) {
+            mark->hide();
+            focusMarks << mark;
+        }
     for (const QRect &place : places) {
         const QPoint at = place.topLeft() - area.topLeft();
         QPixmap shot = client_->grab(place);
         shot.setDevicePixelRatio(1.0);
         painter.drawPixmap(QPoint(num::RoundToInteger(at.x() * scale), num::RoundToInteger(at.y() * scale)), shot);
     }
+    for (QWidget *mark : focusMarks)
+        mark->show();
     return picture;
 }
 
