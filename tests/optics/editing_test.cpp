@@ -299,6 +299,36 @@ TEST_F(Editing, ReadoutsUnderTheMouseAndOnTheLetters)
     EXPECT_NEAR(w.controls.readoutLabel->Top(), 172 - w.controls.readoutLabel->Height(), 1);
 }
 
+TEST_F(Editing, GraduationValuesNeverTakeAPress)
+{
+    // The object at -0.5 stands on a graduation: every point of "A" takes the press.
+    TwoLensesAndObject();
+    w.controls.drawAxisBox->click();
+    w.controls.showGraduationsBox->click();
+    ui::Surface *surface = w.controls.benchSurface;
+    const QRect letter = w.controls.letterA->geometry();
+    ASSERT_TRUE(w.controls.letterA->isVisible());
+    for (int x = letter.left(); x <= letter.right(); ++x)
+        for (int y = letter.top(); y <= letter.bottom(); ++y)
+            ASSERT_EQ(surface->childAt(x, y), w.controls.letterA) << x << ", " << y;
+
+    // A press on a value gives the readout of the drawing under it.
+    for (int i : {0, 8, 15}) {
+        const QPoint at = w.controls.graduationLabel[i]->geometry().center();
+        QWidget *target = surface->childAt(at);
+        if (!target)
+            target = surface;
+        QTest::mousePress(target, Qt::LeftButton, {}, target->mapFrom(surface, at));
+        ASSERT_TRUE(w.controls.readoutLabel->isVisible()) << i;
+        const QString caption = w.controls.readoutLabel->Caption();
+        EXPECT_NEAR(ui::TextToNumber(caption.mid(5, caption.indexOf(QStringLiteral(" m")) - 5)),
+                    -1 + (at.x() - 2) / 500.0, 1e-4)
+            << caption.toStdString();
+        QTest::mouseRelease(target, Qt::LeftButton, {}, target->mapFrom(surface, at));
+        EXPECT_FALSE(w.controls.readoutLabel->isVisible());
+    }
+}
+
 TEST_F(Editing, DraggingTheEyeMovesItsRetinaAsOneStep)
 {
     w.controls.elementBox[3]->click();
