@@ -1,10 +1,12 @@
 #include "ui/controls.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <algorithm>
 #include <cstdlib>
@@ -99,6 +101,15 @@ void CommandButton::SetFontSpec(double points, bool bold)
 TextBox::TextBox(QWidget *parent, const QString &name, const QString &text) : QLineEdit(text, parent)
 {
     setObjectName(name);
+    setCursorPosition(0);
+}
+
+void TextBox::SetText(const QString &t)
+{
+    // A line edit leaves its cursor, and so its view, at the end of a new text: a long number
+    // would show only its last digits.
+    setText(t);
+    setCursorPosition(0);
 }
 
 void TextBox::SetCentered() { setAlignment(Qt::AlignHCenter); }
@@ -121,6 +132,28 @@ ComboBox::ComboBox(QWidget *parent, const QString &name) : QComboBox(parent)
     setObjectName(name);
     setEditable(false);
     setMaxVisibleItems(20);
+}
+
+void ComboBox::childEvent(QChildEvent *event)
+{
+    // The text of an editable list is a line edit that QComboBox makes; it joins the list while it
+    // is still being built, before it can be told from the other parts, so every part is watched
+    // and only the presses on the text are taken.
+    if (event->type() == QEvent::ChildAdded && event->child()->isWidgetType())
+        event->child()->installEventFilter(this);
+    QComboBox::childEvent(event);
+}
+
+bool ComboBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lineEdit() && lineEdit()->isReadOnly() && isEnabled() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        if (!view()->isVisible())
+            showPopup();
+        return true;
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 Frame::Frame(QWidget *parent, const QString &name, const QString &caption) : QGroupBox(caption, parent)

@@ -2,10 +2,12 @@
 // "VALIDATION" (by the button or Enter), the readouts under the mouse, letters dragged over the
 // drawing, diagram files saved, reopened and refused, and undo. Drawing at the defaults:
 // x = 500 (X + 1), y = 172 - 860 Y inside the bench surface (1000 x 344, within a 2-pixel border).
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <bit>
@@ -327,6 +329,26 @@ TEST_F(Editing, GraduationValuesNeverTakeAPress)
         QTest::mouseRelease(target, Qt::LeftButton, {}, target->mapFrom(surface, at));
         EXPECT_FALSE(w.controls.readoutLabel->isVisible());
     }
+}
+
+TEST_F(Editing, LongLimitsShowTheirBeginningAndThePrecisionListOpensFromItsText)
+{
+    // Limits read from a diagram file in single precision.
+    w.controls.drawAxisBox->click();
+    w.MutableBench().xMin = static_cast<double>(-0.3f);
+    w.MutableBench().xMax = static_cast<double>(0.7f);
+    w.RefreshBench();
+    EXPECT_EQ(w.controls.xMinField->Text(), "-.300000011920929");
+    for (ui::TextBox *field : {w.controls.xMinField, w.controls.xMaxField})
+        EXPECT_EQ(field->cursorPosition(), 0) << field->Text().toStdString();
+
+    // "Précision" opens from a click on its text, as every other list.
+    w.controls.elementBox[1]->click();
+    ui::ComboBox *precision = w.controls.precisionCombo;
+    ASSERT_TRUE(precision->isEnabled());
+    QTest::mouseClick(precision->lineEdit(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(precision->view()->isVisible());
+    precision->hidePopup();
 }
 
 TEST_F(Editing, DraggingTheEyeMovesItsRetinaAsOneStep)
