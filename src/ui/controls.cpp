@@ -146,10 +146,16 @@ void ComboBox::childEvent(QChildEvent *event)
 
 bool ComboBox::eventFilter(QObject *watched, QEvent *event)
 {
+    // The list opens when the button comes up: opened on the press, it would take that release
+    // as the choice of the entry under the pointer and close at once.
+    const QEvent::Type type = event->type();
     if (watched == lineEdit() && lineEdit()->isReadOnly() && isEnabled() &&
-        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
+        (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+         type == QEvent::MouseButtonRelease) &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        if (!view()->isVisible())
+        if (type == QEvent::MouseButtonRelease && lineEdit()->rect().contains(
+                                                      static_cast<QMouseEvent *>(event)->position().toPoint()) &&
+            !view()->isVisible())
             showPopup();
         return true;
     }
