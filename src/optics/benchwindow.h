@@ -224,6 +224,8 @@ private:
     void ShowFields();
     void PlaceElementMarks();
     void PlaceImageLetters(bool show);
+    void PlaceGraduations();
+    void SeparateLabels();
     void DrawRays(const RayChoices &choices, RayFamily family);
     void DrawImageArrows(double sign);
     void DrawLenses();

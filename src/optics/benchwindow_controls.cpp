@@ -187,6 +187,9 @@ void BenchWindow::buildLetters()
         label->SetForeColor(ui::colors::Black);
         label->SetAutoSize(true);
         label->setVisible(false);
+        // A value written under the axis never takes the mouse: a press on it reaches the letter
+        // or the drawing beneath (the readout).
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
         controls.graduationLabel[i] = label;
     }
 

@@ -1,8 +1,10 @@
 // The drawing of the bench on its surface: the one refresh every change runs, its stages, and the
 // lighter redraw of a drag step. Everything is drawn again from the state each time.
 #include <QAction>
+#include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "optics/benchwindow.h"
 #include "optics/layout.h"
@@ -187,13 +189,7 @@ void BenchWindow::PlaceMarksAndLabels()
         PlaceLetter(controls.crystallineLensLabel, bench_.Px(eye.abscissa),
                     SH / 2 - bench_.ky * std::fabs(eye.radius) - controls.crystallineLensLabel->Height());
     }
-    if (Ticked(controls.drawAxisBox) && Ticked(controls.showGraduationsBox)) {
-        for (int i = 0; i < kGraduationCount; ++i) {
-            ui::Label *label = controls.graduationLabel[i];
-            label->SetCaption(QString::fromStdString(GraduationText(bench_, i)));
-            PlaceLetter(label, bench_.SW * i / kGraduationCount - label->Width() / 2, 41 * SH / 80);
-        }
-    }
+    PlaceGraduations();
     PlaceElementMarks();
 
     if (Ticked(controls.objectABBox) && Ticked(controls.showObjectLettersBox)) {
@@ -219,6 +215,99 @@ void BenchWindow::PlaceMarksAndLabels()
         }
     }
     PlaceImageLetters(true);
+    SeparateLabels();
+}
+
+void BenchWindow::PlaceGraduations()
+{
+    if (!(Ticked(controls.drawAxisBox) && Ticked(controls.showGraduationsBox)))
+        return;
+    for (int i = 0; i < kGraduationCount; ++i) {
+        ui::Label *label = controls.graduationLabel[i];
+        label->SetCaption(QString::fromStdString(GraduationText(bench_, i)));
+        // Centred under its tick, but whole inside the drawing: the first one, under the left
+        // edge, would lose its sign.
+        const double width = label->Width();
+        const double left = std::clamp(bench_.SW * i / kGraduationCount - width / 2, 0.0,
+                                       std::max(0.0, bench_.SW - width));
+        PlaceLetter(label, left, 41 * bench_.SH / 80);
+    }
+}
+
+namespace {
+QRectF Box(const ui::Label *label)
+{
+    return {label->Left(), label->Top(), label->Width(), label->Height()};
+}
+// Two boxes that share some area (touching edges do not count).
+bool Overlap(const QRectF &a, const QRectF &b)
+{
+    return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
+}
+const QRectF *FirstMet(const QRectF &box, const std::vector<QRectF> &others)
+{
+    for (const QRectF &other : others)
+        if (Overlap(box, other))
+            return &other;
+    return nullptr;
+}
+} // namespace
+
+void BenchWindow::SeparateLabels()
+{
+    // Letters that fall on one another are stacked apart, away from the axis, each keeping its
+    // abscissa: the object's letters stay where they are (they are dragged), then the optical
+    // centres (dragged too), the foci and the images give way in that order.
+    const double SH = bench_.SH;
+    std::vector<ui::Label *> letters = {controls.letterA, controls.letterB, controls.letterC};
+    for (const auto *row : {&controls.centreLetter, &controls.objectFocusLetter, &controls.imageFocusLetter,
+                            &controls.imageOfALetter, &controls.imageOfBLetter, &controls.imageOfCLetter})
+        for (int i = 1; i <= kSlotCount; ++i)
+            letters.push_back((*row)[i]);
+
+    constexpr int kMaxMoves = 64; // more than there are letters
+    auto giveWay = [&](QRectF box, bool down, const std::vector<QRectF> &settled) {
+        for (int k = 0; k < kMaxMoves; ++k) {
+            const QRectF *met = FirstMet(box, settled);
+            if (!met)
+                break;
+            box.moveTop(down ? met->bottom() + 1 : met->top() - box.height() - 1);
+        }
+        return box;
+    };
+    auto inside = [SH](const QRectF &box) { return box.top() >= 0 && box.bottom() <= SH; };
+
+    std::vector<QRectF> settled;
+    for (ui::Label *letter : letters) {
+        if (letter->isHidden())
+            continue;
+        const QRectF box = Box(letter);
+        const bool below = box.center().y() >= SH / 2;
+        QRectF placed = giveWay(box, below, settled);
+        if (!inside(placed)) {
+            // No room on its own side: the other side, if that stays inside the drawing.
+            const QRectF other = giveWay(box, !below, settled);
+            if (inside(other) && !FirstMet(other, settled))
+                placed = other;
+        }
+        if (placed.top() != box.top())
+            letter->Move(box.left(), placed.top());
+        settled.push_back(placed);
+    }
+
+    // A graduation value never covers a letter: it moves down below the letters it meets, or,
+    // with no room left, is not shown.
+    for (int i = 0; i < kGraduationCount; ++i) {
+        ui::Label *label = controls.graduationLabel[i];
+        if (label->isHidden())
+            continue;
+        const QRectF box = Box(label);
+        const QRectF placed = giveWay(box, true, settled);
+        if (FirstMet(placed, settled) || placed.bottom() > SH)
+            label->setVisible(false);
+        else if (placed.top() != box.top())
+            label->Move(box.left(), placed.top());
+    }
 }
 
 void BenchWindow::PlaceElementMarks()
@@ -240,7 +329,8 @@ void BenchWindow::PlaceElementMarks()
             if (!Ticked(m.box))
                 continue;
             const double x = bench_.Px(m.X);
-            PlaceLetter(m.label, x + m.label->Width() / 4, m.label->Top());
+            // Just under the axis, where the window placed it when it loaded.
+            PlaceLetter(m.label, x + m.label->Width() / 4, SH / 2 + m.label->Height() / 4);
             Dot(x, SH / 2);
         }
     }
@@ -458,6 +548,8 @@ void BenchWindow::RedrawWhileDragging()
             Dot(X, bench_.Py(-bench_.objectSize));
     }
     PlaceImageLetters(false);
+    PlaceGraduations();
+    SeparateLabels();
     DrawConstruction();
 
     for (int i = 1; i <= kSlotCount; ++i)

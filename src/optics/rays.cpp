@@ -14,7 +14,7 @@ using H = RayRule::Height;
 
 // The parallel rays aim at their own height, the central ones at the optical centre, the focal ones
 // and the marginal rays from B and C along their first line; the rays from A aim exactly at a rim.
-// The small addends keep the first slope finite when the object lies above the point aimed at.
+// The small distances keep the first slope finite when the object lies above the point aimed at.
 const std::array<RayRule, 12> kRayTable = {{
     {P::B, S::Horizontal, T::ObjectPoint, H::OfPoint, H::OfPoint, 1, 1e-7, true},
     {P::B, S::ToCentre, T::ObjectPoint, H::Zero, H::Zero, 1, 1e-7, true},
@@ -73,6 +73,15 @@ bool Finite(double a, double b)
     return std::isfinite(a) && std::isfinite(b);
 }
 
+// Whether a ray at height h meets an element of radius R. A ray sent out parallel at a rim height
+// (object in a focal plane) reaches the next element of the same radius at its rim give or take
+// the rounding of the lens law: within a relative 1e-6 of the rim the ray meets it.
+constexpr double kRimTolerance = 1e-6;
+bool MeetsElement(double h, double R)
+{
+    return std::fabs(h) <= R + kRimTolerance * std::fabs(R);
+}
+
 // Traces rays on one bench into a list of segments.
 class Tracer {
 public:
@@ -110,22 +119,27 @@ void Tracer::Trace(const RayRule &rule)
     const double eps = rule.epsilon;
 
     // The first line: its slope, then the point it passes through.
+    // The small addend only stands in for a distance of zero (the object right above the point
+    // aimed at): added to every distance, it would tilt the ray by a relative 1e-6 or so, and a
+    // ray sent out parallel from a focal plane would then reach the next element just beyond
+    // its rim and pass beside it.
+    auto across = [eps](double distance) { return distance != 0 ? distance : eps; };
     double slope = 0;
     switch (rule.slope) {
     case S::Horizontal:
         slope = 0;
         break;
     case S::ToCentre:
-        slope = yP / (xA - g1 + eps);
+        slope = yP / across(xA - g1);
         break;
     case S::ToFocus:
-        slope = yP / (xA - (g1 - f1) + eps);
+        slope = yP / across(xA - (g1 - f1));
         break;
     case S::ToUpperRim:
-        slope = (yP - R1) / (xA - g1 + eps);
+        slope = (yP - R1) / across(xA - g1);
         break;
     case S::ToLowerRim:
-        slope = (yP + R1) / (xA - g1 + eps);
+        slope = (yP + R1) / across(xA - g1);
         break;
     }
     double intercept = 0;
@@ -175,7 +189,7 @@ void Tracer::Trace(const RayRule &rule)
     int reach = std::isfinite(h[1]) ? 1 : 0; // heights h[1..reach] are known and finite
     for (int i = 1; i <= n && reach == i; ++i) {
         const double g = c_.sortedPosition[i];
-        if (std::fabs(h[i]) <= c_.sortedRadius[i]) {
+        if (MeetsElement(h[i], c_.sortedRadius[i])) {
             if (c_.sortedFocal[i] == 0)
                 break;
             slope -= h[i] / c_.sortedFocal[i];
@@ -198,7 +212,7 @@ void Tracer::Trace(const RayRule &rule)
         // passes through the image point whenever the ray comes from the object point.
         const double w = c_.imagePosition[i];
         const double R = c_.sortedRadius[i];
-        const bool meets = rule.strictExtension ? std::fabs(h[i]) < R : std::fabs(h[i]) <= R;
+        const bool meets = rule.strictExtension ? std::fabs(h[i]) < R : MeetsElement(h[i], R);
         if (choices_.virtualImages && w < g && meets) {
             RaySegment back =
                 Segment(g, h[i], w, interceptAfter[i] + slopeAfter[i] * w, RaySegment::Kind::Extension);

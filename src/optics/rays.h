@@ -34,7 +34,7 @@ struct RayRule {
     Height firstHeight;   // its height at the first element, h1
     Height aim;           // where its first segment ends on the first element
     int colour;           // index into rayColours
-    double epsilon;       // added to the horizontal distance of its first slope
+    double epsilon;       // stands in for a horizontal distance of zero in its first slope
     bool strictExtension; // extension to a virtual image drawn when |h| < R (else |h| <= R)
 };
 

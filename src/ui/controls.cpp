@@ -1,11 +1,13 @@
 #include "ui/controls.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <algorithm>
 #include <cstdlib>
@@ -117,6 +119,15 @@ TextBox::TextBox(QWidget *parent, const QString &name, const QString &text) : QL
     setObjectName(name);
     // Tens of thousands of characters pasted or typed would stall the window for seconds.
     setMaxLength(maxTextLength);
+    setCursorPosition(0);
+}
+
+void TextBox::SetText(const QString &t)
+{
+    // A line edit leaves its cursor, and so its view, at the end of a new text: a long number
+    // would show only its last digits.
+    setText(t);
+    setCursorPosition(0);
 }
 
 void TextBox::SetCentered() { setAlignment(Qt::AlignHCenter); }
@@ -140,6 +151,34 @@ ComboBox::ComboBox(QWidget *parent, const QString &name) : QComboBox(parent)
     setObjectName(name);
     setEditable(false);
     setMaxVisibleItems(20);
+}
+
+void ComboBox::childEvent(QChildEvent *event)
+{
+    // The text of an editable list is a line edit that QComboBox makes; it joins the list while it
+    // is still being built, before it can be told from the other parts, so every part is watched
+    // and only the presses on the text are taken.
+    if (event->type() == QEvent::ChildAdded && event->child()->isWidgetType())
+        event->child()->installEventFilter(this);
+    QComboBox::childEvent(event);
+}
+
+bool ComboBox::eventFilter(QObject *watched, QEvent *event)
+{
+    // The list opens when the button comes up: opened on the press, it would take that release
+    // as the choice of the entry under the pointer and close at once.
+    const QEvent::Type type = event->type();
+    if (watched == lineEdit() && lineEdit()->isReadOnly() && isEnabled() &&
+        (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+         type == QEvent::MouseButtonRelease) &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        if (type == QEvent::MouseButtonRelease && lineEdit()->rect().contains(
+                                                      static_cast<QMouseEvent *>(event)->position().toPoint()) &&
+            !view()->isVisible())
+            showPopup();
+        return true;
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 Frame::Frame(QWidget *parent, const QString &name, const QString &caption) : QGroupBox(caption, parent)

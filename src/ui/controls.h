@@ -84,7 +84,8 @@ class TextBox : public QLineEdit {
 public:
     TextBox(QWidget *parent, const QString &name, const QString &text = {});
     QString Text() const { return text(); }
-    void SetText(const QString &t) { setText(t); }
+    // Text set by the program is shown from its beginning, however long.
+    void SetText(const QString &t);
     void SetCentered();
     // A value shown but not typed: read-only, out of the Tab order, drawn in the normal text colour
     // (a disabled field is grey on grey, unreadable on a projector).
@@ -95,7 +96,8 @@ private:
     bool displayOnly_ = false;
 };
 
-// A drop-down list of fixed entries.
+// A drop-down list of fixed entries. One made editable with a read-only text (to show a value
+// that is not among its entries) still opens from a click on its text, as any other list does.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -107,6 +109,10 @@ public:
     void SetListIndex(int i) { setCurrentIndex(i); }
     int ListCount() const { return count(); }
     QString Text() const { return currentText(); }
+
+protected:
+    void childEvent(QChildEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 // A captioned frame, shown and hidden with everything in it.

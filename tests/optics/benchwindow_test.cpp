@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <QRectF>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -192,6 +193,94 @@ TEST_F(BenchWindow, AxisGraduationsAndDirection)
     EXPECT_EQ(Count(kBlack) + Count(kYellow), 0);
     EXPECT_FALSE(w.controls.graduationLabel[5]->isVisible());
     EXPECT_FALSE(w.controls.directionLabel->isVisible());
+}
+
+TEST_F(BenchWindow, GraduationValuesStayWholeInsideTheDrawing)
+{
+    w.controls.drawAxisBox->click();
+    w.controls.showGraduationsBox->click();
+    for (const char *xMin : {"-1", "-.3", "-12.5"}) {
+        SCOPED_TRACE(xMin);
+        w.controls.xMinField->SetText(QString::fromLatin1(xMin));
+        w.controls.validateButton->click();
+        EXPECT_EQ(w.controls.graduationLabel[0]->Caption(), QString::fromLatin1(xMin));
+        for (int i = 0; i < 20; ++i) {
+            const ui::Label *value = w.controls.graduationLabel[i];
+            ASSERT_TRUE(value->isVisible()) << i;
+            EXPECT_GE(value->Left(), 0) << i;
+            EXPECT_LE(value->Left() + value->Width(), 1000) << i;
+        }
+        // The first one starts at the left edge; the others stay centred under their ticks.
+        EXPECT_EQ(w.controls.graduationLabel[0]->Left(), 0);
+        EXPECT_NEAR(w.controls.graduationLabel[1]->Left() + w.controls.graduationLabel[1]->Width() / 2, 50, 1);
+    }
+}
+
+// No letter covers another, and no graduation value covers a letter, on benches where they used
+// to fall on one another: "A" on "-.5" and "F1" on "-.2" at the defaults, A, B and C on one spot
+// for an object of size 0, the image of a far object on the focus of the eye.
+TEST_F(BenchWindow, LettersAndGraduationValuesNeverCoverOneAnother)
+{
+    auto boxOf = [](const ui::Label *label) {
+        return QRectF(label->Left(), label->Top(), label->Width(), label->Height());
+    };
+    auto overlap = [](const QRectF &a, const QRectF &b) {
+        return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
+    };
+    auto expectApart = [&] {
+        std::vector<const ui::Label *> letters = {w.controls.letterA, w.controls.letterB, w.controls.letterC};
+        for (const auto *row : {&w.controls.centreLetter, &w.controls.objectFocusLetter,
+                                &w.controls.imageFocusLetter, &w.controls.imageOfALetter,
+                                &w.controls.imageOfBLetter, &w.controls.imageOfCLetter})
+            for (int i = 1; i <= 3; ++i)
+                letters.push_back((*row)[i]);
+        std::erase_if(letters, [](const ui::Label *l) { return !l->isVisible(); });
+        ASSERT_GE(letters.size(), 6u);
+        for (std::size_t a = 0; a < letters.size(); ++a) {
+            const QRectF box = boxOf(letters[a]);
+            for (std::size_t b = a + 1; b < letters.size(); ++b)
+                EXPECT_FALSE(overlap(box, boxOf(letters[b])))
+                    << letters[a]->Caption().toStdString() << " on " << letters[b]->Caption().toStdString();
+            for (int i = 0; i < 20; ++i)
+                if (w.controls.graduationLabel[i]->isVisible())
+                    EXPECT_FALSE(overlap(box, boxOf(w.controls.graduationLabel[i])))
+                        << letters[a]->Caption().toStdString() << " on "
+                        << w.controls.graduationLabel[i]->Caption().toStdString();
+        }
+    };
+    w.controls.drawAxisBox->click();
+    w.controls.showGraduationsBox->click();
+    TwoLensesAndObject();
+    w.controls.centreRayBox->click();
+    w.controls.selectAllPointsBox->click();
+    {
+        SCOPED_TRACE("defaults");
+        expectApart();
+        // A graduation value that gives way is moved below the letter, under its own tick.
+        const ui::Label *value = w.controls.graduationLabel[5];
+        ASSERT_TRUE(value->isVisible());
+        EXPECT_GE(value->Top(), w.controls.letterA->Top() + w.controls.letterA->Height());
+        EXPECT_NEAR(value->Left() + value->Width() / 2, 250, 1);
+    }
+    {
+        SCOPED_TRACE("object of size 0, centred");
+        w.controls.centredObjectAction->trigger();
+        w.controls.objectSizeField->SetText(QStringLiteral("0"));
+        w.controls.validateButton->click();
+        ASSERT_TRUE(w.controls.letterC->isVisible());
+        expectApart();
+        // The object's letters stay at their place: A above the axis, over the dot.
+        EXPECT_EQ(w.controls.letterA->Top(), 172 - w.controls.letterA->Height());
+    }
+    {
+        SCOPED_TRACE("far object seen by the eye");
+        w.controls.elementBox[1]->click();
+        w.controls.elementBox[2]->click();
+        w.controls.elementBox[3]->click();
+        w.controls.objectAtInfinityBox->click();
+        ASSERT_TRUE(w.controls.imageOfALetter[1]->isVisible() && w.controls.imageFocusLetter[3]->isVisible());
+        expectApart();
+    }
 }
 
 TEST_F(BenchWindow, TheDefaultConstruction)

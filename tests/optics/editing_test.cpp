@@ -2,10 +2,12 @@
 // "VALIDATION" (by the button or Enter), the readouts under the mouse, letters dragged over the
 // drawing, diagram files saved, reopened and refused, and undo. Drawing at the defaults:
 // x = 500 (X + 1), y = 172 - 860 Y inside the bench surface (1000 x 344, within a 2-pixel border).
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <bit>
@@ -303,6 +305,56 @@ TEST_F(Editing, ReadoutsUnderTheMouseAndOnTheLetters)
     }
     EXPECT_NEAR(w.controls.readoutLabel->Left(), 500 * 0.8, 1); // F1 at -0.2
     EXPECT_NEAR(w.controls.readoutLabel->Top(), 172 - w.controls.readoutLabel->Height(), 1);
+}
+
+TEST_F(Editing, GraduationValuesNeverTakeAPress)
+{
+    // The object at -0.5 stands on a graduation: every point of "A" takes the press.
+    TwoLensesAndObject();
+    w.controls.drawAxisBox->click();
+    w.controls.showGraduationsBox->click();
+    ui::Surface *surface = w.controls.benchSurface;
+    const QRect letter = w.controls.letterA->geometry();
+    ASSERT_TRUE(w.controls.letterA->isVisible());
+    for (int x = letter.left(); x <= letter.right(); ++x)
+        for (int y = letter.top(); y <= letter.bottom(); ++y)
+            ASSERT_EQ(surface->childAt(x, y), w.controls.letterA) << x << ", " << y;
+
+    // A press on a value gives the readout of the drawing under it.
+    for (int i : {0, 8, 15}) {
+        const QPoint at = w.controls.graduationLabel[i]->geometry().center();
+        QWidget *target = surface->childAt(at);
+        if (!target)
+            target = surface;
+        QTest::mousePress(target, Qt::LeftButton, {}, target->mapFrom(surface, at));
+        ASSERT_TRUE(w.controls.readoutLabel->isVisible()) << i;
+        const QString caption = w.controls.readoutLabel->Caption();
+        EXPECT_NEAR(ui::TextToNumber(caption.mid(5, caption.indexOf(QStringLiteral(" m")) - 5)),
+                    -1 + (at.x() - 2) / 500.0, 1e-4)
+            << caption.toStdString();
+        QTest::mouseRelease(target, Qt::LeftButton, {}, target->mapFrom(surface, at));
+        EXPECT_FALSE(w.controls.readoutLabel->isVisible());
+    }
+}
+
+TEST_F(Editing, LongLimitsShowTheirBeginningAndThePrecisionListOpensFromItsText)
+{
+    // Limits read from a diagram file in single precision.
+    w.controls.drawAxisBox->click();
+    w.MutableBench().xMin = static_cast<double>(-0.3f);
+    w.MutableBench().xMax = static_cast<double>(0.7f);
+    w.RefreshBench();
+    EXPECT_EQ(w.controls.xMinField->Text(), "-.300000011920929");
+    for (ui::TextBox *field : {w.controls.xMinField, w.controls.xMaxField})
+        EXPECT_EQ(field->cursorPosition(), 0) << field->Text().toStdString();
+
+    // "Précision" opens from a click on its text, as every other list.
+    w.controls.elementBox[1]->click();
+    ui::ComboBox *precision = w.controls.precisionCombo;
+    ASSERT_TRUE(precision->isEnabled());
+    QTest::mouseClick(precision->lineEdit(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(precision->view()->isVisible());
+    precision->hidePopup();
 }
 
 TEST_F(Editing, DraggingTheEyeMovesItsRetinaAsOneStep)

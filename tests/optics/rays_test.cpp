@@ -282,6 +282,40 @@ TEST_F(Rays, ARayBesideALensIsTurnedWhereItMeetsTheNext)
     EXPECT_NEAR(last.y1 + (last.y2 - last.y1) * (850 - last.x1) / (last.x2 - last.x1), 172, 1e-6);
 }
 
+// An object in the focal plane of the first element sends the rays from A out parallel at the
+// rims' height; the next element, of the same radius, must still turn them onto its focus.
+TEST_F(Rays, RaysLeavingParallelAtTheRimMeetTheNextElement)
+{
+    struct Case {
+        const char *name;
+        BenchElement first, second; // second in slot 2, or the eye in slot 3
+        int secondSlot;
+        double objectPosition;
+        double focus; // m, where both rays must cross the axis after the second element
+    };
+    const Case cases[] = {
+        {"collimator", {0, 0.2, 0.1, true}, {0.5, 0.2, 0.1, true}, 2, -0.2, 0.7},
+        {"magnifier, relaxed eye", {0.2, 0.2, 0.1, true}, {0.75, 0.125, 0.1, true}, 3, 0, 0.875},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadBench(s, 1000, 344);
+        ResetBench(s);
+        s.element[1] = c.first;
+        s.element[2].active = false;
+        s.element[c.secondSlot] = c.second;
+        s.objectPosition = c.objectPosition;
+        choices = {};
+        choices.box[1] = true;
+        const auto all = OfKind(Trace(RayFamily::RimsA), Kind::Propagation);
+        ASSERT_EQ(all.size(), 6u);
+        for (const RaySegment &last : {all[2], all[5]}) {
+            const double slope = (last.y2 - last.y1) / (last.x2 - last.x1);
+            EXPECT_NEAR(last.y1 + slope * (s.Px(c.focus) - last.x1), 172, 0.01);
+        }
+    }
+}
+
 TEST_F(Rays, AnObjectOnTheLensIsTurnedByTheLens)
 {
     // B on lens 1 (at -0.5): the parallel ray comes from the left edge at B's height and leaves

@@ -1,6 +1,8 @@
 #include "ui/controls.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -97,4 +99,44 @@ TEST(Slider, ReportsItsValueOnMouseUp)
     QTest::mousePress(&slider, Qt::LeftButton, {}, QPoint(150, 12));
     QTest::mouseRelease(&slider, Qt::LeftButton, {}, QPoint(150, 12));
     EXPECT_EQ(up.count(), 1);
+}
+
+TEST(Controls, FieldsShowTheBeginningOfTextSetByTheProgram)
+{
+    QWidget form;
+    TextBox field(&form, QStringLiteral("Xmintext"));
+    field.setGeometry(0, 0, 56, 22);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    field.SetText(QStringLiteral("-.300000011920929"));
+    EXPECT_EQ(field.cursorPosition(), 0);
+    // Typing still goes where the user puts it.
+    field.setFocus();
+    field.end(false);
+    QTest::keyClicks(&field, QStringLiteral("5"));
+    EXPECT_EQ(field.Text(), QStringLiteral("-.3000000119209295"));
+}
+
+TEST(Controls, AListShowingAValueOpensFromItsText)
+{
+    // Editable only to show a value that is not among its entries; its text is not typed.
+    QWidget form;
+    ComboBox combo(&form, QStringLiteral("Comboxpas"));
+    combo.setEditable(true);
+    combo.lineEdit()->setReadOnly(true);
+    for (const char *entry : {" .2", " .02", " .002"})
+        combo.AddItem(QString::fromLatin1(entry));
+    combo.setEditText(QStringLiteral(" .05"));
+    combo.setGeometry(0, 0, 80, 22);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(combo.lineEdit(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(combo.view()->isVisible());
+    combo.hidePopup();
+    EXPECT_EQ(combo.Text(), QStringLiteral(" .05"));
+
+    // A list whose text is typed keeps its caret on a click.
+    combo.lineEdit()->setReadOnly(false);
+    QTest::mouseClick(combo.lineEdit(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(combo.view()->isVisible());
 }
