@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <cstdlib>
 
 #include "app/windowcatalog.h"
 #include "shell/frametable.h"
@@ -51,6 +52,16 @@ TEST(EveryWindow, OpensWithItsCaptionItsPictureMenuAndNamedControls)
         if (menus.contains(QStringLiteral("?")))
             EXPECT_EQ(image + 1, menus.indexOf(QStringLiteral("?")));
         EXPECT_FALSE(window->Picture().isNull());
+
+        // The content stands in the middle of the client area, not in its top-left corner.
+        QRect content;
+        for (QWidget *child : window->Client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (!child->isWindow())
+                content |= QRect(child->mapTo(window->centralWidget(), QPoint(0, 0)), child->size());
+        const QRect area = window->centralWidget()->rect();
+        if (content.width() < area.width())
+            EXPECT_LE(std::abs(content.left() - (area.right() - content.right())), 1)
+                << content.left() << " " << area.right() - content.right();
 
         for (QWidget *control : window->findChildren<QWidget *>()) {
             if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisibleTo(window) || !control->isEnabled())
