@@ -180,7 +180,7 @@ TEST(ScaleFactor, FillsTheAvailableAreaWithTheDesign)
         {800, 600, nullptr, 1.0},        // below the design size: no shrinking
         {0, 0, nullptr, 1.0},            // size unknown
         {1920, 1080, "1", 1.0},          // scaling turned off
-        {1024, 768, "1.5", 1.5},
+        {1024, 768, "1.5", 1.0},         // the design size fills the screen: no larger
         {1920, 1080, "abc", 1.40625},    // not a number: the automatic factor
         {1920, 1080, "100", 1.40625},    // out of reason: likewise
         {1920, 1080, "2", 1.40625},      // more than the screen allows: the largest that fits

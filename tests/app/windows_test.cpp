@@ -12,6 +12,7 @@
 #include "app/windowcatalog.h"
 #include "shell/frametable.h"
 #include "shell/simulationwindow.h"
+#include "ui/canvas.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
@@ -60,7 +61,7 @@ TEST(EveryWindow, OpensWithItsCaptionItsPictureMenuAndNamedControls)
                 content |= QRect(child->mapTo(window->centralWidget(), QPoint(0, 0)), child->size());
         const QRect area = window->centralWidget()->rect();
         if (content.width() < area.width())
-            EXPECT_LE(std::abs(content.left() - (area.right() - content.right())), 1)
+            EXPECT_LE(std::abs(content.left() - (area.right() - content.right())), 2) // halves of odd widths
                 << content.left() << " " << area.right() - content.right();
 
         for (QWidget *control : window->findChildren<QWidget *>()) {
