@@ -21,10 +21,11 @@ endif
 # Debian packages: compiler and build tools, Qt 6 with its French translation, the test and
 # benchmark libraries, the fonts the windows use, Xvfb for screenshots under a virtual display, and
 # what builds and checks the Debian package (dpkg-dev, the launcher's and the description's
-# validators, xprop for the windows' class, man for the manual page).
+# validators, xprop for the windows' class, man for the manual page), and openbox, the window
+# manager under which the tests check how a window is maximised.
 PACKAGES = g++ cmake ninja-build make qt6-base-dev qt6-translations-l10n libgl-dev libxcb1-dev \
            libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2 \
-           xvfb xauth dpkg-dev binutils desktop-file-utils appstream x11-utils man-db
+           xvfb xauth dpkg-dev binutils desktop-file-utils appstream x11-utils man-db openbox
 
 # What the fuzz target alone needs: clang and its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES = clang libclang-rt-dev
@@ -54,12 +55,21 @@ $(BUILD)/build.ninja:
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
+# Without a display there is nothing to run: said before anything is installed or built, and as the
+# only line (a failing recipe would add make's own English error line after it).
+ifneq ($(filter run,$(MAKECMDGOALS)),)
+ifeq ($(strip $(DISPLAY)$(WAYLAND_DISPLAY)),)
+NO_DISPLAY := 1
+endif
+endif
+
+ifdef NO_DISPLAY
+run:
+	@echo "Orvelane a besoin d'une session graphique : aucun écran n'est disponible ici (DISPLAY et WAYLAND_DISPLAY sont vides)." >&2
+else
 run: build
-	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
-	  echo "Orvelane a besoin d'une session graphique : aucun écran n'est disponible ici (DISPLAY et WAYLAND_DISPLAY sont vides)."; \
-	  exit 1; \
-	fi
 	$(BUILD)/src/app/orvelane
+endif
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

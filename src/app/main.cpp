@@ -17,6 +17,8 @@ int main(int argc, char **argv)
         std::fputs("Orvelane a besoin d'une session graphique : aucun écran n'est disponible ici.\n", stderr);
         return 1;
     }
+    if (display.fallBackToX)
+        qputenv("QT_QPA_PLATFORM", "xcb");
     ui::PrepareScaling(display);
     ui::PrepareFrenchLocale();
     QApplication app(argc, argv);

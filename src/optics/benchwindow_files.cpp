@@ -5,44 +5,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "optics/benchwindow.h"
 #include "ui/dialogs.h"
+#include "ui/savefile.h"
 
 namespace optics {
 
 namespace {
 const QString kFilter = QStringLiteral("*.opt");
 const QString kWarning = QStringLiteral("Avertissement");
-
-// Writes the file all or nothing. Unbuffered, so that a write cut short (a full disk, a size
-// limit) is seen before the commit: a buffered QSaveFile would commit a truncated file over the
-// previous one.
-bool WriteAllOrNothing(const QString &path, const QByteArray &data, QString &why)
-{
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (file.write(data) == data.size() && file.commit())
-            return true;
-        file.cancelWriting();
-        why = QStringLiteral("l'écriture a échoué (le disque est peut-être plein)");
-        return false;
-    }
-    const QFileInfo info(path);
-    const QFileInfo folder(info.absolutePath());
-    if (!folder.exists())
-        why = QStringLiteral("le dossier n'existe pas");
-    else if (!folder.isDir())
-        why = QStringLiteral("le chemin ne mène pas à un dossier");
-    else if (info.isDir())
-        why = QStringLiteral("ce nom est celui d'un dossier");
-    else if (!folder.isWritable() || (info.exists() && !info.isWritable()))
-        why = QStringLiteral("l'accès en écriture est refusé");
-    else
-        why = QStringLiteral("le fichier n'a pas pu être créé");
-    return false;
-}
 } // namespace
 
 std::array<ui::CheckBox *, kBoxRecordCount + 1> BenchWindow::BoxesInFileOrder() const
@@ -139,17 +111,11 @@ void BenchWindow::onSaveTriggered()
     if (path.isEmpty())
         return;
     const std::vector<unsigned char> bytes = EncodeDiagram(diagram);
-    QString why;
-    if (!WriteAllOrNothing(path,
-                           QByteArray(reinterpret_cast<const char *>(bytes.data()),
-                                      static_cast<qsizetype>(bytes.size())),
-                           why)) {
-        ui::MsgBox(QStringLiteral("Le schéma n'a pas pu être enregistré dans le fichier ") +
-                       QDir::toNativeSeparators(path) + QStringLiteral(" : ") + why +
-                       QStringLiteral(". Un fichier qui portait déjà ce nom n'a pas été modifié."),
-                   ui::OKOnly, kWarning);
+    if (!ui::SaveOrSayWhy(path,
+                          QByteArray(reinterpret_cast<const char *>(bytes.data()),
+                                     static_cast<qsizetype>(bytes.size())),
+                          QStringLiteral("Le schéma n'a pas pu être enregistré")))
         return;
-    }
     fileName_ = path;
     committed_.file = path;
     updateTitle();

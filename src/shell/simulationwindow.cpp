@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPainter>
+#include <cmath>
+#include <vector>
 
 #include "shell/helpwindow.h"
 #include "ui/accessibility.h"
@@ -23,15 +25,89 @@
 
 namespace shell {
 
+// The maximised client area around the window's content. The layouts were made for a 1024 x 768
+// screen: on a wider (or taller) one the content stands in the middle, with bands of the content's
+// own background colour on either side, instead of in the top-left corner.
+class ContentArea : public QWidget {
+public:
+    ContentArea(QWidget *parent) : QWidget(parent) {}
+
+    void SetContent(ui::Form *content) { content_ = content; }
+
+    // Places the content in the middle of the area. Its extent is that of all its controls, shown
+    // or not, so that a control appearing later moves nothing.
+    void Centre()
+    {
+        if (!content_)
+            return;
+        QRect extent;
+        for (QWidget *child : content_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (!child->isWindow())
+                extent |= child->geometry();
+        if (extent.isEmpty()) {
+            content_->setGeometry(rect());
+            return;
+        }
+        // The same margin on both sides of the content as it has on its left and top.
+        const int width = std::min(this->width(), std::max(0, extent.left()) + extent.right() + 1);
+        const int height = std::min(this->height(), std::max(0, extent.top()) + extent.bottom() + 1);
+        content_->setGeometry(Aligned((this->width() - width) / 2), Aligned((this->height() - height) / 2), width,
+                              height);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        Centre();
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!content_)
+            return;
+        QPainter painter(this);
+        painter.fillRect(rect(), ui::ToQColor(content_->BackColor()));
+    }
+
+private:
+    // An offset near `offset` that falls on a whole device pixel at a fractional factor (the
+    // content's lines then stand where they stand at the top-left corner), as near as can be.
+    int Aligned(int offset) const
+    {
+        const double scale = devicePixelRatioF();
+        int best = offset;
+        double bestError = 1.0;
+        for (int step = 0; step <= 16; ++step) {
+            for (int candidate : {offset - step, offset + step}) {
+                if (candidate < 0)
+                    continue;
+                const double device = candidate * scale;
+                const double error = std::abs(device - std::round(device));
+                if (error < bestError - 1e-9) {
+                    best = candidate;
+                    bestError = error;
+                }
+            }
+            if (bestError < 0.05)
+                break;
+        }
+        return best;
+    }
+
+    ui::Form *content_ = nullptr;
+};
+
 SimulationWindow::SimulationWindow(const QString &name, QWidget *parent)
     : QMainWindow(parent, Qt::Window), row_(FrameRowOf(name))
 {
     setObjectName(name);
     setWindowTitle(QString::fromUtf8(row_.caption));
     setWindowModality(Qt::ApplicationModal);
-    client_ = new ui::Form(this);
+    contentArea_ = new ContentArea(this);
+    client_ = new ui::Form(contentArea_);
     client_->setObjectName(name + QStringLiteral("_client"));
-    setCentralWidget(client_);
+    contentArea_->SetContent(client_);
+    setCentralWidget(contentArea_);
 }
 
 QAction *SimulationWindow::AddQuitMenu(QMenu *inside)
@@ -84,22 +160,24 @@ QImage SimulationWindow::Picture() const
 {
     // The places of the widgets in the window, each as the screen shows it there (whatever lies over
     // it: labels, sprites, a mask), at the device resolution, on a white ground. The client area
-    // itself stands for all it holds.
+    // itself stands for all it holds. At a fractional factor a place's size in device pixels is not
+    // whole: each place gives the device pixels its own drawing covers (its size times the factor,
+    // rounded as the drawings round it), rendered onto a ground of its own, so that nothing else
+    // (what memory held before, another widget) reaches the picture.
     const QList<QWidget *> widgets = PictureWidgets();
     QList<QRect> places;
     QRect area;
     for (QWidget *w : widgets) {
-        const QRect place = w == client_ ? client_->childrenRect() : QRect(w->mapTo(client_, QPoint(0, 0)), w->size());
+        const QRect place =
+            w == client_ ? client_->childrenRect() : QRect(w->mapTo(client_, QPoint(0, 0)), w->size());
         places << place;
         area |= place;
     }
     if (area.isEmpty())
         return {};
     const double scale = client_->devicePixelRatioF();
-    QImage picture(num::RoundToInteger(area.width() * scale), num::RoundToInteger(area.height() * scale),
-                   QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
+    auto wholePixels = [scale](int length) { return std::max(num::RoundToInteger(length * scale), 1); };
+
     // The keyboard's focus mark is where the focus is, not part of the drawing.
     QList<QWidget *> focusMarks;
     for (QWidget *mark : client_->findChildren<QWidget *>(QStringLiteral("focusring")))
@@ -107,14 +185,33 @@ QImage SimulationWindow::Picture() const
             mark->hide();
             focusMarks << mark;
         }
+    struct Piece {
+        QPoint at; // device pixels
+        QImage image;
+    };
+    std::vector<Piece> pieces;
+    QSize size;
     for (const QRect &place : places) {
         const QPoint at = place.topLeft() - area.topLeft();
-        QPixmap shot = client_->grab(place);
+        QImage shot(static_cast<int>(std::ceil(place.width() * scale)),
+                    static_cast<int>(std::ceil(place.height() * scale)), QImage::Format_RGB32);
+        shot.fill(Qt::white);
+        shot.setDevicePixelRatio(scale);
+        client_->render(&shot, QPoint(), QRegion(place));
         shot.setDevicePixelRatio(1.0);
-        painter.drawPixmap(QPoint(num::RoundToInteger(at.x() * scale), num::RoundToInteger(at.y() * scale)), shot);
+        Piece piece{QPoint(num::RoundToInteger(at.x() * scale), num::RoundToInteger(at.y() * scale)),
+                    shot.copy(0, 0, wholePixels(place.width()), wholePixels(place.height()))};
+        size = size.expandedTo(QSize(piece.at.x() + piece.image.width(), piece.at.y() + piece.image.height()));
+        pieces.push_back(std::move(piece));
     }
     for (QWidget *mark : focusMarks)
         mark->show();
+
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    for (const Piece &piece : pieces)
+        painter.drawImage(piece.at, piece.image);
     return picture;
 }
 
@@ -141,12 +238,7 @@ void SimulationWindow::SavePicture()
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
-    QString why;
-    if (!ui::SaveAllOrNothing(path, png, &why))
-        ui::MsgBox(QStringLiteral("L'image n'a pas pu être enregistrée dans le fichier ") +
-                       QDir::toNativeSeparators(path) + QStringLiteral(" : ") + why +
-                       QStringLiteral(". Un fichier qui portait déjà ce nom n'a pas été modifié."),
-                   ui::OKOnly, QStringLiteral("Avertissement"));
+    ui::SaveOrSayWhy(path, png, QStringLiteral("L'image n'a pas pu être enregistrée"));
 }
 
 void SimulationWindow::Open(QWidget *opener)
@@ -154,6 +246,7 @@ void SimulationWindow::Open(QWidget *opener)
     AddImageMenu();
     ui::NameControlsAfterTheirLabels(this);
     opener_ = opener;
+    contentArea_->Centre();
     ui::ShowMaximized(this);
     raise();
     activateWindow();

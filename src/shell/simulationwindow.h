@@ -19,6 +19,7 @@ class Form;
 
 namespace shell {
 
+class ContentArea;
 class HelpWindow;
 
 class SimulationWindow : public QMainWindow {
@@ -82,6 +83,7 @@ private:
     void repaintOpener();
 
     const FrameRow &row_;
+    ContentArea *contentArea_;
     ui::Form *client_;
     QPointer<QWidget> opener_;
     QAction *quitAction_ = nullptr;

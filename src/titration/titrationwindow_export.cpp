@@ -1,11 +1,9 @@
 // "Exporter la courbe…": the curve shown, as a table a spreadsheet reads, saved all or nothing.
 #include "titration/titrationwindow.h"
 
-#include <QDir>
-#include <QSaveFile>
-
 #include "titration/curveexport.h"
 #include "ui/dialogs.h"
+#include "ui/savefile.h"
 
 namespace titration {
 
@@ -20,17 +18,9 @@ void TitrationWindow::onExportTriggered()
         return;
 
     const std::string text = CurveToCsv(curve_, Catalogue()[curveSolute_]);
-    const auto size = static_cast<qint64>(text.size());
     // The file is replaced only once the whole table is written: a failed save leaves any previous
-    // file as it was.
-    QSaveFile file(path);
-    const bool saved =
-        file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(text.data(), size) == size && file.commit();
-    if (!saved)
-        ui::MsgBox(QStringLiteral("La courbe n'a pas pu être enregistrée dans le fichier ") +
-                       QDir::toNativeSeparators(path) +
-                       QStringLiteral(". Un fichier qui portait déjà ce nom n'a pas été modifié."),
-                   ui::OKOnly, QStringLiteral("Avertissement"));
+    // file as it was, and says why.
+    ui::SaveOrSayWhy(path, QByteArray::fromStdString(text), QStringLiteral("La courbe n'a pas pu être enregistrée"));
 }
 
 } // namespace titration

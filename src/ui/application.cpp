@@ -12,6 +12,11 @@
 #include <QPalette>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QFileInfo>
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
 
 #include "orvelaneversion.h"
 #include "ui/keyboard.h"
@@ -58,7 +63,10 @@ void PrepareApplication(QApplication &app)
 
     // The program keeps no configuration: Qt's own settings (the file dialog's history) go to a
     // private folder that disappears with the program; the last folder is remembered in memory.
-    static QTemporaryDir settings(QDir::tempPath() + QStringLiteral("/orvelane-XXXXXX"));
+    // The folder's name carries the process number, so that a later start can tell the folder of a
+    // program stopped by a signal (which had no chance to remove it) and remove it then.
+    RemoveStaleSettingsFolders(QDir::tempPath());
+    static QTemporaryDir settings(QDir::tempPath() + QStringLiteral("/orvelane-%1-XXXXXX").arg(QCoreApplication::applicationPid()));
     if (settings.isValid()) {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
@@ -67,11 +75,35 @@ void PrepareApplication(QApplication &app)
     InstallInputBehaviour(app);
 }
 
+void RemoveStaleSettingsFolders(const QString &folder)
+{
+    static const QRegularExpression ours(QStringLiteral("^orvelane-([0-9]+)-[A-Za-z0-9]{6}$"));
+    const QDir dir(folder);
+    for (const QFileInfo &entry : dir.entryInfoList({QStringLiteral("orvelane-*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QRegularExpressionMatch match = ours.match(entry.fileName());
+        if (!match.hasMatch() || entry.isSymLink() || entry.ownerId() != ::getuid())
+            continue;
+        const pid_t pid = static_cast<pid_t>(match.captured(1).toLongLong());
+        if (pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH)
+            QDir(entry.absoluteFilePath()).removeRecursively();
+    }
+}
+
 void ShowMaximized(QWidget *window)
 {
-    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        window->setGeometry(screen->availableGeometry());
+    if (!window->isVisible()) {
+        // A window whose native window was released while hidden still believes it is maximised;
+        // Qt would then skip the request and the new native window would come up unmaximised. The
+        // state is cleared first so that the window manager is asked again, every time.
+        window->setWindowState(window->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized |
+                                                         Qt::WindowFullScreen));
+        // The whole available area first, so that the window fills the screen even where no window
+        // manager honours the request. Only the size: a position set by the program would hold
+        // the client area at the corner and push the title bar above the screen.
+        const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+        if (screen)
+            window->resize(screen->availableGeometry().size());
+    }
     window->showMaximized();
 }
 

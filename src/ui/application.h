@@ -3,6 +3,7 @@
 #pragma once
 
 class QApplication;
+class QString;
 class QWidget;
 
 namespace ui {
@@ -14,6 +15,10 @@ void PrepareFrenchLocale();
 // Loads Qt's French translation (so every text Qt itself shows is French), names the program for
 // the desktop and sets the default font. Call it after creating the QApplication, before any widget.
 void PrepareApplication(QApplication &app);
+
+// Removes, from `folder` (the temporary folder), the private settings folders that earlier runs of
+// the program left behind when they were stopped by a signal: those whose process is gone.
+void RemoveStaleSettingsFolders(const QString &folder);
 
 // Shows a window maximised. The window also gets the screen's whole available area first, so that
 // it fills the screen even where no window manager honours the request.

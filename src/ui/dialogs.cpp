@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -103,19 +104,46 @@ QString Remember(const QString &path)
         LastFolder() = QFileInfo(path).absolutePath();
     return path;
 }
+
+// The "Type" column of the file dialogs: Qt's translation leaves a folder's type in English
+// ("Folder"); a file's type is the system's description of its kind, already in French.
+class FrenchFileTypes : public QFileIconProvider {
+public:
+    QString type(const QFileInfo &info) const override
+    {
+        if (info.isRoot())
+            return QStringLiteral("Lecteur");
+        if (info.isDir())
+            return QStringLiteral("Dossier");
+        if (!info.isFile() && !info.exists())
+            return QStringLiteral("Inconnu");
+        return QFileIconProvider::type(info);
+    }
+};
+
+QString ChooseFile(const QString &title, const QString &start, const QString &filter, QFileDialog::AcceptMode mode)
+{
+    static FrenchFileTypes types;
+    QFileDialog dialog(ActiveWindow(), title, start, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&types);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
 } // namespace
 
 QString QtDialogs::OpenFileName(const QString &title, const QString &filter)
 {
-    return Remember(QFileDialog::getOpenFileName(ActiveWindow(), title, LastFolder(), filter, nullptr,
-                                                 QFileDialog::DontUseNativeDialog));
+    return Remember(ChooseFile(title, LastFolder(), filter, QFileDialog::AcceptOpen));
 }
 
 QString QtDialogs::SaveFileName(const QString &title, const QString &filter, const QString &suggested)
 {
     const QString start = LastFolder().isEmpty() ? suggested : QDir(LastFolder()).filePath(suggested);
-    return Remember(QFileDialog::getSaveFileName(ActiveWindow(), title, start, filter, nullptr,
-                                                 QFileDialog::DontUseNativeDialog));
+    return Remember(ChooseFile(title, start, filter, QFileDialog::AcceptSave));
 }
 
 ScriptedDialogs::ScriptedDialogs() : previous_(installed) { installed = this; }

@@ -6,6 +6,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <cstdio>
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include "ui/numbers.h"
@@ -48,13 +55,51 @@ void ReadArea(xcb_connection_t *connection, int screenNumber, DisplayProbe &prob
     std::free(atom);
 }
 
+// Whether a Wayland server answers on the socket the environment names.
+bool WaylandAnswers()
+{
+    QString name = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+    if (!name.startsWith(QLatin1Char('/'))) {
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (runtime.isEmpty())
+            return false;
+        name = runtime + QLatin1Char('/') + name;
+    }
+    const QByteArray path = QFile::encodeName(name);
+    sockaddr_un address{};
+    if (path.size() >= static_cast<qsizetype>(sizeof address.sun_path))
+        return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const bool answers = ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd);
+    return answers;
+}
+
+bool WaylandPluginInstalled()
+{
+    const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+    return !platforms.entryList({QStringLiteral("libqwayland*")}, QDir::Files).isEmpty();
+}
+
 } // namespace
 
 DisplayProbe ProbeDisplay()
 {
     DisplayProbe probe;
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        !qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("xcb"))) {
+    // The first platform of the list Qt is given ("wayland;xcb"), without its options.
+    const QString requested =
+        qEnvironmentVariable("QT_QPA_PLATFORM").section(QLatin1Char(';'), 0, 0).section(QLatin1Char(':'), 0, 0);
+    if (requested.startsWith(QLatin1String("wayland"))) {
+        if (WaylandAnswers() && WaylandPluginInstalled()) {
+            probe.usable = true;
+            return probe;
+        }
+        probe.fallBackToX = true;
+    } else if (!requested.isEmpty() && requested != QLatin1String("xcb")) {
         probe.usable = true; // an explicit choice, such as the offscreen platform
         return probe;
     }
@@ -73,17 +118,24 @@ DisplayProbe ProbeDisplay()
     return probe;
 }
 
-double ChooseScaleFactor(int availableWidth, int availableHeight, const std::optional<std::string> &override)
+ScaleChoice ChooseScale(int availableWidth, int availableHeight, const std::optional<std::string> &override)
 {
+    const bool sizeKnown = availableWidth > 0 && availableHeight > 0;
+    const double fitting = sizeKnown ? std::max(1.0, std::min(availableWidth / 1024.0, availableHeight / 768.0)) : 1.0;
     if (override) {
         const double wanted = num::TextToNumber(*override);
-        if (std::isfinite(wanted) && wanted >= 0.5 && wanted <= 8)
-            return wanted;
+        if (std::isfinite(wanted) && wanted >= 0.5 && wanted <= 8) {
+            if (sizeKnown && wanted > fitting)
+                return {fitting, true};
+            return {wanted, false};
+        }
     }
-    if (availableWidth <= 0 || availableHeight <= 0)
-        return 1.0;
-    const double factor = std::min(availableWidth / 1024.0, availableHeight / 768.0);
-    return factor > 1.0 ? factor : 1.0;
+    return {fitting, false};
+}
+
+double ChooseScaleFactor(int availableWidth, int availableHeight, const std::optional<std::string> &override)
+{
+    return ChooseScale(availableWidth, availableHeight, override).factor;
 }
 
 void PrepareScaling(const DisplayProbe &display)
@@ -93,7 +145,16 @@ void PrepareScaling(const DisplayProbe &display)
         override = qEnvironmentVariable("ORVELANE_SCALE").toStdString();
     else if (!qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
         return; // the user's own choice
-    const double factor = ChooseScaleFactor(display.availableWidth, display.availableHeight, override);
+    const ScaleChoice choice = ChooseScale(display.availableWidth, display.availableHeight, override);
+    const double factor = choice.factor;
+    if (choice.lowered) {
+        const std::string message = "Orvelane : le facteur d'échelle demandé par ORVELANE_SCALE ne laisse pas "
+                                    "la fenêtre tenir sur l'écran (" +
+                                    num::NumberToLocalText(double(display.availableWidth)) + " × " +
+                                    num::NumberToLocalText(double(display.availableHeight)) + ") ; le facteur " +
+                                    num::NumberToLocalText(factor) + " est utilisé.\n";
+        std::fputs(message.c_str(), stderr);
+    }
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qputenv("QT_FONT_DPI", "96");
     qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 6));

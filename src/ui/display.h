@@ -10,21 +10,33 @@ namespace ui {
 
 struct DisplayProbe {
     bool usable = false;
+    // The platform asked for (QT_QPA_PLATFORM=wayland) cannot start here, but the X display
+    // answers: the program runs on X instead.
+    bool fallBackToX = false;
     int availableWidth = 0; // device pixels; 0 when unknown
     int availableHeight = 0;
 };
 
-// Connects to the display named by the environment (an explicit QT_QPA_PLATFORM, such as the
-// offscreen one, is trusted as usable, with no size).
+// Connects to the display named by the environment. An explicit QT_QPA_PLATFORM, such as the
+// offscreen one, is trusted as usable, with no size, except Wayland: without a Wayland server that
+// answers, or without Qt's Wayland plugin, the X display is probed instead.
 DisplayProbe ProbeDisplay();
 
+// The chosen factor, and whether a factor asked for by ORVELANE_SCALE was lowered to fit.
+struct ScaleChoice {
+    double factor = 1.0;
+    bool lowered = false;
+};
+
 // The factor that fills the available area with the 1024 x 768 design: the smaller of the two
-// ratios, never below 1. `override` (ORVELANE_SCALE) wins when it reads as a number from 0.5 to 8.
+// ratios, never below 1. `override` (ORVELANE_SCALE) wins when it reads as a number from 0.5 to 8,
+// but no further than that factor: a larger one would put controls off the screen.
+ScaleChoice ChooseScale(int availableWidth, int availableHeight, const std::optional<std::string> &override);
 double ChooseScaleFactor(int availableWidth, int availableHeight, const std::optional<std::string> &override);
 
 // Sets Qt's environment so that the whole interface is scaled by the factor chosen for this screen,
-// and by nothing else (no second factor from the desktop's own settings). Call before the
-// QApplication is created.
+// and by nothing else (no second factor from the desktop's own settings). A factor asked for and
+// lowered is said once on standard error. Call before the QApplication is created.
 void PrepareScaling(const DisplayProbe &display);
 
 } // namespace ui

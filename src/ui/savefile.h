@@ -1,14 +1,29 @@
 // Writing a file the user chose, all or nothing: the file is replaced only once everything is
-// written, so that a failed save never destroys what was there.
+// written, so that a failed save never destroys what was there. Diagrams, pictures and tables all
+// go through here, so that every failed save says the same true reason.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+#include <sys/types.h>
 
 namespace ui {
 
 // Writes `data` to `path`. On failure returns false and, in `why`, the reason in French, as a
-// pupil can act on it ("le dossier n'existe pas", "l'accès à ce dossier est refusé"...).
+// pupil can act on it ("le dossier n'existe pas", "le disque est plein"...).
+//
+// The new content is written into an unnamed file of the target folder where the system allows
+// it, then given a hidden name of this program's and renamed over the old file. A copy that a
+// program stopped in between leaves behind is removed at the next save of that file.
 bool SaveAllOrNothing(const QString &path, const QByteArray &data, QString *why = nullptr);
+
+// Saves, and on failure shows the warning "<failure> dans le fichier <path> : <reason>. Un fichier
+// qui portait déjà ce nom n'a pas été modifié." `failure` reads like "L'image n'a pas pu être
+// enregistrée". Returns whether the file was saved.
+bool SaveOrSayWhy(const QString &path, const QByteArray &data, const QString &failure);
+
+// The system's write, replaceable so that a test can fill the disk (nullptr: the real one).
+using SaveWriteFunction = ssize_t (*)(int fd, const void *buffer, size_t count);
+void SetSaveWriteFunctionForTests(SaveWriteFunction write);
 
 } // namespace ui

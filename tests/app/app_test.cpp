@@ -1,5 +1,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QDir>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cstdio>
@@ -17,19 +19,55 @@ struct Outcome {
     QString errors;
 };
 
-Outcome StartWithDisplay(const QString &display)
+// Runs the program on `display`; one still running after `patience` ms is stopped (exit code -2).
+Outcome StartWithDisplay(const QString &display, const QString &platform = {}, int patience = 20000)
 {
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("ORVELANE_SCALE"));
+    if (!platform.isEmpty())
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     env.insert(QStringLiteral("DISPLAY"), display);
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(ORVELANE_PROGRAM), {});
-    program.waitForFinished(20000);
+    if (!program.waitForFinished(patience)) {
+        program.kill();
+        program.waitForFinished(5000);
+        return {-2, QString::fromUtf8(program.readAllStandardError())};
+    }
     return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
             QString::fromUtf8(program.readAllStandardError())};
 }
+
+// A virtual screen of 1920 x 1080 for the length of a test; empty display name without Xvfb.
+struct VirtualScreen {
+    QProcess server;
+    QString display;
+    VirtualScreen()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty())
+            return;
+        server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                            QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
+                            QStringLiteral("tcp")});
+        QByteArray number;
+        while (server.waitForStarted(10000) && !number.contains('\n') && server.waitForReadyRead(10000))
+            number += server.readAllStandardOutput();
+        if (number.contains('\n'))
+            display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    }
+    ~VirtualScreen()
+    {
+        server.terminate();
+        server.waitForFinished(5000);
+    }
+};
+
+const QString kNoDisplay =
+    QString::fromUtf8("Orvelane a besoin d'une session graphique : aucun écran n'est disponible ici.");
 
 // A socket file left behind by a display server that is gone: it exists, nobody answers.
 struct StaleSocket {
@@ -67,10 +105,64 @@ TEST(Program, WithoutAnAnsweringDisplaySaysSoInFrenchAndExitsOne)
     for (const QString &display : displays) {
         const Outcome run = StartWithDisplay(display);
         EXPECT_EQ(run.exitCode, 1) << qPrintable(display);
-        EXPECT_EQ(run.errors.trimmed(),
-                  QString::fromUtf8("Orvelane a besoin d'une session graphique : aucun écran n'est disponible ici."))
-            << qPrintable(display);
+        EXPECT_EQ(run.errors.trimmed(), kNoDisplay) << qPrintable(display);
     }
+}
+
+TEST(Program, MakeRunWithoutADisplaySaysSoFirstAndAlone)
+{
+    const QString make = QStandardPaths::findExecutable(QStringLiteral("make"));
+    if (make.isEmpty())
+        GTEST_SKIP() << "make manque : la commande « make run » n'est pas vérifiée";
+    QTemporaryDir build; // nothing may be built there
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("MAKEFLAGS"));
+    env.remove(QStringLiteral("MFLAGS"));
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(make, {QStringLiteral("--no-print-directory"), QStringLiteral("-C"), QStringLiteral(ORVELANE_SOURCE_DIR),
+                     QStringLiteral("run"), QStringLiteral("BUILD=") + build.path()});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    EXPECT_EQ(QString::fromUtf8(run.readAll()),
+              QString::fromUtf8("Orvelane a besoin d'une session graphique : aucun écran n'est disponible ici "
+                                "(DISPLAY et WAYLAND_DISPLAY sont vides).\n"));
+    EXPECT_TRUE(QDir(build.path()).isEmpty());
+}
+
+TEST(Program, AskedForWaylandWithoutOneFallsBackToX)
+{
+    // No Wayland server and no X display: the French sentence, not Qt's abort.
+    const Outcome alone = StartWithDisplay(QString(), QStringLiteral("wayland"));
+    EXPECT_EQ(alone.exitCode, 1);
+    EXPECT_EQ(alone.errors.trimmed(), kNoDisplay);
+
+    VirtualScreen screen;
+    if (screen.display.isEmpty())
+        GTEST_SKIP() << "Xvfb manque (paquet xvfb) : le repli sur X n'est pas vérifié";
+    // With an X display, the program runs there: still running when it is stopped.
+    for (const char *platform : {"wayland", "wayland-egl", "wayland;xcb"}) {
+        const Outcome run = StartWithDisplay(screen.display, QString::fromLatin1(platform), 4000);
+        EXPECT_EQ(run.exitCode, -2) << platform << ": " << run.errors.toStdString();
+    }
+}
+
+TEST(ScaleFactor, ALoweredFactorIsSaidOnceInFrench)
+{
+    qputenv("ORVELANE_SCALE", "2");
+    ::testing::internal::CaptureStderr();
+    ui::PrepareScaling(ui::DisplayProbe{true, false, 1920, 1080});
+    const QString said = QString::fromStdString(::testing::internal::GetCapturedStderr());
+    qunsetenv("ORVELANE_SCALE");
+    EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), "1.40625");
+    EXPECT_EQ(said, QString::fromUtf8("Orvelane : le facteur d'échelle demandé par ORVELANE_SCALE ne laisse pas la "
+                                      "fenêtre tenir sur l'écran (1920 × 1080) ; le facteur 1,40625 est "
+                                      "utilisé.\n"));
+    ::testing::internal::CaptureStderr();
+    ui::PrepareScaling(ui::DisplayProbe{true, false, 1920, 1080});
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(ScaleFactor, FillsTheAvailableAreaWithTheDesign)
@@ -88,9 +180,13 @@ TEST(ScaleFactor, FillsTheAvailableAreaWithTheDesign)
         {800, 600, nullptr, 1.0},        // below the design size: no shrinking
         {0, 0, nullptr, 1.0},            // size unknown
         {1920, 1080, "1", 1.0},          // scaling turned off
-        {1024, 768, "1.5", 1.5},
+        {1024, 768, "1.5", 1.0},         // the design size fills the screen: no larger
         {1920, 1080, "abc", 1.40625},    // not a number: the automatic factor
         {1920, 1080, "100", 1.40625},    // out of reason: likewise
+        {1920, 1080, "2", 1.40625},      // more than the screen allows: the largest that fits
+        {1920, 1080, "1.2", 1.2},
+        {800, 600, "2", 1.0},            // a small screen: no more than the design size
+        {0, 0, "2", 2.0},                // size unknown: as asked
     };
     for (const auto &c : cases) {
         std::optional<std::string> override;

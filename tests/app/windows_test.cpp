@@ -8,10 +8,12 @@
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <cstdlib>
 
 #include "app/windowcatalog.h"
 #include "shell/frametable.h"
 #include "shell/simulationwindow.h"
+#include "ui/canvas.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
@@ -81,6 +83,16 @@ TEST(EveryWindow, OpensWithItsCaptionItsPictureMenuAndNamedControls)
         EXPECT_FALSE(window->Picture().isNull());
         // Alt and a letter reach every menu.
         ExpectDistinctAccessKeys(window->menuBar()->actions());
+
+        // The content stands in the middle of the client area, not in its top-left corner.
+        QRect content;
+        for (QWidget *child : window->Client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (!child->isWindow())
+                content |= QRect(child->mapTo(window->centralWidget(), QPoint(0, 0)), child->size());
+        const QRect area = window->centralWidget()->rect();
+        if (content.width() < area.width())
+            EXPECT_LE(std::abs(content.left() - (area.right() - content.right())), 2) // halves of odd widths
+                << content.left() << " " << area.right() - content.right();
 
         for (QWidget *control : window->findChildren<QWidget *>()) {
             if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisibleTo(window) || !control->isEnabled())

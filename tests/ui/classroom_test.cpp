@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QAbstractFileIconProvider>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
@@ -176,6 +177,9 @@ TEST(Classroom, FrenchWhateverTheMachineAndNoConfigurationWritten)
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->locale().language(), QLocale::French);
+        // The "Type" column: a folder is a "Dossier", never "Folder".
+        ASSERT_NE(dialog->iconProvider(), nullptr);
+        EXPECT_EQ(dialog->iconProvider()->type(QFileInfo(QDir::tempPath())), QStringLiteral("Dossier"));
         dialog->reject();
     });
     EXPECT_EQ(QtDialogs().SaveFileName(QStringLiteral("Exporter la courbe"), QStringLiteral("Fichiers CSV (*.csv)"),
