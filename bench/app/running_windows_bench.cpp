@@ -82,8 +82,9 @@ void Measure(benchmark::State &state, const std::function<void(Window &)> &start
              const std::function<void(Window &)> &during = {})
 {
     for (auto _ : state) {
-        auto window = std::make_unique<Window>();
-        ui::ShowMaximized(window.get());
+        // Kept, hidden, as the program keeps every window it opened.
+        auto *window = new Window();
+        ui::ShowMaximized(window);
         RunEventLoop(500);
         start(*window);
         RunEventLoop(300); // the first repaint of the new settings is not the steady state
@@ -102,7 +103,7 @@ void Measure(benchmark::State &state, const std::function<void(Window &)> &start
         poll.stop();
         state.counters["cpu_percent"] = 100 * cpu / seconds;
         state.counters["paints_per_s"] = (paintCounter->paints - paintsBefore) / seconds;
-        StopTimers(window.get());
+        StopTimers(window);
         window->hide();
         RunEventLoop(50);
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QRegion>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -75,11 +76,16 @@ protected:
 
     // Paints what lies under the sprites, in inner pixels (the painter's origin is the inner corner).
     virtual void PaintContent(QPainter &painter);
-    void PaintSprites(QPainter &painter) const;
+    // The sprites that meet `area` (widget pixels; the whole canvas when it holds it).
+    void PaintSprites(QPainter &painter, const QRect &area) const;
     void PaintBorder(QPainter &painter) const;
 
 private:
     friend class Sprite;
+    // A sprite changed within `area` (widget pixels): the changes of one handler (a tick moving a
+    // hundred marks) are gathered and asked for as one repaint when it returns.
+    void spriteChanged(const QRect &area);
+    void repaintChangedSprites();
     double unitsToPixelsX() const;
     double unitsToPixelsY() const;
     void emitMouse(QMouseEvent *event, int kind);
@@ -90,6 +96,7 @@ private:
     double userUnitsY_ = 15.0;
     Color backColor_ = colors::White;
     std::vector<std::unique_ptr<Sprite>> sprites_;
+    QRegion changedSprites_; // widget pixels, not yet asked for
     int pressedButtons_ = 0;
 };
 
