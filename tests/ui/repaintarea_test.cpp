@@ -75,7 +75,7 @@ TEST(RepaintArea, SurfaceFiguresAndClsRepaintOnlyWhatTheyTouch)
     };
     const Figure figures[] = {
         {"thin line", QRect(50, 40, 30, 20), [&] { surface.DrawWidth = 1; surface.Line(50, 40, 80, 60); }},
-        {"dotted line", QRect(100, 100, 40, 1),
+        {"dotted line", QRect(100, 100, 38, 1), // its last two pixels are a gap
          [&] { surface.DrawStyle = Surface::Dotted; surface.Line(100, 100, 140, 100); surface.DrawStyle = Surface::Solid; }},
         {"wide line", QRect(200, 200, 40, 40), [&] { surface.DrawWidth = 9; surface.Line(204, 204, 236, 236); surface.DrawWidth = 1; }},
         {"circle", QRect(290, 40, 41, 41), [&] { surface.Circle(310, 60, 20); }},
@@ -91,7 +91,7 @@ TEST(RepaintArea, SurfaceFiguresAndClsRepaintOnlyWhatTheyTouch)
         Deliver();
         const QRect box = f.box.translated(2, 2); // widget pixels
         const QRect painted = spy.painted.boundingRect();
-        EXPECT_TRUE(painted.contains(box)) << f.name << ": the figure is repainted, painted " << painted.x() << "," << painted.y() << " " << painted.width() << "x" << painted.height();
+        EXPECT_TRUE(painted.contains(box)) << f.name << ": the figure is repainted";
         EXPECT_TRUE(box.adjusted(-12, -12, 12, 12).contains(painted)) << f.name << ": and nothing far from it";
         drawn += painted;
         ExpectScreenShowsFullRepaint(surface, surface.Grab(), f.name);
