@@ -1,6 +1,7 @@
 #include "modes/modeswindow.h"
 
 #include <QMenuBar>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/dialogs.h"
@@ -80,9 +81,10 @@ void ModesWindow::SetSpectrumBar(int n)
 
 void ModesWindow::DrawModes()
 {
-    for (int n = 1; n <= sumScreen; ++n)
-        controls.screens[n]->Cls();
+    std::array<std::vector<QPointF>, sumScreen + 1> dots;
     const int points = model_.PointCount();
+    for (int n = 1; n <= sumScreen; ++n)
+        dots[n].reserve(points);
     for (int i = 0; i < points; ++i) {
         const double x = model_.PointAbscissa(i);
         const double px = model_.pixelsPerMetre * x;
@@ -90,9 +92,19 @@ void ModesWindow::DrawModes()
         for (int n = 1; n <= modeCount; ++n) {
             const double y = model_.Displacement(n, x);
             sum += y;
-            controls.screens[n]->PSet(px, model_.ModeY(y, controls.screens[n]->ScaleHeight()));
+            dots[n].emplace_back(px, model_.ModeY(y, controls.screens[n]->ScaleHeight()));
         }
-        controls.screens[sumScreen]->PSet(px, model_.SumY(sum, controls.screens[sumScreen]->ScaleHeight()));
+        dots[sumScreen].emplace_back(px, model_.SumY(sum, controls.screens[sumScreen]->ScaleHeight()));
+    }
+    for (int n = 1; n <= sumScreen; ++n) {
+        const auto same = [](QPointF a, QPointF b) { return a.x() == b.x() && a.y() == b.y(); }; // exactly
+        if (dotsShown_[n] && std::equal(dots[n].begin(), dots[n].end(), shownDots_[n].begin(), shownDots_[n].end(), same))
+            continue; // the same picture: nothing to clear or repaint
+        ui::Surface *screen = controls.screens[n];
+        screen->Cls();
+        screen->PSets(dots[n], screen->ForeColor);
+        shownDots_[n] = std::move(dots[n]);
+        dotsShown_[n] = true;
     }
 }
 

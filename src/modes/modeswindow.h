@@ -3,6 +3,10 @@
 // oscilloscope plots against time; the amplitude spectrum stands as five bars.
 #pragma once
 
+#include <QPointF>
+#include <array>
+#include <vector>
+
 #include "modes/stringmodes.h"
 #include "shell/simulationwindow.h"
 #include "ui/canvas.h"
@@ -106,6 +110,10 @@ private:
     void SetSpectrumBar(int n);
 
     StringModes model_;
+    // The dots each screen shows (1 to 6), so that a screen whose dots do not move (a mode at rest,
+    // the sum of modes at rest) is neither cleared nor redrawn.
+    std::array<std::vector<QPointF>, sumScreen + 1> shownDots_;
+    std::array<bool, sumScreen + 1> dotsShown_{};
     int scopeOn_ = 0;
     double spectrumBase_ = 0;
 };

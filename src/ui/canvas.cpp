@@ -1,6 +1,7 @@
 #include "ui/canvas.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -130,9 +131,35 @@ void Canvas::SetBackColor(Color c)
     update();
 }
 
+void Canvas::spriteChanged(const QRect &area)
+{
+    if (area.isEmpty())
+        return;
+    if (changedSprites_.isEmpty())
+        QMetaObject::invokeMethod(this, &Canvas::repaintChangedSprites, Qt::QueuedConnection);
+    changedSprites_ += area;
+}
+
+void Canvas::repaintChangedSprites()
+{
+    if (changedSprites_.isEmpty())
+        return;
+    // Many small boxes (the marks of a rope) are asked for as the box around them when it is not
+    // much larger than they are: one clipping rectangle paints faster than a hundred.
+    const QRect around = changedSprites_.boundingRect();
+    qint64 covered = 0;
+    for (const QRect &r : changedSprites_)
+        covered += qint64(r.width()) * r.height();
+    if (changedSprites_.rectCount() > 8 && qint64(around.width()) * around.height() <= 4 * covered + 4096)
+        update(around);
+    else
+        update(changedSprites_);
+    changedSprites_ = QRegion();
+}
+
 QImage Canvas::Grab() { return grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-void Canvas::paintEvent(QPaintEvent *)
+void Canvas::paintEvent(QPaintEvent *event)
 {
     // In device pixels, on the very pixels the window system shows: the border's bands, then the
     // content and the sprites inside it.
@@ -151,7 +178,7 @@ void Canvas::paintEvent(QPaintEvent *)
     painter.setClipRect(inner, Qt::IntersectClip);
     painter.translate(inner.topLeft());
     PaintContent(painter);
-    PaintSprites(painter);
+    PaintSprites(painter, event->region().boundingRect());
 }
 
 void Canvas::PaintContent(QPainter &painter)
@@ -159,15 +186,17 @@ void Canvas::PaintContent(QPainter &painter)
     painter.fillRect(painter.clipBoundingRect().toAlignedRect(), ToQColor(backColor_));
 }
 
-void Canvas::PaintSprites(QPainter &painter) const
+void Canvas::PaintSprites(QPainter &painter, const QRect &area) const
 {
     // Sprites are drawn in device pixels with whole pen widths, so that they stay as sharp as the
     // surface's own drawing at any scale of the interface.
     const double scale = devicePixelRatioF();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // A sprite whose box lies outside the repainted area leaves no pixel in it: it is not stroked.
+    const bool everywhere = area.contains(rect());
     for (const auto &sprite : sprites_)
-        if (sprite->Visible())
+        if (sprite->Visible() && (everywhere || sprite->Bounds().intersects(area)))
             sprite->Paint(painter, scale);
     painter.restore();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QRegion>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -79,12 +80,17 @@ protected:
     // The inner area's size in device pixels when the content sets it (a surface's image); the far
     // sides of the border take what it leaves of the widget.
     virtual QSize DeviceContentSize() const { return {}; }
-    void PaintSprites(QPainter &painter) const;
+    // The sprites that meet `area` (widget pixels; the whole canvas when it holds it).
+    void PaintSprites(QPainter &painter, const QRect &area) const;
     // The sunken border's bands between the widget's device pixels and the inner ones.
     void PaintBorder(QPainter &painter, const QRect &whole, const QRect &inner) const;
 
 private:
     friend class Sprite;
+    // A sprite changed within `area` (widget pixels): the changes of one handler (a tick moving a
+    // hundred marks) are gathered and asked for as one repaint when it returns.
+    void spriteChanged(const QRect &area);
+    void repaintChangedSprites();
     double unitsToPixelsX() const;
     double unitsToPixelsY() const;
     void emitMouse(QMouseEvent *event, int kind);
@@ -95,6 +101,7 @@ private:
     double userUnitsY_ = 15.0;
     Color backColor_ = colors::White;
     std::vector<std::unique_ptr<Sprite>> sprites_;
+    QRegion changedSprites_; // widget pixels, not yet asked for
     int pressedButtons_ = 0;
 };
 

@@ -22,7 +22,7 @@ void Sprite::SetVisible(bool visible)
 void Sprite::changed(const QRect &before) const
 {
     if (host_)
-        host_->update(before.united(Bounds()).intersected(host_->rect()));
+        host_->spriteChanged(before.united(Bounds()).intersected(host_->rect()));
 }
 
 namespace {
@@ -62,6 +62,8 @@ QRect ShapeSprite::Bounds() const
 void LineSprite::Move(double x1, double y1, double x2, double y2)
 {
     diagnostics::CheckFinite("LineSprite::Move", {x1, y1, x2, y2});
+    if (x1 == x1_ && y1 == y1_ && x2 == x2_ && y2 == y2_)
+        return; // a mark at rest is not repainted
     const QRect before = Bounds();
     x1_ = x1;
     y1_ = y1;
@@ -72,6 +74,8 @@ void LineSprite::Move(double x1, double y1, double x2, double y2)
 
 void LineSprite::SetBorderColor(Color c)
 {
+    if (c == color_)
+        return;
     color_ = c;
     changed(Bounds());
 }
@@ -102,6 +106,8 @@ void LineSprite::Paint(QPainter &painter, double scale) const
 void ShapeSprite::Move(double left, double top, double width, double height)
 {
     diagnostics::CheckFinite("ShapeSprite::Move", {left, top, width, height});
+    if (left == left_ && top == top_ && width == width_ && height == height_)
+        return;
     const QRect before = Bounds();
     left_ = left;
     top_ = top;
@@ -121,6 +127,8 @@ void ShapeSprite::SetKind(Kind kind)
 
 void ShapeSprite::SetBackColor(Color c)
 {
+    if (opaque_ && c == backColor_)
+        return;
     backColor_ = c;
     opaque_ = true;
     changed(Bounds());
@@ -128,6 +136,8 @@ void ShapeSprite::SetBackColor(Color c)
 
 void ShapeSprite::SetBorderColor(Color c)
 {
+    if (c == borderColor_)
+        return;
     borderColor_ = c;
     changed(Bounds());
 }

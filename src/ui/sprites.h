@@ -24,6 +24,7 @@ public:
     virtual void Paint(QPainter &painter, double scale) const = 0;
 
 protected:
+    friend class Canvas; // paints only the sprites that meet the area it repaints
     // Asks the host to repaint where the sprite was (`before`) and where it is now, nothing else:
     // a gauge that moves repaints its own few pixels, not the whole window.
     void changed(const QRect &before) const;

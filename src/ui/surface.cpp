@@ -24,6 +24,44 @@ Surface::Surface(QWidget *parent, int outerWidth, int outerHeight, bool border) 
     thinDotSide_ = std::max(static_cast<int>(std::ceil(scale_ - 1e-6)), 1);
     setFixedSize(outerWidth, outerHeight);
     background(image_);
+    clearedBackColor_ = BackColor();
+}
+
+void Surface::repaintArea(const QRect &widgetRect)
+{
+    const QRect area = widgetRect.intersected(rect());
+    if (area.isEmpty())
+        return;
+    drawnArea_ |= area;
+    update(area);
+}
+
+void Surface::repaintDeviceRect(const QRect &deviceRect)
+{
+    const QRect pixels = deviceRect.intersected(image_.rect());
+    if (pixels.isEmpty())
+        return;
+    // The design pixels whose blocks hold these device pixels, with one pixel to spare on each side
+    // for the rounding of the widget's own scale.
+    const int left = static_cast<int>(std::floor(pixels.left() / scale_));
+    const int top = static_cast<int>(std::floor(pixels.top() / scale_));
+    const int right = static_cast<int>(std::ceil((pixels.right() + 1) / scale_));
+    const int bottom = static_cast<int>(std::ceil((pixels.bottom() + 1) / scale_));
+    repaintArea(QRect(QPoint(left - 1, top - 1), QPoint(right, bottom)).translated(BorderWidth(), BorderWidth()));
+}
+
+void Surface::repaintDevicePixels(const std::vector<QPoint> &pixels)
+{
+    if (pixels.empty())
+        return;
+    int left = pixels.front().x(), right = left, top = pixels.front().y(), bottom = top;
+    for (const QPoint &p : pixels) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    repaintDeviceRect(QRect(QPoint(left, top), QPoint(right, bottom)));
 }
 
 int Surface::device(int designPixel, int thickness) const { return ToDevice(designPixel, scale_, thickness); }
@@ -61,12 +99,20 @@ void Surface::SetPicture(const QImage &image)
                                    num::RoundToInteger(picture_.height() * scale_), Qt::IgnoreAspectRatio,
                                    Qt::SmoothTransformation);
     picture_.setDevicePixelRatio(1.0); // drawn pixel for pixel into the device image
+    backgroundChanged_ = true;
 }
 
 void Surface::Cls()
 {
     background(image_);
-    update();
+    // The same background as at the last clearing: only what was drawn since then changes.
+    if (backgroundChanged_ || clearedBackColor_ != BackColor())
+        update();
+    else if (!drawnArea_.isEmpty())
+        update(drawnArea_);
+    drawnArea_ = QRect();
+    clearedBackColor_ = BackColor();
+    backgroundChanged_ = false;
 }
 
 void Surface::Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, ForeColor); }
@@ -107,7 +153,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, Color color)
         raster::LinePixels(device(from), device(to), deviceWidth(width), false, pixels_);
     }
     raster::Apply(image_, pixels_, color, mode());
-    update();
+    repaintDevicePixels(pixels_);
 }
 
 void Surface::PSet(double x, double y) { PSet(x, y, ForeColor); }
@@ -132,7 +178,7 @@ void Surface::PSet(double x, double y, Color color)
     }
     raster::Apply(image_, pixels_, color, mode());
     const int reach = std::max(DrawWidth, 1) + 1; // the dot alone is repainted
-    update(QRect(at.x() - reach + BorderWidth(), at.y() - reach + BorderWidth(), 2 * reach + 1, 2 * reach + 1));
+    repaintArea(QRect(at.x() - reach + BorderWidth(), at.y() - reach + BorderWidth(), 2 * reach + 1, 2 * reach + 1));
 }
 
 void Surface::Circle(double x, double y, double r)
@@ -155,7 +201,7 @@ void Surface::Circle(double x, double y, double r)
     raster::Apply(image_, pixels_, ForeColor, mode());
     if (FillStyle == FillSolid)
         raster::Apply(image_, inside_, FillColor, mode());
-    update();
+    repaintDevicePixels(pixels_.empty() ? inside_ : pixels_); // the ring bounds its inside
 }
 
 void Surface::FillRect(double x1, double y1, double x2, double y2, Color color)
@@ -166,15 +212,19 @@ void Surface::FillRect(double x1, double y1, double x2, double y2, Color color)
     // Whole blocks of device pixels, so that neighbouring rectangles tile without gap or overlap.
     auto first = [this](int p) { return num::RoundToInteger(p * scale_); };
     auto last = [this](int p) { return num::RoundToInteger((p + 1) * scale_) - 1; };
-    raster::FillRect(image_, QPoint(first(std::min(a.x(), b.x())), first(std::min(a.y(), b.y()))),
-                     QPoint(last(std::max(a.x(), b.x())), last(std::max(a.y(), b.y()))), color, mode());
-    update();
+    const QPoint from(first(std::min(a.x(), b.x())), first(std::min(a.y(), b.y())));
+    const QPoint to(last(std::max(a.x(), b.x())), last(std::max(a.y(), b.y())));
+    raster::FillRect(image_, from, to, color, mode());
+    repaintDeviceRect(QRect(from, to));
 }
 
 void Surface::Refresh()
 {
     if (!AutoRedraw) {
         background(image_);
+        drawnArea_ = QRect();
+        clearedBackColor_ = BackColor();
+        backgroundChanged_ = false;
         emit Paint();
     }
     repaint();

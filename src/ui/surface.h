@@ -93,6 +93,18 @@ private:
     int device(int designPixel, int thickness = 1) const; // first device pixel of a pen `thickness` wide
     QPoint device(QPoint designPixel, int thickness = 1) const;
     int deviceWidth(int designWidth) const;
+    // Asks for a repaint of what a figure changed, and nothing else: the widget pixels covering the
+    // device pixels given (their bounding box), or a box in widget pixels. Every change of the
+    // image goes through one of these, so that Cls knows what it must repaint.
+    void repaintDevicePixels(const std::vector<QPoint> &pixels);
+    void repaintDeviceRect(const QRect &deviceRect);
+    void repaintArea(const QRect &widgetRect);
+
+    // Drawing since the image last showed only its background (widget pixels), and the background
+    // it showed then: a Cls that brings back the same background repaints only that area.
+    QRect drawnArea_;
+    Color clearedBackColor_ = colors::White;
+    bool backgroundChanged_ = false;
 
     int innerWidth_ = 1;  // design pixels
     int innerHeight_ = 1;

@@ -81,8 +81,8 @@ void Surface::PSets(const std::vector<QPointF> &points, Color color)
         }
         const QPoint at(Nearest(px), Nearest(py));
         if (few) {
-            update(QRect(at.x() - margin + BorderWidth(), at.y() - margin + BorderWidth(), 2 * margin + 1,
-                         2 * margin + 1));
+            repaintArea(QRect(at.x() - margin + BorderWidth(), at.y() - margin + BorderWidth(), 2 * margin + 1,
+                              2 * margin + 1));
         } else {
             drawnLeft = std::min(drawnLeft, at.x());
             drawnRight = std::max(drawnRight, at.x());
@@ -112,8 +112,8 @@ void Surface::PSets(const std::vector<QPointF> &points, Color color)
         }
     }
     if (drawnLeft <= drawnRight)
-        update(QRect(QPoint(drawnLeft - margin, drawnTop - margin) + QPoint(BorderWidth(), BorderWidth()),
-                     QPoint(drawnRight + margin, drawnBottom + margin) + QPoint(BorderWidth(), BorderWidth())));
+        repaintArea(QRect(QPoint(drawnLeft - margin, drawnTop - margin) + QPoint(BorderWidth(), BorderWidth()),
+                          QPoint(drawnRight + margin, drawnBottom + margin) + QPoint(BorderWidth(), BorderWidth())));
 }
 
 } // namespace ui

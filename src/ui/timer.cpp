@@ -1,6 +1,9 @@
 #include "ui/timer.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPointer>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -18,6 +21,84 @@ std::vector<Timer *> &AllTimers()
 
 void DefaultEnd() { QCoreApplication::exit(0); }
 void (*endHook)() = DefaultEnd;
+
+// Ticks mark what they change; the screen shows it at most once per display frame. Qt asks a
+// window to repaint what its widgets marked by sending it an update request; after a tick, a
+// request that comes sooner than one frame after the last repaint is held back and sent again at
+// the frame's time, with everything the ticks marked meanwhile. A timer of 1 ms then costs its
+// ticks and some 60 repaints a second, not a repaint per tick. Without ticks, repaints go as
+// they come.
+class FramePacer : public QObject {
+public:
+    static constexpr qint64 frameMs = 16;
+
+    static FramePacer &Get()
+    {
+        static FramePacer *pacer = new FramePacer; // lives as long as the program
+        QCoreApplication *app = QCoreApplication::instance();
+        if (app && pacer->installedOn_ != app) {
+            app->installEventFilter(pacer);
+            pacer->installedOn_ = app;
+        }
+        return *pacer;
+    }
+
+    void Ticked() { tickedSinceRepaint_ = true; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::UpdateRequest || !watched->isWidgetType())
+            return false;
+        auto *window = static_cast<QWidget *>(watched);
+        auto released = std::find(released_.begin(), released_.end(), window);
+        if (released != released_.end()) { // sent again at its frame's time: let it through
+            released_.erase(released);
+            return false;
+        }
+        const qint64 since = lastRepaint_.isValid() ? lastRepaint_.elapsed() : frameMs;
+        if (!tickedSinceRepaint_ || since >= frameMs) {
+            tickedSinceRepaint_ = false;
+            lastRepaint_.start();
+            return false;
+        }
+        // Qt sends no further request for this window until this one is handled: what the ticks
+        // mark meanwhile waits with it.
+        if (std::find(held_.begin(), held_.end(), window) == held_.end())
+            held_.emplace_back(window);
+        if (!frame_.isActive())
+            frame_.start(static_cast<int>(frameMs - since));
+        return true;
+    }
+
+private:
+    FramePacer()
+    {
+        frame_.setSingleShot(true);
+        frame_.setTimerType(Qt::PreciseTimer);
+        connect(&frame_, &QTimer::timeout, this, &FramePacer::release);
+    }
+
+    void release()
+    {
+        tickedSinceRepaint_ = false;
+        lastRepaint_.start();
+        for (const QPointer<QWidget> &window : held_) {
+            if (!window)
+                continue;
+            released_.emplace_back(window);
+            QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+        }
+        held_.clear();
+        released_.erase(std::remove(released_.begin(), released_.end(), nullptr), released_.end());
+    }
+
+    QPointer<QCoreApplication> installedOn_;
+    bool tickedSinceRepaint_ = false;
+    QElapsedTimer lastRepaint_;
+    QTimer frame_;
+    std::vector<QPointer<QWidget>> held_;
+    std::vector<QPointer<QWidget>> released_;
+};
 } // namespace
 
 Timer::Timer(QObject *parent, const QString &name, int intervalMs, bool enabled) : QObject(parent)
@@ -28,6 +109,7 @@ Timer::Timer(QObject *parent, const QString &name, int intervalMs, bool enabled)
     interval_ = std::max(intervalMs, 0);
     enabled_ = enabled;
     AllTimers().push_back(this);
+    FramePacer::Get();
     restart();
 }
 
@@ -69,6 +151,7 @@ void Timer::fire()
         return;
     }
     running_ = true;
+    FramePacer::Get().Ticked();
     do {
         pending_ = false;
         emit Tick();
