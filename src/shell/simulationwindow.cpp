@@ -42,7 +42,7 @@ public:
             return;
         QRect extent;
         for (QWidget *child : content_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (!child->isWindow())
+            if (!child->isWindow() && child->objectName() != QStringLiteral("focusring")) // it follows the focus
                 extent |= child->geometry();
         if (extent.isEmpty()) {
             content_->setGeometry(rect());
