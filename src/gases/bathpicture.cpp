@@ -39,14 +39,17 @@ void DrawBath(QPainter &p, int width)
         p.drawLine(QPointF(x, 9 + 2 * std::sin(x / 14.0)), QPointF(x + 4, 9 + 2 * std::sin((x + 4) / 14.0)));
 }
 
-// The flask: the same pixels as the animation's circle of radius rayon + rc, pen 3, so that the
-// outline it redraws each tick falls exactly on the picture's.
-void DrawFlask(QImage &image)
+// The flask: the same device pixels as the animation's circle of radius rayon + rc, pen 3, so that
+// the outline it redraws each tick falls exactly on the picture's (rasterised as the surface does,
+// at the picture's scale).
+void DrawFlask(QImage &image, double scale)
 {
     const QPoint centre = ui::Canvas::NearestPixel(QPointF(Flask::xc / kScale, Flask::yc / kScale));
+    const QPoint deviceCentre(ui::Canvas::ToDevice(centre.x(), scale), ui::Canvas::ToDevice(centre.y(), scale));
     std::vector<QPoint> ring;
     std::vector<QPoint> inside;
-    ui::raster::CirclePixels(centre, (Flask::rayon + Flask::rc) / kScale, 3, image.rect(), ring, inside);
+    ui::raster::CirclePixels(deviceCentre, (Flask::rayon + Flask::rc) / kScale * scale,
+                             ui::Canvas::DeviceWidth(3, scale), image.rect(), ring, inside);
     ui::raster::Apply(image, inside, ui::RGB(255, 255, 255), ui::raster::Mode::Copy);
     ui::raster::Apply(image, ring, ui::RGB(0, 0, 0), ui::raster::Mode::Copy);
 }
@@ -96,7 +99,7 @@ QImage BathPicture(const ui::PictureSize &size)
         DrawBath(p, width);
         DrawThermometer(p);
     }
-    DrawFlask(image);
+    DrawFlask(image, size.scale);
     return image;
 }
 
