@@ -73,6 +73,8 @@ public:
     void DrawDecayScreen();
 
 protected:
+    // The picture is the whole window as the screen shows it: drawings, captions and readouts.
+    QList<QWidget *> PictureWidgets() const override { return {Client()}; }
     void Paint() override { RepaintScreen(); }
 
 private:

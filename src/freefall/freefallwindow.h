@@ -61,6 +61,8 @@ public:
     void ToggleBody();
 
 protected:
+    // The picture is the whole window as the screen shows it: drawings, captions and readouts.
+    QList<QWidget *> PictureWidgets() const override { return {Client()}; }
     void Paint() override { ClearAndReset(); }
     void Resize() override { ClearAndReset(); }
     void QuitAccepted() override;

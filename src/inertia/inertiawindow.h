@@ -87,6 +87,8 @@ public:
     void onChronoTimer();
 
 protected:
+    // The picture is the whole window as the screen shows it: drawings, captions and readouts.
+    QList<QWidget *> PictureWidgets() const override { return {Client()}; }
     // The arrow keys on the focused table (or pull zone) pull the ball while they are held.
     bool eventFilter(QObject *watched, QEvent *event) override;
 

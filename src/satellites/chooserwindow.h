@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/simulationwindow.h"
+#include "ui/canvas.h"
 
 namespace ui {
 class CommandButton;
@@ -36,6 +37,10 @@ public:
 
     void onNearClicked(); // "Au voisinnage de la Terre"
     void onFarClicked();  // "Loin de la Terre"
+
+protected:
+    // The picture is the whole window as the screen shows it: drawings, captions and readouts.
+    QList<QWidget *> PictureWidgets() const override { return {Client()}; }
 
 private:
     void buildControls();

@@ -65,9 +65,13 @@ TEST_F(Picture, SavedAsPngAtTheScreensResolutionWithTheTrace)
 
     QImage saved(path);
     ASSERT_FALSE(saved.isNull());
-    const QSize surface = window.controls.sceneSurface->size(); // 645 x 509 with its border
-    EXPECT_NEAR(saved.width(), surface.width() * Factor(), 1.0);
-    EXPECT_NEAR(saved.height(), surface.height() * Factor(), 1.0);
+    // The whole window as the screen shows it: the scene (645 x 509 with its border) and the
+    // controls and readouts beside it, at the screen's resolution.
+    const QSize surface = window.controls.sceneSurface->size();
+    const QSize content = window.Client()->childrenRect().size();
+    EXPECT_GE(saved.width(), surface.width() * Factor() - 1.0);
+    EXPECT_NEAR(saved.width(), content.width() * Factor(), 1.0);
+    EXPECT_NEAR(saved.height(), content.height() * Factor(), 1.0);
     EXPECT_GT(CountCyan(saved), 20);
 
     // The same picture goes to the clipboard.
