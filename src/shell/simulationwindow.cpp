@@ -18,6 +18,7 @@
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
+#include "ui/keyboard.h"
 #include "ui/numbers.h"
 #include "ui/savefile.h"
 #include "ui/surface.h"
@@ -42,7 +43,7 @@ public:
             return;
         QRect extent;
         for (QWidget *child : content_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (!child->isWindow() && child->objectName() != QStringLiteral("focusring")) // it follows the focus
+            if (!child->isWindow() && !ui::IsFocusMark(child))
                 extent |= child->geometry();
         if (extent.isEmpty()) {
             content_->setGeometry(rect());
@@ -180,8 +181,8 @@ QImage SimulationWindow::Picture() const
 
     // The keyboard's focus mark is where the focus is, not part of the drawing.
     QList<QWidget *> focusMarks;
-    for (QWidget *mark : client_->findChildren<QWidget *>(QStringLiteral("focusring")))
-        if (mark->isVisible()) {
+    for (QWidget *mark : client_->findChildren<QWidget *>())
+        if (ui::IsFocusMark(mark) && mark->isVisible()) {
             mark->hide();
             focusMarks << mark;
         }

@@ -91,28 +91,23 @@ void TitrationWindow::DrawMarks()
     const bool rises = CurveRises();
     if (showEquivalences_ && curve_.pointCount() > 0) {
         plot.DrawWidth = 2;
+        // A ring on the curve and its value beside it, in the mark's colour.
+        auto mark = [&](double V, double pH, ui::Color colour, const std::string &text, bool right, bool below) {
+            const double x = L_ + kx_ * V, y = H_ - ky_ * pH;
+            plot.ForeColor = colour;
+            plot.Circle(x, y, kMarkRadius);
+            ui::Label *label = MarkLabel(markLabelsUsed_++);
+            label->SetForeColor(colour);
+            label->SetCaption(QString::fromStdString(text));
+            PlaceMarkLabel(label, x, y, right, below);
+            label->setVisible(true);
+        };
         // The jump is steep: its value reads clear of it on the side the curve leaves empty.
-        for (const EquivalencePoint &e : equivalences_) {
-            const double x = L_ + kx_ * e.V, y = H_ - ky_ * e.pH;
-            plot.ForeColor = layout::kEquivalenceColour;
-            plot.Circle(x, y, kMarkRadius);
-            ui::Label *label = MarkLabel(markLabelsUsed_++);
-            label->SetForeColor(layout::kEquivalenceColour);
-            label->SetCaption(QString::fromStdString(EquivalenceText(e)));
-            PlaceMarkLabel(label, x, y, true, rises);
-            label->setVisible(true);
-        }
+        for (const EquivalencePoint &e : equivalences_)
+            mark(e.V, e.pH, layout::kEquivalenceColour, EquivalenceText(e), true, rises);
         // The buffer zone is nearly flat: its value reads above it, away from the jump.
-        for (const HalfEquivalencePoint &h : halfEquivalences_) {
-            const double x = L_ + kx_ * h.V, y = H_ - ky_ * h.pH;
-            plot.ForeColor = layout::kHalfEquivalenceColour;
-            plot.Circle(x, y, kMarkRadius);
-            ui::Label *label = MarkLabel(markLabelsUsed_++);
-            label->SetForeColor(layout::kHalfEquivalenceColour);
-            label->SetCaption(QString::fromStdString(HalfEquivalenceText(h)));
-            PlaceMarkLabel(label, x, y, !rises, false);
-            label->setVisible(true);
-        }
+        for (const HalfEquivalencePoint &h : halfEquivalences_)
+            mark(h.V, h.pH, layout::kHalfEquivalenceColour, HalfEquivalenceText(h), !rises, false);
         plot.DrawWidth = 1;
     }
     if (showTangents_ && tangents_ && curve_.pointCount() > 0) {

@@ -135,6 +135,8 @@ bool NeedsFocusRing(const QWidget *w)
 
 // A frame drawn around the focused control, just outside it, on top of its neighbours; it lets the
 // mouse through and is no part of the control's own picture.
+const QString kFocusMarkName = QStringLiteral("focusring");
+
 class FocusRing : public QWidget {
 public:
     FocusRing() : QWidget(nullptr)
@@ -142,7 +144,7 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
         setFocusPolicy(Qt::NoFocus);
-        setObjectName(QStringLiteral("focusring"));
+        setObjectName(kFocusMarkName);
     }
 
     static constexpr int width = 2; // px on each side, at least 2 device pixels at every factor
@@ -358,6 +360,8 @@ QColor DisabledTextColourOn(const QColor &background)
     }
     return light ? QColor(Qt::black) : QColor(Qt::white);
 }
+
+bool IsFocusMark(const QWidget *w) { return w && w->objectName() == kFocusMarkName; }
 
 void InstallInputBehaviour(QApplication &app) { app.installEventFilter(new InputBehaviour(&app)); }
 

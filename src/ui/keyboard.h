@@ -34,6 +34,10 @@ QPushButton *DefaultButtonOf(QWidget *widget);
 void GiveAccessKeys(QMenuBar *bar);
 void GiveAccessKeys(QMenu *menu);
 
+// The mark drawn around the focused control: it follows the focus, so it is no part of a window's
+// content or picture.
+bool IsFocusMark(const QWidget *w);
+
 // The grey a disabled caption is written in on `background`: as pale as a contrast of 4.5:1 allows.
 QColor DisabledTextColourOn(const QColor &background);
 

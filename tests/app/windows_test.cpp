@@ -16,6 +16,7 @@
 #include "ui/canvas.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/keyboard.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST(EveryWindow, OpensWithItsCaptionItsPictureMenuAndNamedControls)
         // The content stands in the middle of the client area, not in its top-left corner.
         QRect content;
         for (QWidget *child : window->Client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (!child->isWindow() && child->objectName() != QStringLiteral("focusring"))
+            if (!child->isWindow() && !ui::IsFocusMark(child))
                 content |= QRect(child->mapTo(window->centralWidget(), QPoint(0, 0)), child->size());
         const QRect area = window->centralWidget()->rect();
         if (content.width() < area.width())
