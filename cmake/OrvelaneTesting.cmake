@@ -17,6 +17,8 @@ function(orvelane_add_test name)
   cmake_parse_arguments(T "GUI" "SUFFIX" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
+  # Helpers every test folder shares (tests/tabletext.h).
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   if(T_GUI)
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/gui_main.cpp)
     target_compile_definitions(${name} PRIVATE

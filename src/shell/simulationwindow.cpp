@@ -242,9 +242,117 @@ void SimulationWindow::SavePicture()
     ui::SaveOrSayWhy(path, png, QStringLiteral("L'image n'a pas pu être enregistrée"));
 }
 
+void SimulationWindow::OfferData(TableSource source)
+{
+    if (dataSources_.empty()) {
+        dataSources_.push_back(std::move(source));
+        dataCaptions_.emplace_back(QStringLiteral("Copier les données"), QStringLiteral("copierdonnees"));
+    } else {
+        dataSources_.front() = std::move(source);
+    }
+}
+
+void SimulationWindow::OfferMoreData(const QString &copyCaption, const QString &name, TableSource source)
+{
+    if (dataSources_.empty())
+        OfferData([] { return table::Table(); });
+    dataSources_.push_back(std::move(source));
+    dataCaptions_.emplace_back(copyCaption, name);
+}
+
+QMenu *SimulationWindow::AddDataMenu()
+{
+    if (dataMenu_ || dataSources_.empty())
+        return dataMenu_;
+    dataMenu_ = new QMenu(QStringLiteral("Données"), menuBar());
+    dataMenu_->setObjectName(QStringLiteral("donnees"));
+    dataMenu_->menuAction()->setObjectName(QStringLiteral("donnees"));
+    dataMenu_->setToolTipsVisible(true); // a disabled entry says why when the pointer rests on it
+    // Beside "Image", before "?".
+    QAction *before = helpAction_;
+    if (imageMenu_) {
+        const QList<QAction *> actions = menuBar()->actions();
+        const qsizetype image = actions.indexOf(imageMenu_->menuAction());
+        before = image >= 0 && image + 1 < actions.size() ? actions[image + 1] : nullptr;
+    }
+    if (before)
+        menuBar()->insertMenu(before, dataMenu_);
+    else
+        menuBar()->addMenu(dataMenu_);
+    for (std::size_t i = 0; i < dataSources_.size(); ++i) {
+        QAction *copy = ui::AddMenuItem(dataMenu_, dataCaptions_[i].first, dataCaptions_[i].second);
+        connect(copy, &QAction::triggered, this, [this, i] { CopyData(static_cast<int>(i)); });
+        copyData_.push_back(copy);
+        if (i == 0) {
+            saveData_ = ui::AddMenuItem(dataMenu_, QStringLiteral("Enregistrer les données…"),
+                                        QStringLiteral("enregistrerdonnees"));
+            connect(saveData_, &QAction::triggered, this, &SimulationWindow::SaveData);
+        }
+    }
+    connect(dataMenu_, &QMenu::aboutToShow, this, &SimulationWindow::RefreshDataActions);
+    RefreshDataActions();
+    return dataMenu_;
+}
+
+QAction *SimulationWindow::CopyDataAction(int index) const
+{
+    return index >= 0 && index < static_cast<int>(copyData_.size()) ? copyData_[index] : nullptr;
+}
+
+table::Table SimulationWindow::DataTable(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(dataSources_.size()) || !dataSources_[index])
+        return {};
+    return dataSources_[index]();
+}
+
+void SimulationWindow::RefreshDataActions()
+{
+    static const QString kWhyNot = QStringLiteral("Aucune donnée : lancez d'abord la simulation");
+    auto setState = [](QAction *action, bool hasRows) {
+        if (!action)
+            return;
+        action->setEnabled(hasRows);
+        action->setStatusTip(hasRows ? QString() : kWhyNot);
+        action->setToolTip(hasRows ? action->text().remove(QLatin1Char('&')) : kWhyNot);
+    };
+    for (std::size_t i = 0; i < copyData_.size(); ++i) {
+        const bool hasRows = !DataTable(static_cast<int>(i)).Empty();
+        setState(copyData_[i], hasRows);
+        if (i == 0)
+            setState(saveData_, hasRows);
+    }
+}
+
+void SimulationWindow::CopyData(int index)
+{
+    const table::Table data = DataTable(index);
+    if (data.Empty())
+        return;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(table::ToText(data, '\t')));
+}
+
+void SimulationWindow::SaveData()
+{
+    const table::Table data = DataTable(0);
+    if (data.Empty())
+        return;
+    QString suggested = QString::fromUtf8(row_.pictureName);
+    suggested = QFileInfo(suggested).completeBaseName() + QStringLiteral(".csv");
+    QString path = ui::CurrentDialogs().SaveFileName(QStringLiteral("Enregistrer les données"),
+                                                     QStringLiteral("Tableau CSV (*.csv)"), suggested);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    ui::SaveOrSayWhy(path, QByteArray::fromStdString(table::ToText(data, ';')),
+                     QStringLiteral("Les données n'ont pas pu être enregistrées"));
+}
+
 void SimulationWindow::Open(QWidget *opener)
 {
     AddImageMenu();
+    AddDataMenu();
     ui::NameControlsAfterTheirLabels(this);
     opener_ = opener;
     contentArea_->Centre();

@@ -7,8 +7,11 @@
 #include <QImage>
 #include <QList>
 #include <QPointer>
+#include <functional>
+#include <vector>
 
 #include "shell/frametable.h"
+#include "ui/datatable.h"
 
 class QAction;
 class QMenu;
@@ -54,6 +57,25 @@ public:
     QAction *CopyPictureAction() const { return copyPicture_; }
     QAction *SavePictureAction() const { return savePicture_; }
 
+    // The "Données" menu: the numbers behind the window as a table for a spreadsheet.
+    // "Copier les données" puts the window's main table on the clipboard (tab-separated),
+    // "Enregistrer les données…" saves it as a CSV file (";", decimal commas); each further table
+    // gets its own "Copier …" entry. The entries are disabled while a table has no row. Added after
+    // "Image" when the window is first opened, if the window offers a table.
+    using TableSource = std::function<table::Table()>;
+    void OfferData(TableSource source);
+    void OfferMoreData(const QString &copyCaption, const QString &name, TableSource source);
+    QMenu *AddDataMenu();
+    // The offered tables: 0 is the main one, then the further ones in the order offered.
+    int DataTableCount() const { return static_cast<int>(dataSources_.size()); }
+    table::Table DataTable(int index = 0) const;
+    void CopyData(int index = 0);
+    void SaveData();
+    // Enables the entries of the tables that have rows; the others say why in their status.
+    void RefreshDataActions();
+    QAction *CopyDataAction(int index = 0) const;
+    QAction *SaveDataAction() const { return saveData_; }
+
     QAction *QuitAction() const { return quitAction_; }
     QAction *HelpAction() const { return helpAction_; }
     HelpWindow *Help() const { return help_; }
@@ -91,6 +113,11 @@ private:
     QMenu *imageMenu_ = nullptr;
     QAction *copyPicture_ = nullptr;
     QAction *savePicture_ = nullptr;
+    QMenu *dataMenu_ = nullptr;
+    std::vector<TableSource> dataSources_;
+    std::vector<std::pair<QString, QString>> dataCaptions_; // "Copier …" caption and object name
+    std::vector<QAction *> copyData_;
+    QAction *saveData_ = nullptr;
     HelpWindow *help_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 
 #include "titration/catalogue.h"
 #include "titration/titration.h"
+#include "ui/datatable.h"
 
 #include <string>
 
@@ -14,6 +15,7 @@ namespace titration {
 // the solute that has a curve. One row per curve point in the curve's order; the dpH/dV cell is
 // empty where the slope is undefined (first and last points, neighbours at the same volume).
 // Percentages are written in percent.
+table::Table CurveTable(const TitrationCurve &curve, const CatalogueEntry &solute);
 std::string CurveToCsv(const TitrationCurve &curve, const CatalogueEntry &solute);
 
 } // namespace titration

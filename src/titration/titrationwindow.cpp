@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMenuBar>
 
+#include "titration/curveexport.h"
 #include "titration/windowlayout.h"
 #include "ui/canvas.h"
 #include "ui/dialogs.h"
@@ -51,6 +52,20 @@ TitrationWindow::TitrationWindow(QWidget *parent)
     connect(controls.exportAction, &QAction::triggered, this, &TitrationWindow::onExportTriggered);
     buildCompareMenu();
     controls.helpAction = AddHelpMenu();
+    // "Données": the curve shown, as "Exporter la courbe…" writes it, and the class's points.
+    OfferData([this] {
+        return curve_.pointCount() == 0 ? table::Table() : CurveTable(curve_, Catalogue()[curveSolute_]);
+    });
+    OfferMoreData(QStringLiteral("Copier les points mesurés"), QStringLiteral("copierpointsmesures"), [this] {
+        table::Table data;
+        table::Column &volume = data.Add("V (mL)");
+        table::Column &pH = data.Add("pH");
+        for (const MeasuredPoint &p : measured_) {
+            volume.numbers.push_back(p.V);
+            pH.numbers.push_back(p.pH);
+        }
+        return data;
+    });
 
     connect(Client(), &ui::Canvas::Click, this, [this] { controls.computeButton->setFocus(); });
     controls.buretteFrame->installEventFilter(this);

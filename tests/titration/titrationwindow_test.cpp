@@ -18,6 +18,7 @@
 #include "titration/curveexport.h"
 #include "titration/derivative.h"
 #include "titration/equivalence.h"
+#include "tabletext.h"
 #include "ui/dialogs.h"
 #include "ui/label.h"
 #include "ui/sprites.h"
@@ -158,7 +159,8 @@ TEST_F(TitrationWindow, LoadsWithItsControlsCaptionsAndSelections)
     for (QAction *action : w.menuBar()->actions())
         menu << QString(action->text()).remove(u'&'); // as shown, the access key's "&" left out
     EXPECT_EQ(menu, QStringList({QStringLiteral("Quitter"), QStringLiteral("Exporter la courbe…"),
-                                 QStringLiteral("Comparer"), QStringLiteral("Image"), QStringLiteral("?")}));
+                                 QStringLiteral("Comparer"), QStringLiteral("Image"), QStringLiteral("Données"),
+                                 QStringLiteral("?")}));
 
     ASSERT_EQ(w.controls.buretteSolutionList->ListCount(), titration::kCatalogueSize);
     ASSERT_EQ(w.controls.beakerSolutionList->ListCount(), titration::kCatalogueSize);
@@ -572,6 +574,36 @@ TEST_F(TitrationWindow, ExportsTheCurveAsATable)
     dialogs.ClearLog();
     w.controls.exportAction->trigger();
     EXPECT_TRUE(MessageTexts(dialogs).isEmpty());
+}
+
+TEST_F(TitrationWindow, CopiedDataIsTheExportedCurveAndReadsBackAsMeasuredPoints)
+{
+    w.RefreshDataActions();
+    EXPECT_FALSE(w.CopyDataAction()->isEnabled());
+
+    Compute(kHydrochloric);
+    const table::Table data = w.DataTable();
+    tabletext::ExpectReadsBack(data);
+    // The file "Enregistrer les données…" writes is the one "Exporter la courbe…" writes.
+    EXPECT_EQ(table::ToText(data, ';'), titration::CurveToCsv(w.Curve(), titration::Catalogue()[kHydrochloric]));
+    w.RefreshDataActions();
+    ASSERT_TRUE(w.CopyDataAction()->isEnabled());
+    w.CopyDataAction()->trigger();
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.startsWith(QStringLiteral("V (mL)\tpH\tdpH/dV\t% H30+\t% HO-\n"))) << copied.left(80).toStdString();
+
+    // Pasted back as the class's points, the copied curve gives its own volumes and pH, and the
+    // points copied out again are those.
+    w.controls.pasteMeasuredAction->trigger();
+    ASSERT_EQ(w.MeasuredPoints().size(), w.Curve().points.size()) << MessageTexts(dialogs).join(u'|').toStdString();
+    const table::Table points = w.DataTable(1);
+    const std::vector<double> volumes = tabletext::ColumnOf(points, "V (mL)");
+    const std::vector<double> pH = tabletext::ColumnOf(points, "pH");
+    ASSERT_EQ(volumes.size(), w.Curve().points.size());
+    for (std::size_t i = 0; i < volumes.size(); ++i) {
+        EXPECT_EQ(volumes[i], w.Curve().points[i].V) << i;
+        EXPECT_EQ(pH[i], w.Curve().points[i].pH) << i;
+    }
 }
 
 // Lowers the largest file this process may write, so that a save fails halfway, as on a full disk.
