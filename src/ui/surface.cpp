@@ -33,7 +33,15 @@ void Surface::repaintArea(const QRect &widgetRect)
     if (area.isEmpty())
         return;
     drawnArea_ |= area;
-    update(area);
+    // Qt gathers the areas asked for until the next paint as a region, each addition costing in
+    // proportion to the rectangles it already holds, and paints a region of many rectangles
+    // through a slow path. Past a few of them, the box around them all is asked for: a field of
+    // scattered dots (a tick of the decay) is then repainted as one rectangle per frame.
+    ++repaintRequests_;
+    if (repaintRequests_ > kSeparateRepaints + 1 && repaintBox_.contains(area))
+        return; // the box asked for already holds it
+    repaintBox_ |= area;
+    update(repaintRequests_ <= kSeparateRepaints ? area : repaintBox_);
 }
 
 void Surface::repaintDeviceRect(const QRect &deviceRect)
@@ -232,9 +240,18 @@ void Surface::Refresh()
 
 void Surface::PaintContent(QPainter &painter)
 {
-    // Pixel for pixel: the painter counts in device pixels.
+    repaintBox_ = QRect();
+    repaintRequests_ = 0;
+    // Pixel for pixel: the painter counts in device pixels. Only the rows the repaint needs, in
+    // bands of a few dozen: Qt hands a copy of a hundred rows or more to its thread pool, whose
+    // wake-ups cost more than the copy (a field repainted at every frame of a run).
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRect(QPoint(0, 0), image_.size()), image_, image_.rect());
+    const QRect needed = painter.clipBoundingRect().toAlignedRect().intersected(image_.rect());
+    constexpr int band = 64; // rows
+    for (int top = needed.top(); top <= needed.bottom(); top += band) {
+        const QRect rows(needed.left(), top, needed.width(), std::min(band, needed.bottom() + 1 - top));
+        painter.drawImage(rows, image_, rows); // the image's own ratio aside: one pixel for one
+    }
 }
 
 } // namespace ui

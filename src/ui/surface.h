@@ -103,6 +103,10 @@ private:
     // Drawing since the image last showed only its background (widget pixels), and the background
     // it showed then: a Cls that brings back the same background repaints only that area.
     QRect drawnArea_;
+    // The areas asked for since the last paint (widget pixels): their number and their box.
+    static constexpr int kSeparateRepaints = 16;
+    QRect repaintBox_;
+    int repaintRequests_ = 0;
     Color clearedBackColor_ = colors::White;
     bool backgroundChanged_ = false;
 
