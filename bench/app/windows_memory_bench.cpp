@@ -69,6 +69,16 @@ void Settle()
     }
 }
 
+// Runs the event loop long enough for what a hidden window gives back (its native window, its
+// drawings packed, the freed memory returned to the system, some 50 ms after the hiding).
+void SettleAfterQuitting()
+{
+    Settle();
+    QEventLoop loop;
+    QTimer::singleShot(150, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 shell::HomeWindow *home = nullptr;
 std::optional<ui::ScriptedDialogs> scripted; // "Oui" or "OK" at every quit prompt
 Memory atStart;
@@ -145,12 +155,12 @@ std::vector<Opening> Openings()
     return all;
 }
 
-// The bytes of the drawings a window keeps: its surfaces' images and background pictures.
+// The memory a window's drawings hold: its surfaces' images and background pictures.
 double DrawingsKB(const QWidget *window)
 {
     double bytes = 0;
     for (const ui::Surface *s : window->findChildren<ui::Surface *>())
-        bytes += static_cast<double>(s->Image().sizeInBytes() + s->Picture().sizeInBytes());
+        bytes += static_cast<double>(s->MemoryBytes());
     return bytes / 1024.0;
 }
 
@@ -172,7 +182,7 @@ void HomeWindow(benchmark::State &state)
 void OpenAndQuit(benchmark::State &state, const Opening &opening)
 {
     Memory start;
-    double drawings = 0;
+    double shown = 0, kept = 0;
     for (auto _ : state) {
         start = ReadMemory();
         QWidget *window = opening.open();
@@ -181,21 +191,23 @@ void OpenAndQuit(benchmark::State &state, const Opening &opening)
             state.SkipWithError("the window did not open");
             return;
         }
-        drawings = DrawingsKB(window);
+        shown = DrawingsKB(window);
         opening.quit();
-        Settle();
+        SettleAfterQuitting();
+        kept = DrawingsKB(window);
     }
     const Memory now = ReadMemory();
     state.counters["share_MB"] = (now.resident - start.resident) / 1024;
     state.counters["heap_MB"] = (now.heap - start.heap) / 1024;
-    state.counters["drawings_MB"] = drawings / 1024;
+    state.counters["drawings_shown_MB"] = shown / 1024;
+    state.counters["drawings_kept_MB"] = kept / 1024;
     state.counters["resident_MB"] = now.resident / 1024;
 }
 
 void AllWindowsOpened(benchmark::State &state)
 {
     for (auto _ : state)
-        Settle();
+        SettleAfterQuitting();
     const Memory now = ReadMemory();
     state.counters["resident_MB"] = now.resident / 1024;
     state.counters["since_start_MB"] = (now.resident - atStart.resident) / 1024;
@@ -214,13 +226,14 @@ void ReopenEveryWindow(benchmark::State &state, const std::vector<Opening> &open
     const int cycles = Cycles();
     Memory first, fifth, last;
     for (auto _ : state) {
+        SettleAfterQuitting();
         first = ReadMemory();
         for (int cycle = 1; cycle <= cycles; ++cycle) {
             for (const Opening &opening : openings) {
                 opening.open();
                 Settle();
                 opening.quit();
-                Settle();
+                SettleAfterQuitting();
             }
             if (cycle == 5)
                 fifth = ReadMemory();
@@ -253,14 +266,17 @@ void QuitPrompts(benchmark::State &state)
     Memory first, fifth, last;
     for (auto _ : state) {
         shell::SimulationWindow *window = OpenFromHome(name);
-        Settle();
+        SettleAfterQuitting();
         first = ReadMemory();
         for (int prompt = 1; prompt <= prompts; ++prompt) {
             window->QuitCommand();
             Settle();
-            if (prompt == 5)
+            if (prompt == 5) {
+                SettleAfterQuitting();
                 fifth = ReadMemory();
+            }
         }
+        SettleAfterQuitting();
         last = ReadMemory();
         if (!window->isVisible())
             state.SkipWithError("Escape quit the window");
