@@ -75,7 +75,7 @@ void SettleAfterQuitting()
 {
     Settle();
     QEventLoop loop;
-    QTimer::singleShot(150, &loop, &QEventLoop::quit);
+    QTimer::singleShot(100, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
@@ -219,15 +219,14 @@ int Cycles()
     return cycles > 0 ? cycles : 100;
 }
 
-// Every window opened and quit again, cycle after cycle: the growth per cycle, from the fifth one
-// (the first ones still fill Qt's caches), and over all of them.
+// Every window opened and quit again, cycle after cycle: the growth over the cycles after the
+// first (which creates any window not opened yet), and per cycle from the fifth one (the first
+// ones still fill Qt's caches).
 void ReopenEveryWindow(benchmark::State &state, const std::vector<Opening> &openings)
 {
     const int cycles = Cycles();
     Memory first, fifth, last;
     for (auto _ : state) {
-        SettleAfterQuitting();
-        first = ReadMemory();
         for (int cycle = 1; cycle <= cycles; ++cycle) {
             for (const Opening &opening : openings) {
                 opening.open();
@@ -235,6 +234,9 @@ void ReopenEveryWindow(benchmark::State &state, const std::vector<Opening> &open
                 opening.quit();
                 SettleAfterQuitting();
             }
+            scripted->ClearLog(); // the script's own record of the prompts is not the program's
+            if (cycle == 1)
+                first = ReadMemory();
             if (cycle == 5)
                 fifth = ReadMemory();
         }
