@@ -75,12 +75,16 @@ TEST(EveryWindow, OpensWithItsCaptionItsPictureMenuAndNamedControls)
         if (name != QStringLiteral("Bancoptique1"))
             EXPECT_EQ(window->windowTitle(), QString::fromUtf8(shell::FrameRowOf(name).caption));
 
-        // "Image" stands between the window's own menus and "?".
+        // "Image", then "Données" where the window hands over its numbers, stand between the
+        // window's own menus and "?".
         const QStringList menus = MenuTitles(window);
         const auto image = menus.indexOf(QStringLiteral("Image"));
         ASSERT_GE(image, 0) << menus.join(u'|').toStdString();
+        const auto data = menus.indexOf(QStringLiteral("Données"));
+        if (data >= 0)
+            EXPECT_EQ(data, image + 1) << menus.join(u'|').toStdString();
         if (menus.contains(QStringLiteral("?")))
-            EXPECT_EQ(image + 1, menus.indexOf(QStringLiteral("?")));
+            EXPECT_EQ((data >= 0 ? data : image) + 1, menus.indexOf(QStringLiteral("?")));
         EXPECT_FALSE(window->Picture().isNull());
         // Alt and a letter reach every menu.
         ExpectDistinctAccessKeys(window->menuBar()->actions());
