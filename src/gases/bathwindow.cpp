@@ -110,7 +110,7 @@ void BathWindow::onTickTimer()
     controls.bathSurface->FillStyle = ui::Surface::FillSolid;
     DrawMolecules(kWhite, kWhite);
     if (record_.Empty())
-        RecordBath(record_, flask_); // the gas as it was loaded
+        RecordBath(record_, flask_); // the gas as the run starts
     flask_.Step();
     RecordBath(record_, flask_);
     DrawMolecules(kRed, kBlack);

@@ -97,7 +97,7 @@ void PistonWindow::onTickTimer()
     DrawMolecules(kWhite, kWhite);
     DrawPiston(kWhite);
     if (record_.Empty())
-        RecordPiston(record_, cylinder_); // the piston as it was loaded
+        RecordPiston(record_, cylinder_); // the piston as the run starts
     cylinder_.Step();
     RecordPiston(record_, cylinder_);
     controls.cylinderSurface->DrawWidth = 1;
