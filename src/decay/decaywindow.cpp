@@ -49,6 +49,7 @@ void DecayWindow::onValidateClicked()
     ComputeScales();
     controls.tickTimer->SetInterval(sample_.tickInterval()); // a running run goes on, from t = 0
     curve_.clear();
+    run_.Clear();
     DrawDecayScreen();
     controls.validateButton->SetDefault(false);
     controls.startStopButton->SetDefault(true);
@@ -84,6 +85,7 @@ void DecayWindow::DecayTick()
     const TickResult tick = sample_.Tick(decayed_);
     if (!tick.ticked)
         return;
+    RecordTick(run_, tick, sample_);
     PlotPoint(tick.pointTime, tick.pointCount);
     // Only the nuclei that decayed change: a green dot over each red one.
     DrawNuclei(decayed_.size(), [this](std::size_t k) { return decayed_[k]; }, stableColour);
