@@ -81,6 +81,8 @@ TEST(EveryWindow, OpensWithItsCaptionItsPictureMenuAndNamedControls)
         const auto image = menus.indexOf(QStringLiteral("Image"));
         ASSERT_GE(image, 0) << menus.join(u'|').toStdString();
         const bool data = window->DataTableCount() > 0;
+        // Every simulation hands over its numbers; the satellites' chooser only leads to two of them.
+        EXPECT_EQ(data, name != QStringLiteral("Gravintro")) << name.toStdString();
         if (data)
             EXPECT_EQ(menus.value(image + 1), QString::fromUtf8("Données")) << menus.join(u'|').toStdString();
         if (menus.contains(QStringLiteral("?")))
