@@ -6,13 +6,17 @@
 //
 // Run it under X (xvfb-run) to include the X server's share of the flush as the program sees it,
 // or as it is on Qt's offscreen platform (a 1920 x 1080 screen). ORVELANE_BENCH_SECONDS sets the
-// length of each run (3 s by default).
+// length of each run (3 s by default); ORVELANE_BENCH_PAINTS lists the paint events.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QPaintEvent>
+#include <cstdio>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <sys/resource.h>
@@ -43,14 +47,23 @@ double CpuSeconds()
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
 }
 
-// Counts the paint events Qt delivers to any widget.
+// Counts the paint events Qt delivers to any widget; with ORVELANE_BENCH_PAINTS set, lists each one
+// (the widget and the area it paints) on standard error, to see what a frame repaints.
 class PaintCounter : public QObject {
 public:
     int paints = 0;
-    bool eventFilter(QObject *, QEvent *event) override
+    const bool list = qEnvironmentVariableIsSet("ORVELANE_BENCH_PAINTS");
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
-            ++paints;
+        if (event->type() != QEvent::Paint)
+            return false;
+        ++paints;
+        if (list) {
+            const QRect r = static_cast<QPaintEvent *>(event)->rect();
+            std::fprintf(stderr, "%s %s %d,%d %dx%d (%d rectangles)\n", watched->metaObject()->className(),
+                         qPrintable(watched->objectName()), r.x(), r.y(), r.width(), r.height(),
+                         static_cast<QPaintEvent *>(event)->region().rectCount());
+        }
         return false;
     }
 };
@@ -76,10 +89,8 @@ void StopTimers(QWidget *window)
 }
 
 // Shows the window, lets it settle, starts it with `start`, then measures `RunMilliseconds` of the
-// program running. `during` runs every millisecond of it, for windows that must be restarted.
-template <class Window>
-void Measure(benchmark::State &state, const std::function<void(Window &)> &start,
-             const std::function<void(Window &)> &during = {})
+// program running.
+template <class Window> void Measure(benchmark::State &state, const std::function<void(Window &)> &start)
 {
     for (auto _ : state) {
         // Kept, hidden, as the program keeps every window it opened.
@@ -88,11 +99,6 @@ void Measure(benchmark::State &state, const std::function<void(Window &)> &start
         RunEventLoop(500);
         start(*window);
         RunEventLoop(300); // the first repaint of the new settings is not the steady state
-        QTimer poll;
-        if (during) {
-            QObject::connect(&poll, &QTimer::timeout, [&] { during(*window); });
-            poll.start(1);
-        }
         const int paintsBefore = paintCounter->paints;
         const double cpuBefore = CpuSeconds();
         QElapsedTimer wall;
@@ -100,7 +106,6 @@ void Measure(benchmark::State &state, const std::function<void(Window &)> &start
         RunEventLoop(RunMilliseconds());
         const double cpu = CpuSeconds() - cpuBefore;
         const double seconds = wall.nsecsElapsed() * 1e-9;
-        poll.stop();
         state.counters["cpu_percent"] = 100 * cpu / seconds;
         state.counters["paints_per_s"] = (paintCounter->paints - paintsBefore) / seconds;
         StopTimers(window);
@@ -110,32 +115,42 @@ void Measure(benchmark::State &state, const std::function<void(Window &)> &start
 }
 
 // The decay window with 100000 nuclei, D and T½ as typed: the run is started again whenever it
-// ends, and each run's length is compared with its nominal one (101 ticks of D/100).
+// ends, and each run's length is compared with its nominal one (its ticks times the interval: 100
+// ticks of 1 ms for D = 0.1 s, 101 of 100 ms for D = 10 s).
 void Decay(benchmark::State &state, const char *duration, const char *halfLife)
 {
     QElapsedTimer runClock;
-    double runSeconds = 0;
+    double runSeconds = 0, shortest = 1e9, longest = 0;
     int runs = 0;
+    double nominal = 0; // s
     auto start = [&](decay::DecayWindow &w) {
         w.controls.durationField->setText(QString::fromUtf8(duration));
         w.controls.halfLifeField->setText(QString::fromUtf8(halfLife));
         w.controls.initialCountField->setText(QStringLiteral("100000"));
         w.controls.validateButton->click();
+        nominal = w.Model().TicksLeft() * w.Model().tickInterval() / 1000.0;
+        // Seen after each tick of the window's own (no polling timer of our own in the process):
+        // the run that ended is timed and the next one started at once.
+        QObject::connect(w.controls.tickTimer, &ui::Timer::Tick, &w, [&w, &runClock, &runSeconds, &shortest,
+                                                                      &longest, &runs] {
+            if (w.Model().running())
+                return;
+            const double run = runClock.nsecsElapsed() * 1e-9;
+            runSeconds += run;
+            shortest = std::min(shortest, run);
+            longest = std::max(longest, run);
+            ++runs;
+            w.controls.startStopButton->click();
+            runClock.start();
+        });
         w.controls.startStopButton->click();
         runClock.start();
     };
-    auto during = [&](decay::DecayWindow &w) {
-        if (w.controls.startStopButton->Caption() == QStringLiteral("stop"))
-            return;
-        runSeconds += runClock.nsecsElapsed() * 1e-9;
-        ++runs;
-        w.controls.startStopButton->click();
-        runClock.start();
-    };
-    Measure<decay::DecayWindow>(state, start, during);
-    const double nominal = 101 * std::floor(1000 * QString::fromUtf8(duration).toDouble() / 100) / 1000;
+    Measure<decay::DecayWindow>(state, start);
     if (runs > 0) {
         state.counters["run_ms"] = 1000 * runSeconds / runs;
+        state.counters["run_min_ms"] = 1000 * shortest;
+        state.counters["run_max_ms"] = 1000 * longest;
         state.counters["nominal_run_ms"] = 1000 * nominal;
     }
 }

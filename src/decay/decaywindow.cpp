@@ -23,6 +23,7 @@ void DecayWindow::ShowRunState()
     controls.startStopButton->SetCaption(sample_.running() ? QStringLiteral("stop")
                                                            : QStringLiteral("démarrer"));
     controls.tickTimer->SetEnabled(sample_.running());
+    controls.tickTimer->SetTicksLeft(sample_.TicksLeft()); // the run ends on time
 }
 
 void DecayWindow::onValidateClicked()
@@ -48,6 +49,7 @@ void DecayWindow::onValidateClicked()
     plottedDuration_ = sample_.observationDuration();
     ComputeScales();
     controls.tickTimer->SetInterval(sample_.tickInterval()); // a running run goes on, from t = 0
+    controls.tickTimer->SetTicksLeft(sample_.TicksLeft());
     curve_.clear();
     run_.Clear();
     DrawDecayScreen();
@@ -57,7 +59,8 @@ void DecayWindow::onValidateClicked()
 
 void DecayWindow::onStartStopClicked()
 {
-    sample_.StartOrStop();
+    if (!sample_.StartOrStop() && sample_.inputsValid()) // a pause: the exact count
+        controls.remainingCountField->SetText(ui::NumberToText(sample_.remainingCount()));
     ShowRunState();
 }
 
@@ -89,7 +92,15 @@ void DecayWindow::DecayTick()
     PlotPoint(tick.pointTime, tick.pointCount);
     // Only the nuclei that decayed change: a green dot over each red one.
     DrawNuclei(decayed_.size(), [this](std::size_t k) { return decayed_[k]; }, stableColour);
-    controls.remainingCountField->SetText(ui::NumberToText(sample_.remainingCount()));
+    // A count that changes at every frame cannot be read, and laying out and painting it costs
+    // more than the rest of the run: during a run the readout follows the count ten times a
+    // second, after the last of the ticks the timer delivers at once; the end of the run and a
+    // pause show the exact count.
+    if (tick.runEnded || (!controls.tickTimer->MoreTicksFollow() &&
+                          (!readoutShown_.isValid() || readoutShown_.hasExpired(readoutPeriodMs)))) {
+        controls.remainingCountField->SetText(ui::NumberToText(sample_.remainingCount()));
+        readoutShown_.start();
+    }
     if (tick.runEnded) {
         ShowRunState();
         controls.startStopButton->SetDefault(false);

@@ -2,6 +2,7 @@
 // and the plot of the number of remaining nuclei against time.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPointF>
 #include <utility>
@@ -96,6 +97,8 @@ private:
     double countScale_ = 0;      // px per nucleus
     double plottedDuration_ = 0; // s: the duration of the last accepted inputs, on the time axis
     std::vector<int> decayed_;   // nuclei that decayed at the last tick
+    static constexpr qint64 readoutPeriodMs = 100; // the count's readout during a run
+    QElapsedTimer readoutShown_;
     std::vector<QPointF> dots_;  // scratch: a batch of nuclei drawn in one colour
     // Points of the curve drawn since the last validation (s, nuclei), for a faithful repaint.
     std::vector<std::pair<double, double>> curve_;

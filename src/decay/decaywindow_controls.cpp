@@ -48,6 +48,8 @@ DecayWindow::DecayWindow(QWidget *parent)
     buildInputs(fieldLeft, 405);
     buildLegend(plotLeft, 548);
     controls.tickTimer = new ui::Timer(this, QStringLiteral("Timer1"), 0, false);
+    // A run lasts its ticks' time even at 1 ms a tick: the ticks are counted against the clock.
+    controls.tickTimer->SetKeepsTime(true);
 
     connect(controls.startStopButton, &ui::CommandButton::Click, this, &DecayWindow::onStartStopClicked);
     connect(controls.validateButton, &ui::CommandButton::Click, this, &DecayWindow::onValidateClicked);
@@ -149,7 +151,9 @@ void DecayWindow::buildInputs(int left, int top)
     controls.remainingCountLabel =
         new ui::Label(Client(), QStringLiteral("Label4"), Text("Nombre de noyaux radioactifs restants:"));
     controls.remainingCountLabel->setWordWrap(true);
-    controls.remainingCountLabel->Move(left, top + 3 * inputRow + 8, fieldColumn - 8, 30);
+    // It ends where the readout begins: a caption reaching under the readout would be laid out and
+    // painted again with it, at every frame of a run.
+    controls.remainingCountLabel->Move(left, top + 3 * inputRow + 8, fieldColumn - 10, 30);
     controls.remainingCountField = new ui::TextBox(Client(), QStringLiteral("Text4"));
     QFont bold = controls.remainingCountField->font();
     bold.setPointSizeF(12);

@@ -57,6 +57,22 @@ void Sample::PlaceNuclei(int count, double width, double height)
     }
 }
 
+int Sample::TicksLeft() const
+{
+    // The time summed as Tick sums it, in binary: a hundred steps of 0.1 s stay just below 10 s.
+    // The interval is a whole millisecond at most D / 100, so a run has at most a few hundred ticks.
+    const double step = tickInterval_ / 1000.0;
+    if (!(step > 0) || !(observationDuration_ < 1e300))
+        return 0;
+    double time = elapsedTime_;
+    int ticks = 0;
+    do {
+        time += step;
+        ++ticks;
+    } while (!(time > observationDuration_) && ticks < 1000000);
+    return ticks;
+}
+
 double Sample::DecayProbability() const
 {
     // A nucleus decays when floor(100 T½ (u / ln 2) / D) = 0, that is u < ln 2 (D / 100) / T½: the

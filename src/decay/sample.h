@@ -39,6 +39,10 @@ public:
     // survive, whichever is smaller), not the number alive: see DecayTick in sample.cpp.
     TickResult Tick(std::vector<int> &decayed);
 
+    // The ticks left to the run, the one that takes the time past the duration included (101 from
+    // t = 0 with the default duration: see DefaultRunTakes101Ticks).
+    int TicksLeft() const;
+
     // The probability that a living nucleus decays at one tick, in [0, 1].
     double DecayProbability() const;
 

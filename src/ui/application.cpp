@@ -23,6 +23,13 @@
 
 namespace ui {
 
+void ReadableDisabledTextStyle::polish(QPalette &palette)
+{
+    QProxyStyle::polish(palette);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(80, 80, 80));
+}
+
 void PrepareFrenchLocale()
 {
     qputenv("LC_ALL", "fr_FR.UTF-8");
@@ -55,11 +62,12 @@ void PrepareApplication(QApplication &app)
     QApplication::setFont(font);
 
     // A disabled caption stays readable on a projector: dark grey rather than the style's light
-    // grey (a contrast of at least 4.5:1 on the window backgrounds).
-    QPalette palette = QApplication::palette();
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(QPalette::Disabled, role, QColor(80, 80, 80));
-    QApplication::setPalette(palette);
+    // grey (a contrast of at least 4.5:1 on the window backgrounds). Given by the style rather
+    // than set as the program's palette: Qt gives every widget its own copy of a palette set so,
+    // and the style's cache of drawn buttons and frames, keyed by the palette, then took a new
+    // entry at every message box (some 30 kB each, up to 10 MB).
+    if (!dynamic_cast<ReadableDisabledTextStyle *>(QApplication::style()))
+        QApplication::setStyle(new ReadableDisabledTextStyle);
 
     // The program keeps no configuration: Qt's own settings (the file dialog's history) go to a
     // private folder that disappears with the program; the last folder is remembered in memory.

@@ -2,11 +2,20 @@
 // identity, the fonts of the windows.
 #pragma once
 
+#include <QProxyStyle>
+
 class QApplication;
 class QString;
 class QWidget;
 
 namespace ui {
+
+// The platform's style, with disabled captions in a dark grey that stays readable on a projector.
+class ReadableDisabledTextStyle : public QProxyStyle {
+public:
+    using QProxyStyle::polish;
+    void polish(QPalette &palette) override;
+};
 
 // The program is French whatever the machine's settings: its system locale (which Qt's file
 // dialog uses for dates and sizes) is French. Call before the QApplication is created.

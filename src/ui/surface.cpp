@@ -1,11 +1,13 @@
 #include "ui/surface.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
 
 #include "ui/diagnostics.h"
 #include "ui/numbers.h"
+#include "ui/windowmemory.h"
 
 namespace ui {
 
@@ -16,8 +18,9 @@ Surface::Surface(QWidget *parent, int outerWidth, int outerHeight, bool border) 
     innerHeight_ = std::max(outerHeight - inner, 1);
     // The factor the interface is scaled by (QT_SCALE_FACTOR), known before the window is shown.
     scale_ = std::clamp(devicePixelRatioF(), 1.0, 8.0);
-    image_ = QImage(std::max(num::RoundToInteger(innerWidth_ * scale_), 1),
-                    std::max(num::RoundToInteger(innerHeight_ * scale_), 1), QImage::Format_RGB32);
+    deviceSize_ = QSize(std::max(num::RoundToInteger(innerWidth_ * scale_), 1),
+                        std::max(num::RoundToInteger(innerHeight_ * scale_), 1));
+    image_ = QImage(deviceSize_, QImage::Format_RGB32);
     image_.setDevicePixelRatio(scale_);
     // Design pixels side by side lie up to the scale rounded up apart in device pixels: dots of that
     // side on neighbouring design pixels touch, so that a curve of dots stays unbroken.
@@ -33,12 +36,20 @@ void Surface::repaintArea(const QRect &widgetRect)
     if (area.isEmpty())
         return;
     drawnArea_ |= area;
-    update(area);
+    // Qt gathers the areas asked for until the next paint as a region, each addition costing in
+    // proportion to the rectangles it already holds, and paints a region of many rectangles
+    // through a slow path. Past a few of them, the box around them all is asked for: a field of
+    // scattered dots (a tick of the decay) is then repainted as one rectangle per frame.
+    ++repaintRequests_;
+    if (repaintRequests_ > kSeparateRepaints + 1 && repaintBox_.contains(area))
+        return; // the box asked for already holds it
+    repaintBox_ |= area;
+    update(repaintRequests_ <= kSeparateRepaints ? area : repaintBox_);
 }
 
 void Surface::repaintDeviceRect(const QRect &deviceRect)
 {
-    const QRect pixels = deviceRect.intersected(image_.rect());
+    const QRect pixels = deviceRect.intersected(QRect(QPoint(0, 0), deviceSize_));
     if (pixels.isEmpty())
         return;
     // The design pixels whose blocks hold these device pixels, with one pixel to spare on each side
@@ -75,36 +86,74 @@ int Surface::deviceWidth(int designWidth) const { return DeviceWidth(designWidth
 
 Color Surface::PixelAt(int px, int py) const
 {
-    const int x = std::clamp(device(px), 0, image_.width() - 1);
-    const int y = std::clamp(device(py), 0, image_.height() - 1);
-    return FromRgb32(image_.pixel(x, y));
+    const int x = std::clamp(device(px), 0, deviceSize_.width() - 1);
+    const int y = std::clamp(device(py), 0, deviceSize_.height() - 1);
+    return FromRgb32(drawing().pixel(x, y));
 }
 
 void Surface::background(QImage &target) const
 {
     target.fill(ToRgb32(BackColor()));
-    if (!picture_.isNull()) {
-        QPainter painter(&target);
-        painter.resetTransform();
-        painter.scale(1.0 / target.devicePixelRatio(), 1.0 / target.devicePixelRatio());
-        painter.drawImage(0, 0, picture_);
-    }
+    picture_.DrawInto(target); // pixel for pixel into the device image
 }
 
 void Surface::SetPicture(const QImage &image)
 {
-    picture_ = image.convertToFormat(QImage::Format_RGB32); // shares the caller's pixels when it can
-    if (!picture_.isNull() && picture_.size() != image_.size())
-        picture_ = picture_.scaled(num::RoundToInteger(picture_.width() * scale_),
-                                   num::RoundToInteger(picture_.height() * scale_), Qt::IgnoreAspectRatio,
-                                   Qt::SmoothTransformation);
-    picture_.setDevicePixelRatio(1.0); // drawn pixel for pixel into the device image
+    QImage picture = image.convertToFormat(QImage::Format_RGB32); // shares the caller's pixels when it can
+    if (!picture.isNull() && picture.size() != deviceSize_)
+        picture = picture.scaled(num::RoundToInteger(picture.width() * scale_),
+                                 num::RoundToInteger(picture.height() * scale_), Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
+    // Kept as runs of equal pixels: the drawing already holds the picture's pixels once.
+    picture_ = PackedImage(picture);
     backgroundChanged_ = true;
+}
+
+QImage Surface::Picture() const
+{
+    QImage picture = picture_.Unpacked();
+    picture.setDevicePixelRatio(1.0);
+    return picture;
+}
+
+const QImage &Surface::Image() const { return drawing(); }
+
+std::size_t Surface::MemoryBytes() const
+{
+    return static_cast<std::size_t>(image_.sizeInBytes()) + packedImage_.Bytes() + picture_.Bytes();
+}
+
+QImage &Surface::drawing() const
+{
+    if (image_.isNull()) {
+        image_ = packedImage_.Unpacked();
+        image_.setDevicePixelRatio(scale_);
+        packedImage_ = PackedImage();
+    }
+    return image_;
+}
+
+void Surface::hideEvent(QHideEvent *event)
+{
+    Canvas::hideEvent(event);
+    // Hidden (with its window, most often): the drawing is packed once the hiding is over, unless
+    // shown again meanwhile; the first figure drawn or repaint unpacks it.
+    QPointer<Surface> guard(this);
+    QMetaObject::invokeMethod(
+        this,
+        [guard] {
+            if (!guard || guard->isVisible() || guard->image_.isNull())
+                return;
+            guard->packedImage_ = PackedImage(guard->image_);
+            guard->image_ = QImage();
+            ReturnFreedMemorySoon();
+        },
+        Qt::QueuedConnection);
 }
 
 void Surface::Cls()
 {
-    background(image_);
+    background(drawing());
     // The same background as at the last clearing: only what was drawn since then changes.
     if (backgroundChanged_ || clearedBackColor_ != BackColor())
         update();
@@ -152,7 +201,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, Color color)
     } else {
         raster::LinePixels(device(from), device(to), deviceWidth(width), false, pixels_);
     }
-    raster::Apply(image_, pixels_, color, mode());
+    raster::Apply(drawing(), pixels_, color, mode());
     repaintDevicePixels(pixels_);
 }
 
@@ -176,7 +225,7 @@ void Surface::PSet(double x, double y, Color color)
     } else {
         raster::DotPixels(device(at), deviceWidth(DrawWidth), pixels_);
     }
-    raster::Apply(image_, pixels_, color, mode());
+    raster::Apply(drawing(), pixels_, color, mode());
     const int reach = std::max(DrawWidth, 1) + 1; // the dot alone is repainted
     repaintArea(QRect(at.x() - reach + BorderWidth(), at.y() - reach + BorderWidth(), 2 * reach + 1, 2 * reach + 1));
 }
@@ -193,14 +242,14 @@ void Surface::Circle(double x, double y, double r)
                                                                   InnerHeight() + 2 * (radius + kReach))))
         return;
     if (FillStyle == FillSolid)
-        raster::CirclePixels(device(NearestPixel(c)), radius * scale_, deviceWidth(DrawWidth), image_.rect(),
+        raster::CirclePixels(device(NearestPixel(c)), radius * scale_, deviceWidth(DrawWidth), QRect(QPoint(0, 0), deviceSize_),
                              pixels_, inside_);
     else
-        raster::CirclePixels(device(NearestPixel(c)), radius * scale_, deviceWidth(DrawWidth), image_.rect(),
+        raster::CirclePixels(device(NearestPixel(c)), radius * scale_, deviceWidth(DrawWidth), QRect(QPoint(0, 0), deviceSize_),
                              pixels_);
-    raster::Apply(image_, pixels_, ForeColor, mode());
+    raster::Apply(drawing(), pixels_, ForeColor, mode());
     if (FillStyle == FillSolid)
-        raster::Apply(image_, inside_, FillColor, mode());
+        raster::Apply(drawing(), inside_, FillColor, mode());
     repaintDevicePixels(pixels_.empty() ? inside_ : pixels_); // the ring bounds its inside
 }
 
@@ -214,14 +263,14 @@ void Surface::FillRect(double x1, double y1, double x2, double y2, Color color)
     auto last = [this](int p) { return num::RoundToInteger((p + 1) * scale_) - 1; };
     const QPoint from(first(std::min(a.x(), b.x())), first(std::min(a.y(), b.y())));
     const QPoint to(last(std::max(a.x(), b.x())), last(std::max(a.y(), b.y())));
-    raster::FillRect(image_, from, to, color, mode());
+    raster::FillRect(drawing(), from, to, color, mode());
     repaintDeviceRect(QRect(from, to));
 }
 
 void Surface::Refresh()
 {
     if (!AutoRedraw) {
-        background(image_);
+        background(drawing());
         drawnArea_ = QRect();
         clearedBackColor_ = BackColor();
         backgroundChanged_ = false;
@@ -232,9 +281,19 @@ void Surface::Refresh()
 
 void Surface::PaintContent(QPainter &painter)
 {
-    // Pixel for pixel: the painter counts in device pixels.
+    repaintBox_ = QRect();
+    repaintRequests_ = 0;
+    // Pixel for pixel: the painter counts in device pixels. Only the rows the repaint needs, in
+    // bands of a few dozen: Qt hands a copy of a hundred rows or more to its thread pool, whose
+    // wake-ups cost more than the copy (a field repainted at every frame of a run).
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRect(QPoint(0, 0), image_.size()), image_, image_.rect());
+    const QImage &image = drawing();
+    const QRect needed = painter.clipBoundingRect().toAlignedRect().intersected(image.rect());
+    constexpr int band = 64; // rows
+    for (int top = needed.top(); top <= needed.bottom(); top += band) {
+        const QRect rows(needed.left(), top, needed.width(), std::min(band, needed.bottom() + 1 - top));
+        painter.drawImage(rows, image, rows); // the image's own ratio aside: one pixel for one
+    }
 }
 
 } // namespace ui

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ui/canvas.h"
+#include "ui/packedimage.h"
 #include "ui/raster.h"
 
 namespace ui {
@@ -53,11 +54,11 @@ public:
     double DeviceScale() const { return scale_; }
 
     // SetBackColor (from Canvas) takes effect at the next Cls.
-    PictureSize PictureSizeOf() const { return {innerWidth_, innerHeight_, scale_, image_.size()}; }
+    PictureSize PictureSizeOf() const { return {innerWidth_, innerHeight_, scale_, deviceSize_}; }
     // The background picture, kept by Cls: at the device resolution (PictureSizeOf().device), kept
     // pixel for pixel; a picture of the design size is smoothed up to it.
     void SetPicture(const QImage &image);
-    const QImage &Picture() const { return picture_; }
+    QImage Picture() const;
 
     void Cls();
     void Line(double x1, double y1, double x2, double y2);
@@ -76,7 +77,9 @@ public:
     void Refresh();
 
     // The drawing at the device resolution (the design size at factor 1).
-    const QImage &Image() const { return image_; }
+    const QImage &Image() const;
+    // The memory its drawing and its background picture hold now (packed while hidden).
+    std::size_t MemoryBytes() const;
     // The colour of design pixel (px, py): the first device pixel of its block.
     Color PixelAt(int px, int py) const;
 
@@ -85,7 +88,8 @@ signals:
 
 protected:
     void PaintContent(QPainter &painter) override;
-    QSize DeviceContentSize() const override { return image_.size(); }
+    QSize DeviceContentSize() const override { return deviceSize_; }
+    void hideEvent(QHideEvent *event) override;
 
 private:
     raster::Mode mode() const { return DrawMode == Xor ? raster::Mode::Xor : raster::Mode::Copy; }
@@ -103,6 +107,10 @@ private:
     // Drawing since the image last showed only its background (widget pixels), and the background
     // it showed then: a Cls that brings back the same background repaints only that area.
     QRect drawnArea_;
+    // The areas asked for since the last paint (widget pixels): their number and their box.
+    static constexpr int kSeparateRepaints = 16;
+    QRect repaintBox_;
+    int repaintRequests_ = 0;
     Color clearedBackColor_ = colors::White;
     bool backgroundChanged_ = false;
 
@@ -110,8 +118,15 @@ private:
     int innerHeight_ = 1;
     double scale_ = 1.0;  // device pixels per design pixel
     int thinDotSide_ = 1; // device pixels across a dot of pen width 1
-    QImage image_;        // device pixels
-    QImage picture_;
+    // The drawing, unpacked first if it was packed while hidden.
+    QImage &drawing() const;
+
+    QSize deviceSize_;            // device pixels of the drawing
+    // The drawing, in device pixels; while the surface is hidden, packed as runs of equal pixels
+    // (a window stays in memory hidden once opened, for as long as the program runs).
+    mutable QImage image_;
+    mutable PackedImage packedImage_;
+    PackedImage picture_;         // the background picture, in device pixels
     std::vector<QPoint> pixels_; // scratch, reused by every figure
     std::vector<QPoint> inside_;
 };

@@ -39,7 +39,8 @@ void Surface::PSets(const std::vector<QPointF> &points, Color color)
     } else {
         raster::DotPixels(QPoint(0, 0), deviceWidth(width), pixels_);
     }
-    const qsizetype stride = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    QImage &image = drawing();
+    const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     std::vector<qsizetype> offsets;
     offsets.reserve(pixels_.size());
     int left = 0, right = 0, top = 0, bottom = 0;
@@ -57,12 +58,12 @@ void Surface::PSets(const std::vector<QPointF> &points, Color color)
     const double farY = InnerHeight() + width;
     const double toPixelX = ToPixelsX(1);
     const double toPixelY = ToPixelsY(1);
-    const int iw = image_.width();
-    const int ih = image_.height();
+    const int iw = image.width();
+    const int ih = image.height();
     const QRgb rgb = ToRgb32(color);
     const QRgb bits = rgb & 0x00FFFFFFu;
     const bool copy = mode() == raster::Mode::Copy;
-    auto *first = reinterpret_cast<QRgb *>(image_.bits()); // one detach for all the dots
+    auto *first = reinterpret_cast<QRgb *>(image.bits()); // one detach for all the dots
     // Only the dots are repainted: each one's square when they are few, else the box around them
     // (in design pixels, as the widget counts).
     constexpr std::size_t fewDots = 32;

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "ui/diagnostics.h"
@@ -22,10 +23,27 @@ std::vector<Timer *> &AllTimers()
 void DefaultEnd() { QCoreApplication::exit(0); }
 void (*endHook)() = DefaultEnd;
 
+qint64 (*testClock)() = nullptr;
+
+// Milliseconds on a steady clock (or the test's).
+qint64 Now()
+{
+    if (testClock)
+        return testClock();
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
+}
+
+// A timer keeping time makes up for the ticks it was late by, but not for a stall far longer than a
+// frame (the machine suspended, a debugger): after one, the count goes on from the next tick.
+constexpr qint64 backlogLimitMs = 250;
+
 // Ticks mark what they change; the screen shows it at most once per display frame. Qt asks a
 // window to repaint what its widgets marked by sending it an update request; after a tick, a
-// request that comes sooner than one frame after the last repaint is held back and sent again at
-// the frame's time, with everything the ticks marked meanwhile. A timer of 1 ms then costs its
+// request that comes before the next frame's time (one frame after the last repaint) is held back
+// and sent again at that time, with everything the ticks marked meanwhile. A timer of 1 ms then costs its
 // ticks and some 60 repaints a second, not a repaint per tick. Without ticks, repaints go as
 // they come.
 class FramePacer : public QObject {
@@ -44,6 +62,8 @@ public:
     }
 
     void Ticked() { tickedSinceRepaint_ = true; }
+    // When the next frame may be shown (ms on Now()); a time already past when it may be now.
+    qint64 NextFrame() const { return nextFrame_; }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -55,10 +75,11 @@ public:
             released_.erase(released);
             return false;
         }
-        const qint64 since = lastRepaint_.isValid() ? lastRepaint_.elapsed() : frameMs;
-        if (!tickedSinceRepaint_ || since >= frameMs) {
-            tickedSinceRepaint_ = false;
-            lastRepaint_.start();
+        const qint64 now = Now();
+        if (nextFrame_ > now + frameMs) // the clock was replaced (a test's)
+            nextFrame_ = now;
+        if (!tickedSinceRepaint_ || now >= nextFrame_ - slackMs) {
+            repainted(now);
             return false;
         }
         // Qt sends no further request for this window until this one is handled: what the ticks
@@ -66,11 +87,16 @@ public:
         if (std::find(held_.begin(), held_.end(), window) == held_.end())
             held_.emplace_back(window);
         if (!frame_.isActive())
-            frame_.start(static_cast<int>(frameMs - since));
+            frame_.start(static_cast<int>(nextFrame_ - now));
         return true;
     }
 
 private:
+    // A request that comes this close before its frame's time goes at once: a timer waking once
+    // per frame comes a little before or after it, and holding it would cost a wake-up of its
+    // own. The frames keep their times, so there are still no more than one per 16 ms on average.
+    static constexpr qint64 slackMs = 2;
+
     FramePacer()
     {
         frame_.setSingleShot(true);
@@ -78,10 +104,15 @@ private:
         connect(&frame_, &QTimer::timeout, this, &FramePacer::release);
     }
 
-    void release()
+    void repainted(qint64 now)
     {
         tickedSinceRepaint_ = false;
-        lastRepaint_.start();
+        nextFrame_ = std::max(nextFrame_, now) + frameMs;
+    }
+
+    void release()
+    {
+        repainted(Now());
         for (const QPointer<QWidget> &window : held_) {
             if (!window)
                 continue;
@@ -94,7 +125,7 @@ private:
 
     QPointer<QCoreApplication> installedOn_;
     bool tickedSinceRepaint_ = false;
-    QElapsedTimer lastRepaint_;
+    qint64 nextFrame_ = 0; // ms on Now(): the time from which the next frame may be shown
     QTimer frame_;
     std::vector<QPointer<QWidget>> held_;
     std::vector<QPointer<QWidget>> released_;
@@ -135,16 +166,94 @@ void Timer::SetEnabled(bool enabled)
     restart();
 }
 
+void Timer::SetKeepsTime(bool keeps)
+{
+    keepsTime_ = keeps;
+    restart();
+}
+
+void Timer::SetTicksLeft(int n)
+{
+    lastTick_ = n > 0 ? delivered_ + n : 0;
+    if (keepsTime_ && enabled_ && interval_ > 0 && !running_)
+        scheduleWake();
+}
+
+void Timer::SetClock(qint64 (*nowMs)()) { testClock = nowMs; }
+
 void Timer::restart()
 {
-    if (enabled_ && interval_ > 0)
-        timer_.start(interval_);
-    else
+    ++restarts_;
+    moreTicksFollow_ = false;
+    delivered_ = 0;
+    lastTick_ = 0;
+    timer_.setSingleShot(keepsTime_);
+    if (!enabled_ || interval_ <= 0) {
         timer_.stop();
+    } else if (keepsTime_) {
+        startMs_ = lastWakeMs_ = Now();
+        scheduleWake();
+    } else {
+        timer_.start(interval_);
+    }
+}
+
+// The next wake: when the next tick falls due, but for a timer faster than the display no sooner
+// than a frame after the last wake and than the frame the screen may next be shown at, so that what
+// the burst draws is shown at once; and when the run's last tick falls due if that comes first.
+// A wake that is already due comes as soon as the event loop has shown what the last burst drew.
+void Timer::scheduleWake()
+{
+    const auto tickTime = [this](qint64 tick) { return startMs_ + tick * interval_; };
+    const qint64 now = Now();
+    wakeMs_ = tickTime(delivered_ + 1);
+    if (interval_ < FramePacer::frameMs) {
+        wakeMs_ = std::max(wakeMs_, lastWakeMs_ + FramePacer::frameMs);
+        const qint64 frame = FramePacer::Get().NextFrame();
+        if (frame > now && frame <= now + FramePacer::frameMs)
+            wakeMs_ = std::max(wakeMs_, frame);
+    }
+    if (lastTick_ > delivered_)
+        wakeMs_ = std::min(wakeMs_, tickTime(lastTick_));
+    timer_.start(static_cast<int>(std::clamp<qint64>(wakeMs_ - now, 0, std::numeric_limits<int>::max())));
+}
+
+void Timer::fireKeepingTime()
+{
+    const diagnostics::TickScope scope;
+    if (running_) // a nested event loop woke it during a handler: the burst under way delivers what is due
+        return;
+    running_ = true;
+    FramePacer::Get().Ticked();
+    const qint64 began = Now();
+    lastWakeMs_ = began;
+    qint64 due = (began - startMs_) / interval_;
+    if ((due - delivered_) * interval_ > backlogLimitMs) {
+        startMs_ = began - (delivered_ + 1) * interval_;
+        due = delivered_ + 1;
+    }
+    const unsigned restarts = restarts_;
+    while (delivered_ < due && enabled_ && restarts == restarts_) {
+        ++delivered_;
+        moreTicksFollow_ = delivered_ < due;
+        emit Tick();
+        moreTicksFollow_ = false;
+        // Handlers slower than the timer: after a frame's worth of them the screen is shown, and
+        // the ticks still due come with the next wake, at once.
+        if (Now() - began >= FramePacer::frameMs)
+            break;
+    }
+    running_ = false;
+    if (enabled_ && interval_ > 0 && keepsTime_)
+        scheduleWake();
 }
 
 void Timer::fire()
 {
+    if (keepsTime_) {
+        fireKeepingTime();
+        return;
+    }
     const diagnostics::TickScope scope; // counts a tick that starts while another one runs
     if (running_) { // a nested event loop delivered a tick during the handler: merge it
         pending_ = true;

@@ -1,6 +1,8 @@
 #include "ui/windowmemory.h"
 
+#include <QCoreApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #if defined(__GLIBC__)
@@ -30,13 +32,26 @@ void ReleaseWhenHidden(QWidget *window)
             if (!guard || guard->isVisible() || !guard->testAttribute(Qt::WA_WState_Created))
                 return;
             (guard.data()->*Destroyer::Destroy())(true, true);
-#if defined(__GLIBC__)
             // The backing store may have come from the heap rather than from its own mapping
             // (glibc raises its mapping threshold after freeing a large block): give it back too.
-            malloc_trim(0);
-#endif
+            ReturnFreedMemorySoon();
         },
         Qt::QueuedConnection);
+}
+
+void ReturnFreedMemorySoon()
+{
+#if defined(__GLIBC__)
+    // After the hiding's own queued steps (the native window, the surfaces' drawings packed).
+    static QPointer<QTimer> pass; // goes with the application
+    if (!pass) {
+        pass = new QTimer(QCoreApplication::instance());
+        pass->setSingleShot(true);
+        pass->setInterval(50);
+        QObject::connect(pass, &QTimer::timeout, [] { malloc_trim(0); });
+    }
+    pass->start();
+#endif
 }
 
 } // namespace ui

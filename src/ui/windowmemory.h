@@ -14,4 +14,8 @@ namespace ui {
 // to the system. Call it from the window's hideEvent.
 void ReleaseWhenHidden(QWidget *window);
 
+// Hands the memory the program has freed back to the system, once the events under way are
+// delivered (one request or many: a single pass).
+void ReturnFreedMemorySoon();
+
 } // namespace ui

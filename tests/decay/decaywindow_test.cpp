@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QFontMetrics>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "shell/helpwindow.h"
@@ -319,6 +320,37 @@ TEST_F(DecayWindow, ValidationDuringARunRestartsOrStopsIt)
     ExpectRunning(false);
     EXPECT_TRUE(w.controls.validateButton->isDefault());
     ASSERT_EQ(dialogs.Log().size(), 1u);
+}
+
+TEST_F(DecayWindow, ARunOnTheRealTimerHasItsTicksAndNoMore)
+{
+    // D = 0.1 s: 100 ticks of 1 ms, 100000 nuclei. The timer keeps time and knows where the run
+    // ends, and the run ends there with the readout and the buttons of a finished run.
+    Validate("0.1", "2", "100000");
+    QSignalSpy ticks(w.controls.tickTimer, &ui::Timer::Tick);
+    w.controls.startStopButton->click();
+    EXPECT_TRUE(w.controls.tickTimer->KeepsTime());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Model().running(); }, 10000));
+    EXPECT_EQ(ticks.count(), 100);
+    ExpectRunning(false);
+    EXPECT_TRUE(w.controls.validateButton->isDefault());
+    EXPECT_EQ(w.controls.remainingCountField->Text(), ui::NumberToText(w.Model().remainingCount()));
+    EXPECT_LT(w.Model().remainingCount(), 100000);
+    QTest::qWait(50);
+    EXPECT_EQ(ticks.count(), 100) << "nothing after the end of the run";
+
+    // Resumed after a pause, the run goes on to the same end: 100 ticks in all.
+    Validate("0.1", "2", "100000");
+    ticks.clear();
+    w.controls.startStopButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 30; }, 10000));
+    w.controls.startStopButton->click();
+    EXPECT_EQ(w.controls.remainingCountField->Text(), ui::NumberToText(w.Model().remainingCount()))
+        << "a pause shows the exact count";
+    const int beforePause = static_cast<int>(ticks.count());
+    w.controls.startStopButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Model().running(); }, 10000));
+    EXPECT_EQ(ticks.count(), 100) << beforePause << " before the pause";
 }
 
 } // namespace

@@ -151,6 +151,36 @@ TEST(DecaySample, DefaultRunTakes101Ticks)
     EXPECT_EQ(sample.placedCount(), 10);
 }
 
+TEST(DecaySample, RunLengthInTicks)
+{
+    // A run lasts until its time, summed tick by tick in binary, goes past the duration: 100 ticks
+    // of 1 ms for D = 0.1 s (the sum passes 0.1 at the 100th), 101 for D = 10 s. The window's timer
+    // is told how many are left, so that the run ends on time.
+    const struct {
+        double duration; // s
+        int interval;    // ms
+        int ticks;
+    } cases[] = {{10, 100, 101}, {0.1, 1, 100}, {1, 10, 100}, {5, 50, 101},
+                 {0.199, 1, 199}, {123.456, 1234, 101}, {1e8, 1000000000, 101}};
+    for (const auto &c : cases) {
+        Sample sample = Validated(10, c.duration);
+        EXPECT_EQ(sample.tickInterval(), c.interval) << c.duration;
+        EXPECT_EQ(sample.TicksLeft(), c.ticks) << c.duration;
+        ASSERT_TRUE(sample.StartOrStop());
+        std::vector<int> decayed;
+        int ticks = 0;
+        bool agreed = true;
+        while (ticks < 1000) {
+            agreed = agreed && sample.TicksLeft() == c.ticks - ticks;
+            ++ticks;
+            if (sample.Tick(decayed).runEnded)
+                break;
+        }
+        EXPECT_EQ(ticks, c.ticks) << c.duration;
+        EXPECT_TRUE(agreed) << c.duration << ": one tick fewer left after each";
+    }
+}
+
 TEST(DecaySample, HalfLifeStatistics)
 {
     // Each tick a nucleus decays with p = ln 2 * 0.1 / 2 = 0.03466, so n ticks leave

@@ -6,7 +6,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace ui;
 
@@ -72,4 +74,30 @@ TEST(QtDialogs, QtsOwnTextsAreFrench)
     EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().remove(u'&'), "Annuler");
     EXPECT_EQ(box.button(QDialogButtonBox::Open)->text().remove(u'&'), "Ouvrir");
     EXPECT_EQ(box.button(QDialogButtonBox::Save)->text().remove(u'&'), "Enregistrer");
+}
+
+TEST(QtDialogs, EveryBoxSharesOnePaletteWithReadableDisabledText)
+{
+    // Qt's style keeps the buttons and frames it draws in a cache keyed by their palette: boxes
+    // with palettes of their own would add entries at every prompt, the program growing by some
+    // 30 kB each time. The real boxes, shown one after the other, share one palette, and a
+    // disabled caption is still the dark grey that reads on a projector.
+    QtDialogs dialogs;
+    std::vector<qint64> keys;
+    for (int i = 0; i < 3; ++i) {
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            keys.push_back(box->palette().cacheKey());
+            for (QAbstractButton *b : box->buttons())
+                keys.push_back(b->palette().cacheKey());
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(box, &press);
+        });
+        dialogs.MsgBox(QStringLiteral("Quitter ?"), OKCancel, QStringLiteral("Quitter"));
+    }
+    ASSERT_EQ(keys.size(), 9u);
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), keys.front()), 9);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        EXPECT_EQ(QApplication::palette().color(QPalette::Disabled, role), QColor(80, 80, 80));
 }

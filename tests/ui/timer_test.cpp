@@ -3,6 +3,9 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace ui;
@@ -66,4 +69,114 @@ TEST(Timer, EndProgramStopsEveryTimerAndWindow)
     QSignalSpy ticks(&a, &Timer::Tick);
     QTest::qWait(40);
     EXPECT_EQ(ticks.count(), 0);
+}
+
+namespace {
+qint64 fakeNow = 0; // ms
+qint64 FakeClock() { return fakeNow; }
+
+// A timer keeping time at `interval` ms on the fake clock, counting its ticks.
+struct TimeKeeper {
+    explicit TimeKeeper(int interval) : timer(nullptr, QStringLiteral("Timer1"), interval, false)
+    {
+        fakeNow = 0;
+        Timer::SetClock(FakeClock);
+        timer.SetKeepsTime(true);
+        QObject::connect(&timer, &Timer::Tick, [this] {
+            ++ticks;
+            if (onTick)
+                onTick();
+        });
+    }
+    ~TimeKeeper() { Timer::SetClock(nullptr); }
+    // Lets the timer wake once (in real time) and returns the ticks it delivered.
+    int Wake()
+    {
+        const int before = ticks;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ticks != before; }, 2000));
+        return ticks - before;
+    }
+    Timer timer;
+    int ticks = 0;
+    std::function<void()> onTick;
+};
+} // namespace
+
+TEST(TimerKeepingTime, DeliversEveryTickThatFellDueOncePerFrame)
+{
+    TimeKeeper keeper(1);
+    keeper.timer.SetEnabled(true);
+    // A 1-ms timer wakes a frame after it started, not at every millisecond.
+    EXPECT_EQ(keeper.timer.NextWakeMs(), 16);
+    // However late the wake, every tick due by then comes, each as a tick of its own; the handler
+    // knows which ones another follows at once (all but the last).
+    std::vector<bool> follows;
+    keeper.onTick = [&] { follows.push_back(keeper.timer.MoreTicksFollow()); };
+    fakeNow = 35;
+    EXPECT_EQ(keeper.Wake(), 35);
+    EXPECT_EQ(std::count(follows.begin(), follows.end(), true), 34);
+    EXPECT_FALSE(follows.back());
+    keeper.onTick = nullptr;
+    EXPECT_EQ(keeper.timer.NextWakeMs(), 51);
+    fakeNow = 37;
+    EXPECT_EQ(keeper.Wake(), 2);
+
+    // Handlers slower than the timer: a frame's worth of them, then the screen, then the rest.
+    keeper.onTick = [] { fakeNow += 3; };
+    fakeNow = 100; // 63 ticks due
+    EXPECT_EQ(keeper.Wake(), 6) << "16 ms of handlers at 3 ms each";
+    keeper.onTick = nullptr;
+    EXPECT_EQ(keeper.Wake(), 118 - 43) << "the rest, and those that fell due meanwhile";
+
+    // A stall far longer than a frame (a suspended machine) is not made up.
+    fakeNow = 10'000;
+    EXPECT_EQ(keeper.Wake(), 1);
+    fakeNow = 10'020;
+    EXPECT_EQ(keeper.Wake(), 20);
+
+    // Stopping, and switching on again, restarts the count.
+    keeper.timer.SetEnabled(false);
+    fakeNow = 20'000;
+    keeper.timer.SetEnabled(true);
+    EXPECT_EQ(keeper.timer.TicksDelivered(), 0);
+    fakeNow = 20'005;
+    EXPECT_EQ(keeper.Wake(), 5);
+}
+
+TEST(TimerKeepingTime, ARunEndsWhenItsLastTickFallsDue)
+{
+    // A run of 100 ticks of 1 ms whose handler stops the timer at the last one: the timer wakes for
+    // that tick, not for the next frame's (the 112th), and delivers nothing after it.
+    TimeKeeper keeper(1);
+    keeper.onTick = [&keeper] {
+        if (keeper.ticks == 100)
+            keeper.timer.SetEnabled(false);
+    };
+    keeper.timer.SetEnabled(true);
+    keeper.timer.SetTicksLeft(100);
+    for (qint64 wake = 16; wake <= 96; wake += 16) {
+        EXPECT_EQ(keeper.timer.NextWakeMs(), wake);
+        fakeNow = wake;
+        EXPECT_EQ(keeper.Wake(), 16);
+    }
+    EXPECT_EQ(keeper.timer.NextWakeMs(), 100);
+    fakeNow = 130; // late: only the ticks of the run
+    EXPECT_EQ(keeper.Wake(), 4);
+    EXPECT_FALSE(keeper.timer.Enabled());
+    EXPECT_EQ(keeper.ticks, 100);
+
+    // A timer slower than the display wakes at every tick, and a handler that restarts the count
+    // (a new interval during the run) ends the burst: the new count starts from there.
+    TimeKeeper slow(40);
+    slow.timer.SetEnabled(true);
+    EXPECT_EQ(slow.timer.NextWakeMs(), 40);
+    slow.onTick = [&slow] {
+        if (slow.ticks == 2)
+            slow.timer.SetInterval(20);
+    };
+    fakeNow = 200; // 5 due
+    EXPECT_EQ(slow.Wake(), 2);
+    EXPECT_EQ(slow.timer.TicksDelivered(), 0);
+    fakeNow = 260;
+    EXPECT_EQ(slow.Wake(), 3);
 }

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include "ui/surface.h"
 
 namespace {
 
@@ -71,4 +74,83 @@ TEST(WindowMemory, AWindowShownAgainBeforeTheReleaseKeepsItsBackingStore)
     Deliver();
     EXPECT_NE(w.windowHandle(), nullptr);
     EXPECT_TRUE(w.isVisible());
+}
+
+namespace {
+
+// A window holding one surface of 600 x 400 with a background picture (a sky over a ground, a
+// frame), drawn on: a few figures in copy and exclusive-or mode.
+struct PictureWindow {
+    PictureWindow()
+    {
+        window.resize(640, 440);
+        surface = new ui::Surface(&window, 604, 404);
+        const ui::PictureSize size = surface->PictureSizeOf();
+        QImage picture(size.device, QImage::Format_RGB32);
+        picture.fill(QColor(20, 30, 80));
+        QPainter painter(&picture);
+        painter.fillRect(QRect(0, size.device.height() * 2 / 3, size.device.width(), size.device.height()),
+                         QColor(40, 120, 40));
+        painter.setPen(QPen(Qt::white, 3));
+        painter.drawRect(picture.rect().adjusted(5, 5, -6, -6));
+        painter.end();
+        surface->SetPicture(picture);
+        surface->Cls();
+        surface->DrawWidth = 3;
+        surface->Line(10, 10, 500, 300, ui::RGB(255, 0, 0));
+        surface->FillStyle = ui::Surface::FillSolid;
+        surface->FillColor = ui::RGB(255, 255, 0);
+        surface->Circle(300, 200, 50);
+        surface->DrawMode = ui::Surface::Xor;
+        surface->Line(0, 399, 599, 0, ui::RGB(0, 255, 255));
+        surface->DrawMode = ui::Surface::Copy;
+    }
+    QWidget window;
+    ui::Surface *surface = nullptr;
+};
+
+} // namespace
+
+TEST(WindowMemory, ASurfaceKeepsItsBackgroundPictureOnce)
+{
+    // The picture that Cls brings back is not a second full copy of the drawing's pixels.
+    PictureWindow w;
+    const QImage drawn = w.surface->Image();
+    const auto imageBytes = static_cast<std::size_t>(drawn.sizeInBytes());
+    EXPECT_LT(w.surface->MemoryBytes(), imageBytes + imageBytes / 10);
+    // And Cls brings it back pixel for pixel.
+    const QImage picture = w.surface->Picture();
+    w.surface->Cls();
+    EXPECT_EQ(w.surface->Image(), picture);
+    EXPECT_NE(w.surface->Image(), drawn);
+}
+
+TEST(WindowMemory, AHiddenSurfacePacksItsDrawingAndGetsItBackPixelForPixel)
+{
+    PictureWindow w;
+    w.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+    const QImage drawn = w.surface->Image();
+    const QImage onScreen = w.surface->Grab();
+    const auto imageBytes = static_cast<std::size_t>(drawn.sizeInBytes());
+
+    w.window.hide();
+    Deliver();
+    EXPECT_LT(w.surface->MemoryBytes(), imageBytes / 10) << "a hidden window's drawing is packed";
+    EXPECT_EQ(w.surface->Image(), drawn) << "and read back as it was";
+
+    // Drawn on while hidden (its timer goes on), and shown again: the figures drawn meanwhile are
+    // there, an exclusive-or figure drawn twice leaves nothing, and the screen shows it all.
+    w.surface->DrawMode = ui::Surface::Xor;
+    w.surface->Line(0, 0, 599, 399, ui::RGB(255, 0, 255));
+    w.surface->Line(0, 0, 599, 399, ui::RGB(255, 0, 255));
+    w.surface->DrawMode = ui::Surface::Copy;
+    EXPECT_EQ(w.surface->Image(), drawn);
+    w.window.hide();
+    Deliver();
+    w.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+    EXPECT_EQ(w.surface->Grab(), onScreen);
+    w.surface->Cls();
+    EXPECT_EQ(w.surface->Image(), w.surface->Picture());
 }
