@@ -51,6 +51,7 @@ void DecayWindow::onValidateClicked()
     controls.tickTimer->SetInterval(sample_.tickInterval()); // a running run goes on, from t = 0
     controls.tickTimer->SetTicksLeft(sample_.TicksLeft());
     curve_.clear();
+    run_.Clear();
     DrawDecayScreen();
     controls.validateButton->SetDefault(false);
     controls.startStopButton->SetDefault(true);
@@ -87,6 +88,7 @@ void DecayWindow::DecayTick()
     const TickResult tick = sample_.Tick(decayed_);
     if (!tick.ticked)
         return;
+    RecordTick(run_, tick, sample_);
     PlotPoint(tick.pointTime, tick.pointCount);
     // Only the nuclei that decayed change: a green dot over each red one.
     DrawNuclei(decayed_.size(), [this](std::size_t k) { return decayed_[k]; }, stableColour);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "decay/runtable.h"
 #include "decay/sample.h"
 #include "shell/simulationwindow.h"
 #include "ui/color.h"
@@ -101,6 +102,7 @@ private:
     std::vector<QPointF> dots_;  // scratch: a batch of nuclei drawn in one colour
     // Points of the curve drawn since the last validation (s, nuclei), for a faithful repaint.
     std::vector<std::pair<double, double>> curve_;
+    table::Recorder run_ = RunRecorder(); // the current run, for "Données"
 };
 
 // The picture beside the field: a Geiger counter listening to a radioactive source.

@@ -41,6 +41,8 @@ DecayWindow::DecayWindow(QWidget *parent)
 {
     AddQuitMenu();
     AddHelpMenu();
+    // "Données": the points of the current run, recorded at each tick.
+    OfferData([this] { return run_.ToTable(); });
     Client()->SetBackColor(ui::RGB(192, 192, 192));
     buildSurfaces();
     buildInputs(fieldLeft, 405);

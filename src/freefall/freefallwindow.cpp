@@ -30,6 +30,7 @@ FreeFallWindow::FreeFallWindow(QWidget *parent)
         ui::AddMenuCommand(menuBar(), QStringLiteral("Effacer les trajectoires"), QStringLiteral("rafraich"));
     connect(controls.clearTracesAction, &QAction::triggered, this, &FreeFallWindow::ClearAndReset);
     AddHelpMenu();
+    OfferData([this] { return throw_.ToTable(); });
 
     // Load: the orbit starts with gravitation on, half the circular speed, the body at the launch point.
     controls.sceneSurface->FillColor = kRed;
@@ -124,6 +125,7 @@ void FreeFallWindow::buildControls()
 void FreeFallWindow::ResetThrow()
 {
     orbit_.ResetThrow();
+    throw_.BackAtLaunchPoint();
     controls.speedText->SetText(ui::NumberToText(num::Floor(orbit_.launchSpeed)));
     // Snaps the launch speed to the scroll bar's step through its Change handler; the elements just
     // computed keep the unsnapped speed until the next throw.
@@ -177,6 +179,7 @@ void FreeFallWindow::onMotionTimer()
         ToggleBody();
         orbit_.UpdatePosition();
         ToggleBody();
+        throw_.Drawn(orbit_);
         // The trace point, in copy mode; the next erase of the body turns it white XOR red.
         controls.sceneSurface->DrawMode = ui::Surface::Copy;
         controls.sceneSurface->DrawWidth = 2;

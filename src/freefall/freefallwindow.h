@@ -75,6 +75,7 @@ private:
     void StopThrow();
 
     Orbit orbit_;
+    ThrowRecord throw_;             // what "Données" hands over
     double vectorFactor_ = 0;       // px per m/s²: 0, or vectorScale while a vector is carried
     int blinkState_ = 0;
     ui::Color blinkColours_[2] = {ui::RGB(0, 0, 255), ui::RGB(255, 255, 255)};

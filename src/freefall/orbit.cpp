@@ -62,4 +62,18 @@ void Orbit::Advance()
     orbitRadius = p / (1 + e * std::cos(orbitAngle + phase));
 }
 
+double Orbit::Speed() const { return std::sqrt(std::fmax(0.0, 2 * (E + GM / orbitRadius))); }
+
+void ThrowRecord::Drawn(const Orbit &orbit)
+{
+    if (newThrow_) {
+        newThrow_ = false;
+        rows_.Clear();
+        throwTime_ = 0;
+    } else {
+        throwTime_ += timeStep;
+    }
+    rows_.Add({throwTime_, orbit.X / 1000, orbit.Y / 1000, orbit.orbitRadius / 1000, orbit.Speed()});
+}
+
 } // namespace freefall

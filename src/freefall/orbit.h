@@ -4,6 +4,8 @@
 // conic's equation. Plain C++, SI units.
 #pragma once
 
+#include "ui/datatable.h"
+
 namespace freefall {
 
 constexpr double gravityOn = 6.67E-11;     // G, S.I.
@@ -58,9 +60,31 @@ public:
     // One time step along the conic (the motion is clockwise on the screen).
     void Advance();
 
+    // The speed on the conic at the current distance, in m/s: the energy E stays, so
+    // v = sqrt(2 (E + GM / r)).
+    double Speed() const;
+
     // The body's position on the drawing, in pixels.
     double ScreenX() const { return earthCentreX + X * pixelsPerMetre; }
     double ScreenY() const { return earthCentreY - Y * pixelsPerMetre; }
+};
+
+// The numbers of the current throw for a spreadsheet: t (s) since the launch, the body's x and y (km,
+// from the Earth's centre, y upwards), its distance r (km) and its speed v (m/s, the unit of the
+// launch speed shown), one row per position drawn, the launch point first. The throw shown stays
+// until the body is drawn after a new launch.
+class ThrowRecord {
+public:
+    // The body is back at the launch point: the next position drawn starts a new throw.
+    void BackAtLaunchPoint() { newThrow_ = true; }
+    // The body has been drawn where `orbit` puts it.
+    void Drawn(const Orbit &orbit);
+    table::Table ToTable() const { return rows_.ToTable(); }
+
+private:
+    table::Recorder rows_{{"t (s)", "x (km)", "y (km)", "r (km)", "v (m/s)"}};
+    bool newThrow_ = true;
+    double throwTime_ = 0; // s since the launch
 };
 
 } // namespace freefall

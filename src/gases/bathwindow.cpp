@@ -23,6 +23,7 @@ BathWindow::BathWindow(QWidget *parent, RandomSource random)
 {
     buildControls();
     AddQuitMenu();
+    OfferData([this] { return BathTable(record_); });
 
     // Load (the generator was reseeded as the model was made): the molecules spread at 50 °C.
     flask_.Load(controls.temperatureScroll->Value(), controls.temperatureScroll->Min());
@@ -108,7 +109,10 @@ void BathWindow::onTickTimer()
     // redrawn last because the white discs bite into it.
     controls.bathSurface->FillStyle = ui::Surface::FillSolid;
     DrawMolecules(kWhite, kWhite);
+    if (record_.Empty())
+        RecordBath(record_, flask_); // the gas as the run starts
     flask_.Step();
+    RecordBath(record_, flask_);
     DrawMolecules(kRed, kBlack);
     controls.bathSurface->FillStyle = ui::Surface::FillNone;
     controls.bathSurface->DrawWidth = 3;

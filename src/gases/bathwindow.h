@@ -58,6 +58,7 @@ private:
     void DrawMolecules(ui::Color fill, ui::Color outline);
 
     Flask flask_;
+    table::Recorder record_ = BathRecorder(); // what "Données" hands over
 };
 
 // The bath, the white flask in it and the thermometer, under the drawing of the bath's surface.

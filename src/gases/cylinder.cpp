@@ -24,6 +24,7 @@ void Cylinder::Load(int value, int min)
 
 void Cylinder::Step()
 {
+    ++ticks_;
     deltav = 0;
     for (int i = 0; i <= nommol; ++i)
         MoveMolecule(i);
@@ -89,6 +90,25 @@ void Cylinder::MovePiston()
 double Cylinder::DrawnX(int i) const
 {
     return std::min(molX[i], xp - rayon);
+}
+
+table::Recorder PistonRecorder()
+{
+    return table::Recorder(
+        {"t (s)", "T (°C)", "x piston (unités)", "x piston (px)", "v piston (unités/s)"});
+}
+
+void RecordPiston(table::Recorder &recorder, const Cylinder &cylinder)
+{
+    recorder.Add({TickTime(cylinder.Ticks()), cylinder.temperature(), cylinder.xp,
+                  cylinder.xp / layoutUnitsPerPixel, cylinder.vp});
+}
+
+table::Table PistonTable(const table::Recorder &recorder)
+{
+    table::Table piston = recorder.ToTable();
+    piston.columns[1].singlePrecision = true;
+    return piston;
 }
 
 } // namespace gases

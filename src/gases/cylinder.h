@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "gases/thermostat.h"
 
@@ -46,6 +47,8 @@ public:
     // so that however sharply the temperature changes the molecules stay between the two walls
     // and the piston inside the cylinder.
     void Step();
+    // Ticks since the load.
+    std::int64_t Ticks() const { return ticks_; }
 
     // Where molecule i is drawn: at its centre, or at the piston's face when the piston has just
     // overtaken it (the molecule is sent back at its next move; it is never shown beyond the piston).
@@ -76,6 +79,16 @@ private:
     Thermostat bath_{tempmax, vomax};
     double xo_;
     double wallEnd_;
+    std::int64_t ticks_ = 0;
 };
+
+// The numbers of the piston for a spreadsheet, one row per tick from the load: t (s), the gas's
+// temperature T (°C), the piston's position in the drawing's layout units and in its pixels (from
+// the drawing's left edge, as the drawing places it) and its velocity (layout units per second,
+// positive to the right).
+table::Recorder PistonRecorder();
+void RecordPiston(table::Recorder &recorder, const Cylinder &cylinder);
+// The recorded rows as a table, the temperature with a float's digits.
+table::Table PistonTable(const table::Recorder &recorder);
 
 } // namespace gases

@@ -22,6 +22,7 @@ void Flask::Load(int value, int min)
 
 void Flask::Step()
 {
+    ++ticks_;
     for (int i = 0; i <= nommol; ++i) {
         const double sx = molX[i] + dt * molVX[i];
         const double sy = molY[i] + dt * molVY[i];
@@ -59,6 +60,28 @@ void Flask::Reflect(int i)
     molVY[i] = static_cast<float>(s * std::sin(psi));
     molX[i] = xc + rc * std::cos(phi);
     molY[i] = yc + rc * std::sin(phi);
+}
+
+double Flask::MeanSpeed() const
+{
+    double sum = 0;
+    for (int i = 0; i <= nommol; ++i)
+        sum += std::hypot(molVX[i], static_cast<double>(molVY[i]));
+    return sum / count;
+}
+
+table::Recorder BathRecorder() { return table::Recorder({"t (s)", "T (°C)", "v moyenne (unités/s)"}); }
+
+void RecordBath(table::Recorder &recorder, const Flask &flask)
+{
+    recorder.Add({TickTime(flask.Ticks()), flask.temperature(), flask.MeanSpeed()});
+}
+
+table::Table BathTable(const table::Recorder &recorder)
+{
+    table::Table bath = recorder.ToTable();
+    bath.columns[1].singlePrecision = true;
+    return bath;
 }
 
 } // namespace gases

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "gases/thermostat.h"
 
@@ -41,6 +42,10 @@ public:
     // One tick: every molecule, in index order, moves by dt × its velocity, or is put back on the
     // wall and relaunched inwards when its move would leave the region of radius rc.
     void Step();
+    // Ticks since the load.
+    std::int64_t Ticks() const { return ticks_; }
+    // The molecules' mean speed, in layout units per second.
+    double MeanSpeed() const;
 
     const Thermostat &bath() const { return bath_; }
     float temperature() const { return bath_.temperature(); }
@@ -59,6 +64,14 @@ private:
 
     RandomSource random_;
     Thermostat bath_{tempmax, vomax};
+    std::int64_t ticks_ = 0;
 };
+
+// The numbers of the bath for a spreadsheet, one row per tick from the load: t (s), the bath's
+// temperature T (°C) and the molecules' mean speed (layout units per second, as the model's speeds).
+table::Recorder BathRecorder();
+void RecordBath(table::Recorder &recorder, const Flask &flask);
+// The recorded rows as a table, the temperature with a float's digits.
+table::Table BathTable(const table::Recorder &recorder);
 
 } // namespace gases

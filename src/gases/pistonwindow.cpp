@@ -26,6 +26,7 @@ PistonWindow::PistonWindow(QWidget *parent, RandomSource random)
 {
     buildControls();
     AddQuitMenu();
+    OfferData([this] { return PistonTable(record_); });
 
     // Load (the generator was reseeded as the model was made): the piston at 6000, at rest, the
     // molecules spread between the fixed wall and the piston at 50 °C.
@@ -95,7 +96,10 @@ void PistonWindow::onTickTimer()
     controls.cylinderSurface->FillStyle = ui::Surface::FillSolid;
     DrawMolecules(kWhite, kWhite);
     DrawPiston(kWhite);
+    if (record_.Empty())
+        RecordPiston(record_, cylinder_); // the piston as the run starts
     cylinder_.Step();
+    RecordPiston(record_, cylinder_);
     controls.cylinderSurface->DrawWidth = 1;
     DrawMolecules(kRed, kBlack);
 

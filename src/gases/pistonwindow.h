@@ -51,6 +51,7 @@ private:
     void DrawPiston(ui::Color colour);
 
     Cylinder cylinder_;
+    table::Recorder record_ = PistonRecorder(); // what "Données" hands over
 };
 
 } // namespace gases

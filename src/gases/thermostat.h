@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "ui/datatable.h"
+
 namespace gases {
 
 // Uniform numbers in [0, 1) of single precision. The windows draw from the program's generator,
@@ -51,6 +53,12 @@ private:
     float temperature_ = 0;
     double vmax_ = 0;
 };
+
+// The drawings' lengths are layout units, fifteen to a pixel.
+constexpr double layoutUnitsPerPixel = 15;
+
+// The simulated seconds of `ticks` ticks of 0.2 s, to the digit (a sum of 0.2 would drift).
+inline double TickTime(std::int64_t ticks) { return static_cast<double>(2 * ticks) / 10; }
 
 // The caption written at load, "T= 50 °C.", and the one written on every move of the scroll bar,
 // "T = 50°C.": the two spacings differ and are kept as they are. UTF-8.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ui/numbers.h"
 
@@ -48,6 +49,7 @@ void Game::Reset()
     y_ = startY;
     trail_.fill({static_cast<float>(startX), static_cast<float>(startY)});
     red_.fill(false);
+    redTick_.fill(-1);
     SetMass(mass_);
 }
 
@@ -148,6 +150,8 @@ StepEvents Game::checkMarks()
         if (++markHits_ == 1)
             firstMarkTick_ = ticks_;
         events.onMark = true;
+        if (!red_[static_cast<std::size_t>(i)])
+            redTick_[static_cast<std::size_t>(i)] = ticks_;
         red_[static_cast<std::size_t>(i)] = true;
         if (RedCount() == markCount) {
             events.allRed = true;
@@ -176,6 +180,35 @@ double Game::FinalTime() const
         return 0;
     // Two hundredths per tick.
     return static_cast<double>(2 * (finishTick_ - firstMarkTick_)) / 100;
+}
+
+table::Recorder BallRecorder() { return table::Recorder({"t (s)", "x (m)", "y (m)", "v (m/s)", "F (N)"}); }
+
+void RecordBall(table::Recorder &recorder, const Game &game)
+{
+    recorder.Add({TickTime(game.Ticks()), game.X(), game.Y(), game.Speed(), game.PullStrength()});
+}
+
+table::Table MarksTable(const Game &game)
+{
+    std::vector<int> reached;
+    for (int i = 0; i < markCount; ++i)
+        if (game.RedTick(i) >= 0)
+            reached.push_back(i);
+    std::sort(reached.begin(), reached.end(), [&](int a, int b) { return game.RedTick(a) < game.RedTick(b); });
+    table::Table marks;
+    table::Column &rank = marks.Add("repère");
+    table::Column &time = marks.Add("t (s)");
+    table::Column &x = marks.Add("x (m)");
+    table::Column &y = marks.Add("y (m)");
+    for (std::size_t k = 0; k < reached.size(); ++k) {
+        const Corner &c = markCorners[static_cast<std::size_t>(reached[k])];
+        rank.numbers.push_back(static_cast<double>(k + 1));
+        time.numbers.push_back(TickTime(game.RedTick(reached[k])));
+        x.numbers.push_back((c.left + markSize / 2) / game.pixelsPerMetre);
+        y.numbers.push_back((c.top + markSize / 2) / game.pixelsPerMetre);
+    }
+    return marks;
 }
 
 } // namespace inertia

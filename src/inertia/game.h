@@ -7,6 +7,7 @@
 #pragma once
 
 #include "ui/clip.h"
+#include "ui/datatable.h"
 
 #include <array>
 #include <cstdint>
@@ -109,6 +110,8 @@ public:
 
     bool MarkRed(int i) const { return red_.at(static_cast<std::size_t>(i)); }
     int RedCount() const;
+    // The tick that turned mark i red, -1 while it is yellow.
+    std::int64_t RedTick(int i) const { return redTick_.at(static_cast<std::size_t>(i)); }
 
     // Time: simulated seconds since the reset, and the chronometer.
     std::int64_t Ticks() const { return ticks_; }
@@ -136,10 +139,24 @@ private:
     double fx_ = 0, fy_ = 0;
     std::array<TrailPoint, trailLength> trail_{};
     std::array<bool, markCount> red_{};
+    std::array<std::int64_t, markCount> redTick_{};
     std::int64_t ticks_ = 0;
     std::int64_t markHits_ = 0;    // ticks spent on marks since the reset
     std::int64_t firstMarkTick_ = 0;
     std::int64_t finishTick_ = -1; // the tick that turned the fifth mark red, -1 before
 };
+
+// The seconds of `ticks` ticks, 0.02 s each, to the digit (a sum of 0.02 would drift).
+inline double TickTime(std::int64_t ticks) { return static_cast<double>(2 * ticks) / 100; }
+
+// The numbers of the current game for a spreadsheet: t (s) since the reset, the ball's centre x and
+// y (m, from the table's top-left corner, y downwards as on the screen), its speed v (m/s) and the
+// pull F (N), one row per tick after the row of the start.
+table::Recorder BallRecorder();
+void RecordBall(table::Recorder &recorder, const Game &game);
+
+// The marks reached in this game, in the order reached: "repère" (1 for the first), the time t (s)
+// since the reset at which it turned red, and its centre x and y (m), as in the ball's table.
+table::Table MarksTable(const Game &game);
 
 } // namespace inertia

@@ -23,6 +23,10 @@ InertiaWindow::InertiaWindow(QWidget *parent) : shell::SimulationWindow(QStringL
 {
     AddQuitMenu();
     AddHelpMenu();
+    // "Données": the ball tick by tick, and the time each mark was reached, for the current game.
+    OfferData([this] { return ballRecord_.ToTable(); });
+    OfferMoreData(QStringLiteral("Copier les repères"), QStringLiteral("copierreperes"),
+                  [this] { return MarksTable(*game_); });
     buildControls();
     game_ = std::make_unique<Game>(controls.tableSurface->ScaleWidth(), controls.tableSurface->ScaleHeight(),
                                    controls.pullZoneSurface->width(), controls.pullZoneSurface->height());
@@ -56,6 +60,7 @@ void InertiaWindow::onResetClicked()
     PlaceUnits();
     controls.chronoTimer->SetEnabled(false);
     game_->Reset();
+    ballRecord_.Clear();
     PlaceBall();
     controls.pullLine->Move(game_->zoneCentreX, game_->zoneCentreY, game_->zoneCentreX, game_->zoneCentreY);
     PlaceLines();
@@ -175,7 +180,10 @@ void InertiaWindow::onTickTimer()
         const TrailPoint oldest = game_->Trail().front();
         controls.tableSurface->PSet(oldest.x * ppm, oldest.y * ppm, controls.tableSurface->BackColor());
     }
+    if (ballRecord_.Empty())
+        RecordBall(ballRecord_, *game_); // where the game starts
     const StepEvents events = game_->Step();
+    RecordBall(ballRecord_, *game_);
     if (showTrail_) {
         // Every point again: the erase above may have bitten into a neighbour.
         for (const TrailPoint &p : game_->Trail())

@@ -110,6 +110,7 @@ private:
     void PlaceUnits();
 
     std::unique_ptr<Game> game_;
+    table::Recorder ballRecord_ = BallRecorder(); // the game's ball, for "Données"
     bool showTrail_ = true;
     QSet<int> heldArrows_; // arrow keys held down on the table
 };

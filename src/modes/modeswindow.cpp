@@ -69,6 +69,17 @@ ModesWindow::ModesWindow(QWidget *parent)
     controls.scopeSurface->ForeColor = kScopePen;
     onShowSumClicked();
     DrawModes();
+
+    OfferData([this] { return ScopeTable(); });
+    OfferMoreData(QStringLiteral("Copier le spectre"), QStringLiteral("copierspectre"),
+                  [this] { return SpectrumTable(model_); });
+}
+
+table::Table ModesWindow::ScopeTable() const
+{
+    table::Table trace = scopeTrace_.ToTable();
+    trace.columns[1].singlePrecision = true; // the displacement is held as a float
+    return trace;
 }
 
 void ModesWindow::SetSpectrumBar(int n)
@@ -118,6 +129,7 @@ void ModesWindow::RestartSweep()
 {
     model_.RestartSweep();
     controls.scopeSurface->Cls(); // the graticule stays
+    scopeTrace_.Clear();
 }
 
 void ModesWindow::onScopeTimer()
@@ -126,8 +138,11 @@ void ModesWindow::onScopeTimer()
     if (!controls.animationTimer->Enabled())
         return;
     const ScopeStep step = model_.AdvanceScope();
-    if (step.restarted)
+    if (step.restarted) {
         controls.scopeSurface->Cls();
+        scopeTrace_.Clear();
+    }
+    scopeTrace_.Add({model_.timeBase * model_.sweepPosition, model_.scopeValue});
     if (step.firstSample)
         controls.scopeSurface->PSet(step.toX, step.toY);
     else

@@ -108,4 +108,18 @@ ScopeStep StringModes::AdvanceScope()
     return step;
 }
 
+table::Table SpectrumTable(const StringModes &modes)
+{
+    table::Table spectrum;
+    table::Column &mode = spectrum.Add("mode");
+    table::Column &frequency = spectrum.Add("f (Hz)");
+    table::Column &amplitude = spectrum.Add("amplitude (cm)", true);
+    for (int n = 1; n <= modeCount; ++n) {
+        mode.numbers.push_back(n);
+        frequency.numbers.push_back(n / fundamentalPeriod);
+        amplitude.numbers.push_back(modes.modeAmplitude[n]);
+    }
+    return spectrum;
+}
+
 } // namespace modes

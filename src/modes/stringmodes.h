@@ -8,6 +8,8 @@
 
 #include <array>
 
+#include "ui/datatable.h"
+
 namespace modes {
 
 constexpr double stringLength = 1;                        // m, L
@@ -100,5 +102,9 @@ public:
 private:
     double scopeHeight_;
 };
+
+// The spectrum as a table: each mode's number, its frequency n/T0 (Hz) and its amplitude (cm, as
+// the window's amplitude fields show it).
+table::Table SpectrumTable(const StringModes &modes);
 
 } // namespace modes

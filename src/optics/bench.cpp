@@ -89,6 +89,7 @@ void ComputeImageChain(BenchState &state)
         ++c.n;
         c.sortedPosition[c.n] = e.abscissa;
         c.sortedFocal[c.n] = e.focalLength;
+        c.sortedSlot[c.n] = slot;
         // A negative radius is the same lens; the drawing and the rays use its size, held in
         // single precision (a size beyond its range is held at its largest value).
         c.sortedRadius[c.n] =
@@ -100,6 +101,7 @@ void ComputeImageChain(BenchState &state)
                 std::swap(c.sortedPosition[i], c.sortedPosition[i + 1]);
                 std::swap(c.sortedFocal[i], c.sortedFocal[i + 1]);
                 std::swap(c.sortedRadius[i], c.sortedRadius[i + 1]);
+                std::swap(c.sortedSlot[i], c.sortedSlot[i + 1]);
             }
         }
     }

@@ -42,6 +42,7 @@ struct ImageChain {
     int n = 0;
     std::array<double, kSlotCount + 2> sortedPosition{}; // m, [1..n], and [n+1] the right edge
     std::array<double, kSlotCount + 1> sortedFocal{};    // m, [1..n]
+    std::array<int, kSlotCount + 1> sortedSlot{};        // [1..n], the slot each element comes from
     std::array<float, kSlotCount + 1> sortedRadius{};    // m, [1..n], single precision, never negative
     std::array<double, kSlotCount + 1> imagePosition{};  // m, [0..n]
     std::array<double, kSlotCount + 1> imageSize{};      // m, [0..n], signed height of B_i

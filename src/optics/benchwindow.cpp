@@ -3,6 +3,7 @@
 #include <QAction>
 #include <algorithm>
 
+#include "optics/chaintable.h"
 #include "optics/edits.h"
 #include "ui/dragdrop.h"
 #include "ui/label.h"
@@ -23,6 +24,10 @@ BenchWindow::BenchWindow(QWidget *parent) : shell::SimulationWindow(QStringLiter
     connectHandlers();
     connectEditing();
     connectMouse();
+    // "Données": the elements and their images, as the last refresh computed them.
+    OfferData([this] {
+        return ChainTable(bench_, controls.objectAtInfinityBox->Value() == 1, controls.placeScreenBox->Value() == 1);
+    });
     loaded_ = true;
     ResetBench();
     RefreshBench();

@@ -28,6 +28,8 @@ ReactionWindow::ReactionWindow(QWidget *parent)
 {
     AddQuitMenu();
     AddHelpMenu();
+    // "Données": the numbers of every run on the plot, one block of columns per run.
+    OfferData([this] { return RunsTable(model_); });
     Client()->SetBackColor(ui::RGB(192, 192, 192));
 
     buildPlots();

@@ -3,6 +3,7 @@
 #include "ui/random.h"
 
 #include <algorithm>
+#include <string>
 
 namespace reaction {
 
@@ -101,6 +102,26 @@ std::vector<Dot> Transformation::Particles(int t, double width, double height) c
         place(static_cast<Kind>(k), DotCount(series_[t][k]));
     place(solvent, DotCount(parameters.solventCount));
     return dots;
+}
+
+table::Table RunsTable(const Transformation &model)
+{
+    static const char *const names[] = {"", "N(A)", "N(B)", "N(C)", "N(D)"};
+    table::Table data;
+    for (int run = 1; run <= model.runNumber(); ++run) {
+        const int last = run == model.runNumber() ? model.CurveStepsShown() : stepsPerPass;
+        const std::string block = "essai " + std::to_string(run) + " : ";
+        table::Column &step = data.Add(block + "étape");
+        for (int t = 0; t <= last; ++t)
+            step.numbers.push_back(t);
+        for (int k = kindA; k <= kindD; ++k) {
+            table::Column &count = data.Add(block + names[k]);
+            count.numbers.reserve(last + 1);
+            for (int t = 0; t <= last; ++t)
+                count.numbers.push_back(model.history(t, run)[k]);
+        }
+    }
+    return data;
 }
 
 } // namespace reaction

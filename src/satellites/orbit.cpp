@@ -216,6 +216,18 @@ Segment Orbit::Mark(const Scene &s) const
 
 std::string Chronometer::Text() const { return num::NumberToLocalText(elapsedTime); }
 
+void FlightRecord::Stepped(const Orbit &orbit)
+{
+    if (newFlight_) {
+        newFlight_ = false;
+        rows_.Clear();
+        flightTime_ = 0;
+        rows_.Add({0, 0, orbit.launchRadiusKm, orbit.launchRadiusKm, std::fabs(orbit.launchSpeedKms)});
+    }
+    flightTime_ += orbit.timeStep;
+    rows_.Add({flightTime_, orbit.X / 1000, orbit.Y / 1000, orbit.orbitRadius / 1000, orbit.satelliteSpeed});
+}
+
 std::optional<double> AcceptSpeed(std::string_view answer)
 {
     if (answer.empty())

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "earth/geometry.h"
+#include "ui/datatable.h"
 
 namespace satellites {
 
@@ -142,6 +143,24 @@ struct Chronometer {
         frozen = false;
     }
     std::string Text() const; // whole seconds, in the French way
+};
+
+// The numbers of the current flight for a spreadsheet, in the readouts' units: t (s) since the
+// launch, the body's x and y (km, from the Earth's centre, y upwards), its distance r (km) and its
+// speed v (km/s). A row at the launch point, then one per step. The flight shown stays until the
+// body leaves the launch point again: then a new flight starts.
+class FlightRecord {
+public:
+    // The body is back at the launch point (a reset, an impact): the next step starts a new flight.
+    void BackAtLaunchPoint() { newFlight_ = true; }
+    // After a step that moved the body.
+    void Stepped(const Orbit &orbit);
+    table::Table ToTable() const { return rows_.ToTable(); }
+
+private:
+    table::Recorder rows_{{"t (s)", "x (km)", "y (km)", "r (km)", "v (km/s)"}};
+    bool newFlight_ = true;
+    double flightTime_ = 0; // s since the launch
 };
 
 // The typed launch speed plus 0.0009 km/s, if the answer is taken: not empty and 0.0009 <= |v| < 40.

@@ -81,6 +81,7 @@ SatelliteWindow::SatelliteWindow(const QString &name, QWidget *parent, double ti
     controls.returnAction->setObjectName(QStringLiteral("Retou"));
     controls.clearAction = ui::AddMenuCommand(menuBar(), QStringLiteral("Effacer"), QStringLiteral("Effac"));
     connect(controls.clearAction, &QAction::triggered, this, [this] { onClearTriggered(); });
+    OfferData([this] { return flight_.ToTable(); });
 
     connect(controls.motionTimer, &ui::Timer::Tick, this, &SatelliteWindow::onMotionTimer);
     connect(controls.startStopButton, &ui::CommandButton::Click, this, &SatelliteWindow::onStartStopClicked);
@@ -183,6 +184,7 @@ bool SatelliteWindow::Moving() const { return controls.motionTimer->Enabled(); }
 void SatelliteWindow::ResetOrbit()
 {
     orbit_.ResetOrbit();
+    flight_.BackAtLaunchPoint();
     controls.launchSpeedLabel->SetCaption(Text(orbit_.SpeedCaption()));
     controls.speedLabel->SetCaption(Text(orbit_.LaunchSpeed()));
     controls.launchRadiusLabel->SetCaption(Text(orbit_.RadiusCaption()));
@@ -196,6 +198,7 @@ void SatelliteWindow::onMotionTimer()
         // The body stays drawn where it was; the next "ACTION" launches again from the launch point.
         // Past an asymptote the last readouts stay: the body never reached the Earth.
         stopMotion();
+        flight_.BackAtLaunchPoint();
         if (step == Orbit::Step::Landed)
             controls.distanceLabel->SetCaption(Text(Orbit::ImpactDistance()));
         return;
@@ -206,6 +209,7 @@ void SatelliteWindow::onMotionTimer()
     DrawFigures();
     controls.distanceLabel->SetCaption(Text(orbit_.Distance()));
     controls.speedLabel->SetCaption(Text(orbit_.Speed()));
+    flight_.Stepped(orbit_);
     if (!chrono_.frozen)
         controls.chronoLabel->SetCaption(Text(chrono_.Text()));
 }

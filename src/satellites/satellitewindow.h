@@ -125,6 +125,7 @@ protected:
     Orbit orbit_;
     Chronometer chrono_;
     Scene scene_;
+    FlightRecord flight_; // what "Données" hands over
 
 private:
     struct DrawnBody {

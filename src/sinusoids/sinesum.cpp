@@ -27,6 +27,14 @@ double SineSum::Sample(double tau)
     return sum;
 }
 
+double SineSum::Sum(double tau) const
+{
+    double sum = 0;
+    for (int k = 1; k <= sineCount; ++k)
+        sum += Sine(k, tau);
+    return sum;
+}
+
 double SineSum::BarHeight(double amplitude) { return barHalfHeight * std::fabs(amplitude); }
 
 double SineSum::BarTop(double amplitude)
@@ -38,6 +46,36 @@ double SineSum::BarTop(double amplitude)
 double SineSum::ReadoutTime(double x, double width)
 {
     return num::RoundHalfEven(boardPeriods * basePeriod * x / width, 2);
+}
+
+table::Table SumTable(const SineSum &sines, int columns)
+{
+    table::Table board;
+    if (columns <= 0)
+        return board;
+    table::Column &time = board.Add("t (s)");
+    table::Column &sum = board.Add("somme");
+    const double span = boardPeriods * basePeriod;
+    for (int c = 0; c <= columns; ++c) {
+        const double t = span * c / columns;
+        time.numbers.push_back(t);
+        sum.numbers.push_back(sines.Sum(t));
+    }
+    return board;
+}
+
+table::Table ComponentsTable(const SineSum &sines)
+{
+    table::Table components;
+    table::Column &rank = components.Add("rang");
+    table::Column &frequency = components.Add("f (Hz)");
+    table::Column &amplitude = components.Add("amplitude");
+    for (int k = 1; k <= sineCount; ++k) {
+        rank.numbers.push_back(k);
+        frequency.numbers.push_back(k / basePeriod);
+        amplitude.numbers.push_back(sines.sineAmplitude[k]);
+    }
+    return components;
 }
 
 } // namespace sinusoids

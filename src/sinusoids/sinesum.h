@@ -7,6 +7,8 @@
 
 #include <array>
 
+#include "ui/datatable.h"
+
 namespace sinusoids {
 
 constexpr double basePeriod = 1;            // s, T0: fo = 1 Hz
@@ -38,6 +40,8 @@ public:
     float Sine(int k, double tau) const;
     // Computes the seven values at tau into sineValue and returns their sum.
     double Sample(double tau);
+    // The same sum of the same single-precision values, keeping none of them.
+    double Sum(double tau) const;
 
     // The amplitude bar of a_k: its height and top, in layout units; a positive bar stands on the
     // zero line, a negative one hangs below it.
@@ -47,5 +51,12 @@ public:
     // The time under abscissa x of a board of width `width` (any unit), to the hundredth.
     static double ReadoutTime(double x, double width);
 };
+
+// The sum across the board's time span as a table, t (s) and the sum: one row at the time under
+// each pixel column of a board `columns` pixels wide (its left edge), and one at the board's right
+// edge, so that both ends of the span are in it.
+table::Table SumTable(const SineSum &sines, int columns);
+// The seven sinusoids: their rank k, their frequency k fo (Hz) and their signed amplitude.
+table::Table ComponentsTable(const SineSum &sines);
 
 } // namespace sinusoids

@@ -41,6 +41,12 @@ SinusoidsWindow::SinusoidsWindow(QWidget *parent)
         const double height = SineSum::BarHeight(model_.sineAmplitude[k]);
         PlaceBar(k, barZero - height, height);
     }
+
+    // The sum computed afresh at the time under each of the board's pixel columns, not read from
+    // the drawing.
+    OfferData([this] { return SumTable(model_, controls.boardSurface->InnerWidth()); });
+    OfferMoreData(QStringLiteral("Copier les amplitudes"), QStringLiteral("copieramplitudes"),
+                  [this] { return ComponentsTable(model_); });
 }
 
 void SinusoidsWindow::PlaceBar(int k, double top, double height)

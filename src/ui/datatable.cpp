@@ -108,6 +108,10 @@ void Recorder::Add(std::initializer_list<double> row)
         return;
     double *cells;
     if (count_ < capacity_) {
+        // Grows as a vector does, but never past the rows it may hold: a full recorder takes
+        // its rows' room and no more.
+        if (cells_.size() + width > cells_.capacity())
+            cells_.reserve(std::min(std::max(cells_.capacity() * 2, 64 * width), capacity_ * width));
         cells_.resize((count_ + 1) * width);
         cells = &cells_[count_ * width];
         ++count_;

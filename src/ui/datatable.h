@@ -59,6 +59,8 @@ public:
     void Clear();
 
     std::size_t ColumnCount() const { return headers_.size(); }
+    // The room its rows take (bytes), never more than `capacity` rows' worth.
+    std::size_t MemoryBytes() const { return cells_.capacity() * sizeof(double); }
     std::size_t RowCount() const { return count_; }
     std::size_t DroppedRows() const { return dropped_; }
     bool Empty() const { return count_ == 0; }

@@ -92,33 +92,42 @@ double Rope::Displacement(double x) const
     return incident - fixedEnd * source.Deformation(time - (2 * ropeLength - x) / speed);
 }
 
-MarkSegment Rope::segmentAt(double X, double Yc) const
-{
-    MarkSegment s;
-    s.x1 = s.x2 = X;
-    s.y1 = Yc - markSize_ / 2.0;
-    s.y2 = s.y1 + markSize_;
-    return s;
-}
-
-MarkSegment Rope::RestSegment(int i) const
-{
-    return segmentAt(ropeLeft_ + unitsPerMetre_ * MarkAbscissa(i), ropeCentreY_);
-}
-
-MarkSegment Rope::Segment(int i) const
+MarkPosition Rope::Position(int i) const
 {
     const double x = MarkAbscissa(i);
     const double y = Displacement(x);
     if (transverse != 0)
-        return segmentAt(ropeLeft_ + unitsPerMetre_ * x, ropeCentreY_ - unitsPerMetre_ * y);
-    return segmentAt(ropeLeft_ + unitsPerMetre_ * (x + y), ropeCentreY_);
+        return {x, y};
+    return {x + y, 0};
+}
+
+MarkSegment Rope::SegmentOf(const MarkPosition &position) const
+{
+    MarkSegment s;
+    s.x1 = s.x2 = ropeLeft_ + unitsPerMetre_ * position.x;
+    s.y1 = ropeCentreY_ - unitsPerMetre_ * position.y - markSize_ / 2.0;
+    s.y2 = s.y1 + markSize_;
+    return s;
 }
 
 int Rope::NearestMark(double X) const
 {
     const double index = num::RoundHalfEven((X - ropeLeft_) / (unitsPerMetre_ * markSpacing()), 0);
     return HeldMark(num::RoundToInteger(index));
+}
+
+table::Table RopeTable(std::span<const MarkPosition> marks)
+{
+    table::Table rope;
+    table::Column &x = rope.Add("x (m)");
+    table::Column &y = rope.Add("y (m)");
+    x.numbers.reserve(marks.size());
+    y.numbers.reserve(marks.size());
+    for (const MarkPosition &mark : marks) {
+        x.numbers.push_back(mark.x);
+        y.numbers.push_back(mark.y);
+    }
+    return rope;
 }
 
 Marker MarkerLeft(int mark, Marker leaving, bool redOn, int redIndex, bool blueOn, int blueIndex)

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
+
+#include "ui/datatable.h"
 
 namespace waves {
 
@@ -51,6 +54,16 @@ double ShapeTimeOfScroll(int shape, int value, int max); // s, as a scroll compu
 double SpeedOfScroll(int value, int max);             // m/s
 int ScrollOfSpeed(double speed, int max);
 
+// Where a mark stands on the rope, in metres: x along the rope from the source at rest, y above the
+// rope at rest.
+struct MarkPosition {
+    double x = 0;
+    double y = 0;
+};
+
+// The rope as it stands, one row per mark: x (m) and y (m).
+table::Table RopeTable(std::span<const MarkPosition> marks);
+
 // A mark: a vertical segment in the rope surface's units.
 struct MarkSegment {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -92,10 +105,13 @@ public:
     // inverted, at the fixed end.
     double Displacement(double x) const;
 
-    // Mark i at rest, and at the current time (transverse: moved up by k·y; longitudinal: along
-    // the rope by k·y).
-    MarkSegment RestSegment(int i) const;
-    MarkSegment Segment(int i) const;
+    // Mark i at rest, and at the current time (transverse: raised by the displacement y;
+    // longitudinal: moved along the rope by y), in metres and on the surface.
+    MarkPosition RestPosition(int i) const { return {MarkAbscissa(i), 0}; }
+    MarkPosition Position(int i) const;
+    MarkSegment SegmentOf(const MarkPosition &position) const;
+    MarkSegment RestSegment(int i) const { return SegmentOf(RestPosition(i)); }
+    MarkSegment Segment(int i) const { return SegmentOf(Position(i)); }
 
     // The mark nearest at rest to the abscissa X (surface units) where a marked point was dropped,
     // ties to the even index, held on the rope.
@@ -104,8 +120,6 @@ public:
     void Advance() { time += timeStep; }
 
 private:
-    MarkSegment segmentAt(double X, double Yc) const;
-
     double ropeLeft_;
     double ropeRight_;
     double unitsPerMetre_;

@@ -54,12 +54,17 @@ RopeWindow::RopeWindow(QWidget *parent) : shell::SimulationWindow(QStringLiteral
     rope_.transverse = 1;
     marksettings::RedMarkIndex = num::RoundToInteger16(num::Floor(marksettings::MarkCount / 3.0));
     marksettings::BlueMarkIndex = num::RoundToInteger(num::Floor(2.0 * marksettings::MarkCount / 3));
-    for (int i = 0; i < markSlots; ++i)
-        MoveMark(i, rope_.RestSegment(i));
+    for (int i = 0; i < markSlots; ++i) {
+        shownMarks_[i] = rope_.RestPosition(i);
+        MoveMark(i, rope_.SegmentOf(shownMarks_[i]));
+    }
     for (int i = 0; i < rope_.markCount(); ++i)
         controls.marks[i]->SetVisible(true);
     MoveExciter();
 
+    OfferData([this] { return TracesTable(); });
+    OfferMoreData(QStringLiteral("Copier la corde"), QStringLiteral("copiercorde"),
+                  [this] { return CurrentRopeTable(); });
     connectHandlers();
     controls.ropeSurface->Refresh();
     // What the first paint does: the preview of the sinusoidal shape.
@@ -87,11 +92,30 @@ void RopeWindow::MoveExciter()
     controls.exciter->Move(0, rope_.ropeCentreY(), first->X1(), first->Y1() + rope_.markSize() / 2.0);
 }
 
+table::Table RopeWindow::TracesTable() const { return traces_.ToTable(); }
+
+table::Table RopeWindow::CurrentRopeTable() const
+{
+    // Nothing to hand over before the first run: the rope has only been at rest.
+    if (traces_.Empty())
+        return {};
+    return RopeTable(std::span(shownMarks_).first(static_cast<std::size_t>(rope_.markCount())));
+}
+
 void RopeWindow::onTickTimer()
 {
-    for (int i = 0; i < rope_.markCount(); ++i)
-        MoveMark(i, rope_.Segment(i));
+    for (int i = 0; i < rope_.markCount(); ++i) {
+        shownMarks_[i] = rope_.Position(i);
+        MoveMark(i, rope_.SegmentOf(shownMarks_[i]));
+    }
     MoveExciter();
+    if (newRun_) {
+        traces_.Clear();
+        newRun_ = false;
+    }
+    // The transverse displacements the oscilloscope plots, also while its traces are off.
+    traces_.Add({rope_.time, rope_.Displacement(rope_.MarkAbscissa(MarkedIndex(Marker::red))),
+                 rope_.Displacement(rope_.MarkAbscissa(MarkedIndex(Marker::blue)))});
     if (controls.redMarkAction->isChecked())
         PlaceMarked(Marker::red);
     if (controls.blueMarkAction->isChecked())
@@ -133,6 +157,7 @@ void RopeWindow::onStartClicked()
 void RopeWindow::onStopClicked()
 {
     rope_.time = 0;
+    newRun_ = true;
     controls.startButton->SetCaption(QStringLiteral("DEMARRER"));
     controls.tickTimer->SetEnabled(false);
     ResetRope();
@@ -152,7 +177,8 @@ void RopeWindow::ResetRope()
     for (int i = 0; i < rope_.markCount(); ++i) {
         controls.marks[i]->SetVisible(true);
         controls.marks[i]->SetBorderColor(ui::colors::Black);
-        MoveMark(i, rope_.RestSegment(i));
+        shownMarks_[i] = rope_.RestPosition(i);
+        MoveMark(i, rope_.SegmentOf(shownMarks_[i]));
     }
     MoveExciter();
     for (int i = rope_.markCount(); i < markSlots; ++i)

@@ -10,6 +10,7 @@
 #include "shell/simulationwindow.h"
 #include "ui/color.h"
 #include "ui/controls.h"
+#include "ui/datatable.h"
 #include "waves/rope.h"
 
 class QAction;
@@ -98,6 +99,10 @@ public:
 
     const Rope &Model() const { return rope_; }
     const Oscilloscope &Scope() const { return scope_; }
+    // The numbers the "Données" menu hands over: the displacements of the red and blue points at
+    // every tick of the current run (what the oscilloscope plots), and the rope as it stands.
+    table::Table TracesTable() const;
+    table::Table CurrentRopeTable() const;
     // The options dialog and the superposition window, once they have been opened.
     RopeOptionsDialog *OpenedOptionsDialog() const;
     SuperpositionWindow *OpenedSuperpositionWindow() const;
@@ -178,6 +183,12 @@ private:
 
     Rope rope_;
     Oscilloscope scope_;
+    // t (s) and the displacement of each marked point at every tick since the run started; a run
+    // starts at the first tick after the stop step, so the last run stays until the next one.
+    table::Recorder traces_{{"t (s)", "y rouge (m)", "y bleu (m)"}};
+    bool newRun_ = true;
+    // Where the marks stand as shown (m): set by the tick and when the rope is put at rest.
+    std::array<MarkPosition, markSlots> shownMarks_{};
     QPointer<RopeOptionsDialog> options_;
     QPointer<SuperpositionWindow> superposition_;
 };

@@ -90,23 +90,21 @@ double Superposition::Displacement(int i) const
     return d;
 }
 
-MarkSegment Superposition::Segment(int i) const
+MarkPosition Superposition::Position(int i) const
 {
     const double d = Displacement(i);
-    MarkSegment s;
-    s.y1 = (ropeCentreY_ - unitsPerMetre_ * transverse * d) - markHeight / 2.0;
-    s.x1 = ropeLeft_ + unitsPerMetre_ * ((1 - transverse) * d + MarkAbscissa(i));
-    s.y2 = s.y1 + markHeight;
-    s.x2 = s.x1;
-    return s;
+    if (transverse != 0)
+        return {MarkAbscissa(i), d};
+    return {d + MarkAbscissa(i), 0};
 }
 
-MarkSegment Superposition::RestSegment(int i) const
+MarkSegment Superposition::SegmentOf(const MarkPosition &position) const
 {
     MarkSegment s;
-    s.x1 = s.x2 = ropeLeft_ + unitsPerMetre_ * MarkAbscissa(i);
-    s.y1 = ropeCentreY_ - markHeight / 2.0;
+    s.y1 = (ropeCentreY_ - unitsPerMetre_ * position.y) - markHeight / 2.0;
+    s.x1 = ropeLeft_ + unitsPerMetre_ * position.x;
     s.y2 = s.y1 + markHeight;
+    s.x2 = s.x1;
     return s;
 }
 

@@ -66,9 +66,13 @@ public:
     // Displacement of mark i at the current time: the damped wave of vibrator 1 from x = 0 plus
     // phaseFactor times the damped wave of vibrator 2 from x = L.
     double Displacement(int i) const;
-    // Mark i at the current time, and at rest.
-    MarkSegment Segment(int i) const;
-    MarkSegment RestSegment(int i) const;
+    // Mark i at the current time (transverse: raised by its displacement; longitudinal: moved
+    // along the rope by it) and at rest, in metres and on the surface.
+    MarkPosition Position(int i) const;
+    MarkPosition RestPosition(int i) const { return {MarkAbscissa(i), 0}; }
+    MarkSegment SegmentOf(const MarkPosition &position) const;
+    MarkSegment Segment(int i) const { return SegmentOf(Position(i)); }
+    MarkSegment RestSegment(int i) const { return SegmentOf(RestPosition(i)); }
 
     void Advance() { time = time + twoWaveTimeStep; }
 

@@ -52,11 +52,12 @@ SuperpositionWindow::SuperpositionWindow(QWidget *parent)
     model_.amplitude = static_cast<float>(amplitudeMax / 2);
     ShowAmplitude();
     for (int i = 0; i < markSlots; ++i) {
-        MoveMark(i, model_.RestSegment(i));
+        PutAtRest(i);
         controls.marks[i]->SetVisible(i < model_.markTotal());
     }
     MoveExciters();
 
+    OfferData([this] { return CurrentRopeTable(); });
     connectHandlers();
     controls.ropeSurface->Refresh();
 }
@@ -97,10 +98,26 @@ void SuperpositionWindow::MoveExciters()
                             last->Y1() + half);
 }
 
+void SuperpositionWindow::PutAtRest(int i)
+{
+    shownMarks_[i] = model_.RestPosition(i);
+    MoveMark(i, model_.SegmentOf(shownMarks_[i]));
+}
+
+table::Table SuperpositionWindow::CurrentRopeTable() const
+{
+    if (!hasRun_)
+        return {};
+    return RopeTable(std::span(shownMarks_).first(static_cast<std::size_t>(model_.markTotal())));
+}
+
 void SuperpositionWindow::onTickTimer()
 {
-    for (int i = 0; i < model_.markTotal(); ++i)
-        MoveMark(i, model_.Segment(i));
+    hasRun_ = true;
+    for (int i = 0; i < model_.markTotal(); ++i) {
+        shownMarks_[i] = model_.Position(i);
+        MoveMark(i, model_.SegmentOf(shownMarks_[i]));
+    }
     MoveExciters();
     model_.Advance();
 }
@@ -143,7 +160,7 @@ void SuperpositionWindow::ResetStep()
     model_.Reset();
     // Every mark back at rest, in longitudinal mode too.
     for (int i = 0; i < model_.markTotal(); ++i)
-        MoveMark(i, model_.RestSegment(i));
+        PutAtRest(i);
     MoveExciters();
     controls.vibrator1Button->SetCaption(QStringLiteral("Faire vibrer"));
     controls.vibrator2Button->SetCaption(QStringLiteral("Faire vibrer"));
@@ -240,7 +257,7 @@ void SuperpositionWindow::onMarkCountSliderReleased()
     model_.SetMarkTotal(controls.markCountSlider->Value());
     for (int i = 0; i < markSlots; ++i) {
         controls.marks[i]->SetVisible(false);
-        MoveMark(i, model_.RestSegment(i));
+        PutAtRest(i);
     }
     for (int i = 0; i < model_.markTotal(); ++i)
         controls.marks[i]->SetVisible(true);

@@ -72,6 +72,8 @@ public:
     Controls controls;
 
     const Superposition &Model() const { return model_; }
+    // The rope as it stands, x (m) and y (m) of every mark, once the vibrators have run.
+    table::Table CurrentRopeTable() const;
     double deformation(double tau) const { return model_.Deformation(tau); }
 
     // Handlers, public so that tests drive them as the controls and the timer do.
@@ -108,11 +110,15 @@ private:
     void VibratorClick(int k, ui::CommandButton *button);
     void ResetStep();
     void MoveMark(int i, const MarkSegment &segment);
+    void PutAtRest(int i);
     void MoveExciters();
     void ShowPeriod();
     void ShowAmplitude();
 
     Superposition model_;
+    // Where the marks stand as shown (m): set by the tick and when they are put at rest.
+    std::array<MarkPosition, markSlots> shownMarks_{};
+    bool hasRun_ = false; // a tick has run since the window was loaded
 };
 
 } // namespace waves

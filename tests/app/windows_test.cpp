@@ -75,16 +75,18 @@ TEST(EveryWindow, OpensWithItsCaptionItsPictureMenuAndNamedControls)
         if (name != QStringLiteral("Bancoptique1"))
             EXPECT_EQ(window->windowTitle(), QString::fromUtf8(shell::FrameRowOf(name).caption));
 
-        // "Image", and "Données" beside it where the window offers tables, stand between the
-        // window's own menus and "?".
+        // "Image" stands between the window's own menus and "?", followed by "Données" in a window
+        // that hands over its numbers.
         const QStringList menus = MenuTitles(window);
         const auto image = menus.indexOf(QStringLiteral("Image"));
         ASSERT_GE(image, 0) << menus.join(u'|').toStdString();
-        const auto data = menus.indexOf(QString::fromUtf8("Données"));
-        if (data >= 0)
-            EXPECT_EQ(data, image + 1) << menus.join(u'|').toStdString();
+        const bool data = window->DataTableCount() > 0;
+        // Every simulation hands over its numbers; the satellites' chooser only leads to two of them.
+        EXPECT_EQ(data, name != QStringLiteral("Gravintro")) << name.toStdString();
+        if (data)
+            EXPECT_EQ(menus.value(image + 1), QString::fromUtf8("Données")) << menus.join(u'|').toStdString();
         if (menus.contains(QStringLiteral("?")))
-            EXPECT_EQ((data >= 0 ? data : image) + 1, menus.indexOf(QStringLiteral("?")));
+            EXPECT_EQ(image + (data ? 2 : 1), menus.indexOf(QStringLiteral("?")));
         EXPECT_FALSE(window->Picture().isNull());
         // Alt and a letter reach every menu.
         ExpectDistinctAccessKeys(window->menuBar()->actions());

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "shell/helpwindow.h"
+#include "tabletext.h"
 #include "ui/dialogs.h"
 #include "ui/label.h"
 #include "ui/random.h"
@@ -419,4 +420,66 @@ TEST_F(DecayWindow, GraduationsNeverRunIntoEachOther)
         }
         EXPECT_TRUE(w.controls.timeGraduationLabel[0]->isVisibleTo(&w));
     }
+}
+
+TEST_F(DecayWindow, DataHoldTheCurveOfTheRunAndTheStateItLeaves)
+{
+    w.AddDataMenu(); // as the window's opening builds it
+    EXPECT_FALSE(w.CopyDataAction()->isEnabled());
+    EXPECT_FALSE(w.SaveDataAction()->isEnabled());
+
+    // A short run: 1 s in ticks of 10 ms, T½ = 0.5 s, to its end.
+    Validate("1", "0.5", "1000");
+    w.controls.startStopButton->click();
+    int ticks = 0;
+    for (; w.Model().running() && ticks < 200; ++ticks)
+        w.DecayTick();
+    ASSERT_FALSE(w.Model().running());
+    const table::Table data = w.DataTable();
+    ASSERT_EQ(data.columns.size(), 4U);
+    const std::vector<double> t = tabletext::ColumnOf(data, "t (s)");
+    const std::vector<double> remaining = tabletext::ColumnOf(data, "noyaux restants");
+    const std::vector<double> decayed = tabletext::ColumnOf(data, "noyaux désintégrés");
+    const std::vector<double> law = tabletext::ColumnOf(data, "N0·2^(-t/T½)");
+    ASSERT_EQ(data.RowCount(), static_cast<std::size_t>(ticks) + 1); // t = 0, then one row per tick
+    EXPECT_EQ(t[0], 0);
+    EXPECT_GT(t.back(), 1) << "the state the last tick left, just past the duration";
+
+    // The last row is the state shown: the count readout and the red nuclei of the field.
+    int alive = 0;
+    for (int i = 0; i < w.Model().placedCount(); ++i)
+        alive += w.Model().nucleusAlive(i);
+    EXPECT_EQ(remaining.back(), alive);
+    EXPECT_EQ(w.controls.remainingCountField->Text(), ui::NumberToText(remaining.back()));
+    // The others are the points of the curve, and the law is beside each.
+    for (std::size_t r = 0; r < t.size(); ++r) {
+        if (r + 1 < t.size()) {
+            EXPECT_EQ(CurvePixel(t[r], remaining[r]), radioactiveColour) << r;
+        }
+        EXPECT_EQ(decayed[r], 1000 - remaining[r]) << r;
+        EXPECT_DOUBLE_EQ(law[r], 1000 * std::pow(2.0, -t[r] / 0.5)) << r;
+        if (r > 0) {
+            EXPECT_NEAR(t[r] - t[r - 1], 0.01, 1e-12) << r;
+        }
+    }
+    EXPECT_NEAR(remaining.back(), law.back(), 60) << "about a quarter left after two half-lives";
+    tabletext::ExpectReadsBack(data);
+    w.RefreshDataActions();
+    EXPECT_TRUE(w.CopyDataAction()->isEnabled());
+
+    // "démarrer" again: a new run from t = 0 with the nuclei left, the table with it.
+    w.controls.startStopButton->click();
+    w.DecayTick();
+    const table::Table next = w.DataTable();
+    ASSERT_EQ(next.RowCount(), 2U);
+    EXPECT_EQ(next.columns[0].numbers[0], 0);
+    EXPECT_EQ(next.columns[1].numbers[0], alive);
+    EXPECT_EQ(next.columns[1].numbers[1] + next.columns[2].numbers[1], alive);
+    EXPECT_DOUBLE_EQ(next.columns[3].numbers[1], alive * std::pow(2.0, -0.01 / 0.5));
+
+    // A new validation: new nuclei, nothing recorded yet.
+    Validate("1", "0.5", "500");
+    EXPECT_TRUE(w.DataTable().Empty());
+    w.RefreshDataActions();
+    EXPECT_FALSE(w.CopyDataAction()->isEnabled());
 }

@@ -7,10 +7,12 @@
 
 #include "shell/frametable.h"
 #include "shell/helpwindow.h"
+#include "tabletext.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/label.h"
 #include "ui/surface.h"
+#include "ui/text.h"
 #include "ui/timer.h"
 
 using namespace freefall;
@@ -261,6 +263,46 @@ TEST_F(FreeFall, StarTwinklesWhiteThenBlue)
     EXPECT_EQ(Pixel(580, 365), 0xFFFFFFFF);
     window.onTwinkleTimer();
     EXPECT_EQ(Pixel(580, 365), 0xFF0000FF);
+}
+
+// "Données": nothing before the first throw; then every position drawn, 50 s apart from the launch
+// point, with the speed the launch speed shown gives on the conic (energy kept); the throw stays after
+// the impact until "FEU" launches the next one.
+TEST_F(FreeFall, DataHoldTheThrowAsDrawn)
+{
+    window.AddDataMenu();
+    EXPECT_FALSE(window.CopyDataAction()->isEnabled());
+    EXPECT_FALSE(window.SaveDataAction()->isEnabled());
+
+    Fire(1139); // 6358.39 m/s: the 64th tick finds the Earth reached, 63 positions drawn
+    ASSERT_EQ(RunUntilStop(200), 64);
+    const table::Table data = window.DataTable();
+    tabletext::ExpectReadsBack(data);
+    ASSERT_EQ(data.RowCount(), 63U);
+    const std::vector<double> t = tabletext::ColumnOf(data, "t (s)"), x = tabletext::ColumnOf(data, "x (km)"),
+                              y = tabletext::ColumnOf(data, "y (km)"), r = tabletext::ColumnOf(data, "r (km)"),
+                              v = tabletext::ColumnOf(data, "v (m/s)");
+    const double v0 = window.Model().launchSpeed, GM = 6.67E-11 * 6E+24;
+    EXPECT_EQ(std::floor(v[0]), ui::TextToNumber(window.controls.speedText->Text()));
+    EXPECT_NEAR(x[0], 0, 1e-5); // straight above the centre, to the ten digits of the pi used
+    EXPECT_EQ(y[0], 8500);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        EXPECT_EQ(t[i], 50.0 * i);
+        EXPECT_NEAR(std::hypot(x[i], y[i]), r[i], 1e-9 * r[i]);
+        EXPECT_GE(r[i], 6400) << i; // drawn above the ground
+        EXPECT_NEAR(v[i], std::sqrt(v0 * v0 + 2 * GM * (1 / (1000 * r[i]) - 1 / 8500000.0)), 1e-6) << i;
+    }
+    // The last row is where the body stays drawn.
+    EXPECT_NEAR(earthCentreX + 1000 * x.back() * pixelsPerMetre, window.Model().ScreenX(), 1e-6);
+    EXPECT_NEAR(earthCentreY - 1000 * y.back() * pixelsPerMetre, window.Model().ScreenY(), 1e-6);
+    window.RefreshDataActions();
+    EXPECT_TRUE(window.CopyDataAction()->isEnabled());
+
+    window.controls.fireButton->click(); // "FEU": a new throw from its first position
+    EXPECT_EQ(window.DataTable().RowCount(), 63U);
+    window.onMotionTimer();
+    EXPECT_EQ(window.DataTable().RowCount(), 1U);
+    EXPECT_EQ(tabletext::ColumnOf(window.DataTable(), "r (km)").front(), 8500);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "tabletext.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/label.h"
@@ -153,6 +154,55 @@ TEST_F(BathWindow, MovingMoleculesLeaveNoTrace)
         const QPoint p = w.controls.bathSurface->PixelOf(before.molX[i], before.molY[i]);
         EXPECT_EQ(w.controls.bathSurface->PixelAt(p.x(), p.y()), kWhite) << i;
     }
+}
+
+double MeanSpeed(const Flask &flask)
+{
+    double sum = 0;
+    for (int i = 0; i < Flask::count; ++i)
+        sum += std::sqrt(flask.molVX[i] * flask.molVX[i] + double(flask.molVY[i]) * flask.molVY[i]);
+    return sum / Flask::count;
+}
+
+// "Données": nothing before the first tick; then, from the gas as it starts, one row per tick of
+// 0.2 s: the bath's temperature as the scroll bar sets it and the molecules' mean speed, which the
+// wall brings down at 1 °C (speeds of 60 to 660) and up at 100 °C (330 to 3630).
+TEST_F(BathWindow, DataFollowTheTemperatureAndTheMeanSpeed)
+{
+    w.AddDataMenu();
+    EXPECT_FALSE(w.CopyDataAction()->isEnabled());
+    EXPECT_FALSE(w.SaveDataAction()->isEnabled());
+
+    const double atLoad = MeanSpeed(w.Model());
+    const auto run = [&](int ticks) {
+        for (int tick = 0; tick < ticks; ++tick)
+            w.onTickTimer();
+    };
+    run(100);
+    w.controls.temperatureScroll->SetValue(1);
+    run(500);
+    w.controls.temperatureScroll->SetValue(100);
+    run(500);
+
+    const table::Table data = w.DataTable();
+    tabletext::ExpectReadsBack(data);
+    ASSERT_EQ(data.RowCount(), 1101U);
+    const std::vector<double> t = tabletext::ColumnOf(data, "t (s)"), T = tabletext::ColumnOf(data, "T (°C)"),
+                              v = tabletext::ColumnOf(data, "v moyenne (unités/s)");
+    double cold = 0, hot = 0; // over the last 250 ticks at each temperature
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        EXPECT_EQ(t[k], k / 5.0) << k; // to the digit: 0.6, never 0.6000000000000001
+        EXPECT_EQ(T[k], k <= 100 ? 50 : k <= 600 ? 1 : 100) << k;
+        if (k > 350 && k <= 600)
+            cold += v[k];
+        if (k > 850)
+            hot += v[k];
+    }
+    EXPECT_EQ(v.front(), atLoad);
+    EXPECT_EQ(v.back(), MeanSpeed(w.Model()));
+    EXPECT_GT(hot, 3 * cold); // 5.5 times, vmax 3300 against 600
+    w.RefreshDataActions();
+    EXPECT_TRUE(w.CopyDataAction()->isEnabled());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "tabletext.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/label.h"
@@ -122,6 +123,44 @@ TEST_F(PistonWindow, TicksDrawTheCylinderAndKeepTheMoleculesInside)
         }
     }
     EXPECT_LT(w.Model().xp, 2500);
+}
+
+// "Données": nothing before the first tick; then, from where the piston starts, one row per tick of
+// 0.2 s: the temperature, the piston's position in layout units and in the drawing's pixels, and its
+// velocity. At 100 °C the mean position from the 1000th tick to the 4000th lies in the band the
+// constants give (9900 to 10300, with the margin of the model's tests).
+TEST_F(PistonWindow, DataHoldThePistonWhereTheTemperatureHoldsIt)
+{
+    w.AddDataMenu();
+    EXPECT_FALSE(w.CopyDataAction()->isEnabled());
+    EXPECT_FALSE(w.SaveDataAction()->isEnabled());
+
+    w.controls.temperatureScroll->SetValue(100);
+    for (int tick = 0; tick < 4000; ++tick)
+        w.onTickTimer();
+
+    const table::Table data = w.DataTable();
+    tabletext::ExpectReadsBack(data);
+    ASSERT_EQ(data.RowCount(), 4001U);
+    const std::vector<double> t = tabletext::ColumnOf(data, "t (s)"), T = tabletext::ColumnOf(data, "T (°C)"),
+                              x = tabletext::ColumnOf(data, "x piston (unités)"),
+                              px = tabletext::ColumnOf(data, "x piston (px)"),
+                              v = tabletext::ColumnOf(data, "v piston (unités/s)");
+    EXPECT_EQ(x.front(), 6000);
+    EXPECT_EQ(px.front(), 400);
+    EXPECT_EQ(v.front(), 0);
+    double sum = 0;
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        ASSERT_EQ(t[k], k / 5.0) << k;
+        ASSERT_EQ(T[k], 100) << k;
+        ASSERT_DOUBLE_EQ(px[k], x[k] / 15) << k;
+        if (k > 1000)
+            sum += x[k];
+    }
+    EXPECT_GT(sum / 3000, 9300);
+    EXPECT_LT(sum / 3000, 10500);
+    EXPECT_EQ(x.back(), w.Model().xp);
+    EXPECT_EQ(v.back(), w.Model().vp);
 }
 
 } // namespace

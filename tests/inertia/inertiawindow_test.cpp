@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/helpwindow.h"
+#include "tabletext.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/label.h"
@@ -440,6 +441,7 @@ TEST_F(InertiaGame, GamePlayedToTheFifthMarkShowsItsTime)
     const double npp = 20.0 / 70;
     Press(QPoint(70, 70));
     int ticks = 0, firstTick = -1, finishTick = -1;
+    std::vector<int> markTicks; // the tick each mark turned red
     QString lastShown = QStringLiteral("0");
     for (const QPointF &target : centres) {
         const int before = window.Model().RedCount();
@@ -469,6 +471,7 @@ TEST_F(InertiaGame, GamePlayedToTheFifthMarkShowsItsTime)
             }
         }
         ASSERT_EQ(window.Model().RedCount(), before + 1) << "mark near " << target.x() << ", " << target.y();
+        markTicks.push_back(ticks);
         // The mark touched turns red, and those touched before show red on the table (the one under
         // the ball is hidden by it).
         const QImage shown = window.controls.tableSurface->Grab();
@@ -498,6 +501,20 @@ TEST_F(InertiaGame, GamePlayedToTheFifthMarkShowsItsTime)
     EXPECT_EQ(window.controls.chronoValueLabel->Caption(), final);
     EXPECT_FALSE(window.controls.chronoTimer->Enabled());
 
+    // "Copier les repères": each mark in the order reached, the game's time it turned red, its centre.
+    const table::Table marks = window.DataTable(1);
+    tabletext::ExpectReadsBack(marks);
+    ASSERT_EQ(marks.RowCount(), 5U);
+    for (std::size_t k = 0; k < 5; ++k) {
+        EXPECT_EQ(tabletext::ColumnOf(marks, "repère")[k], k + 1.0);
+        EXPECT_DOUBLE_EQ(tabletext::ColumnOf(marks, "t (s)")[k], 0.02 * markTicks[k]) << k;
+        EXPECT_DOUBLE_EQ(tabletext::ColumnOf(marks, "x (m)")[k], centres[k].x() / 164) << k;
+        EXPECT_DOUBLE_EQ(tabletext::ColumnOf(marks, "y (m)")[k], centres[k].y() / 164) << k;
+    }
+    EXPECT_DOUBLE_EQ(marks.columns[1].numbers.back() - marks.columns[1].numbers.front(),
+                     ui::TextToNumber(QString(final).replace(',', '.')));
+    EXPECT_EQ(window.DataTable().RowCount(), static_cast<std::size_t>(ticks) + 400 + 1);
+
     // "R.A.Z.": a new game, the settings kept.
     window.controls.massScroll->SetValue(40);
     window.controls.resetButton->click();
@@ -513,6 +530,52 @@ TEST_F(InertiaGame, GamePlayedToTheFifthMarkShowsItsTime)
     for (ui::ShapeSprite *mark : window.controls.markShapes)
         EXPECT_EQ(mark->BackColor(), ui::RGB(255, 255, 0));
     EXPECT_FALSE(window.controls.tickTimer->Enabled()); // still paused
+    EXPECT_TRUE(window.DataTable(0).Empty());
+    EXPECT_TRUE(window.DataTable(1).Empty());
+}
+
+// "Données": nothing before the first tick; then the ball from where the game starts, one row per tick,
+// as a pull of 10 N on 1 kg moves it (0.2 m/s more per tick) and as it goes on once let go; the last
+// row is what the readouts and the ball on the table show. "R.A.Z." starts a new table.
+TEST_F(InertiaGame, DataHoldTheBallTickByTick)
+{
+    window.AddDataMenu();
+    for (int i = 0; i < window.DataTableCount(); ++i)
+        EXPECT_FALSE(window.CopyDataAction(i)->isEnabled()) << i;
+    EXPECT_FALSE(window.SaveDataAction()->isEnabled());
+
+    window.controls.massScroll->SetValue(50); // 1 kg
+    Press(QPoint(70 + 35, 70));               // 10 N to the right
+    Tick(10);
+    Release(QPoint(70 + 35, 70));
+    Tick(10);
+    const table::Table data = window.DataTable();
+    tabletext::ExpectReadsBack(data);
+    ASSERT_EQ(data.RowCount(), 21U);
+    const std::vector<double> t = tabletext::ColumnOf(data, "t (s)"), x = tabletext::ColumnOf(data, "x (m)"),
+                              y = tabletext::ColumnOf(data, "y (m)"), v = tabletext::ColumnOf(data, "v (m/s)"),
+                              F = tabletext::ColumnOf(data, "F (N)");
+    for (int k = 0; k <= 20; ++k) {
+        const int pulled = std::min(k, 10); // ticks under the pull
+        EXPECT_EQ(t[k], k / 50.0) << k;      // to the digit: 0.06, never 0.060000000000000005
+        EXPECT_NEAR(v[k], 0.2 * pulled, 1e-12) << k;
+        EXPECT_NEAR(x[k], 1 + 0.004 * pulled * (pulled + 1) / 2 + 0.04 * (k - pulled), 1e-12) << k;
+        EXPECT_EQ(y[k], 1) << k;
+        EXPECT_NEAR(F[k], k <= 10 ? 10 : 0, 1e-12) << k; // the pull that acted over the tick
+    }
+    EXPECT_EQ(std::floor(10 * v.back()) / 10, ui::TextToNumber(window.controls.speedValueLabel->Caption().replace(',', '.')));
+    EXPECT_EQ(std::floor(F.back()), ui::TextToNumber(window.controls.pullValueLabel->Caption()));
+    EXPECT_NEAR(BallCentre().x(), 164 * x.back(), 1e-9);
+    EXPECT_NEAR(BallCentre().y(), 164 * y.back(), 1e-9);
+    window.RefreshDataActions();
+    EXPECT_TRUE(window.CopyDataAction(0)->isEnabled());
+    EXPECT_FALSE(window.CopyDataAction(1)->isEnabled()); // no mark reached
+
+    window.controls.resetButton->click();
+    EXPECT_TRUE(window.DataTable().Empty());
+    Tick();
+    EXPECT_EQ(window.DataTable().RowCount(), 2U);
+    EXPECT_EQ(tabletext::ColumnOf(window.DataTable(), "x (m)").front(), 1);
 }
 
 TEST_F(InertiaGame, HelpAndQuitKeepTheGame)

@@ -4,10 +4,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "tabletext.h"
 #include "ui/dialogs.h"
 #include "ui/label.h"
 #include "ui/sprites.h"
 #include "ui/surface.h"
+#include "ui/text.h"
 #include "ui/timer.h"
 
 using namespace modes;
@@ -349,4 +351,64 @@ TEST_F(Modes, PictureShowsTheWindowAsTheScreenDoes)
         for (int x = 0; x < sum->width(); ++x)
             drawn += qGray(lifted.pixel(sum->mapTo(w.Client(), QPoint(x, y)) - content.topLeft())) < 100;
     EXPECT_GT(drawn, 300);
+}
+
+// The data: the oscilloscope's sweep as it is drawn, waiting for the oscilloscope and starting
+// again with its screen; the spectrum, there from the start.
+TEST_F(Modes, DataAreTheSweepOnTheOscilloscopeAndTheSpectrum)
+{
+    w.AddDataMenu();
+    w.RefreshDataActions();
+    EXPECT_FALSE(w.CopyDataAction(0)->isEnabled());
+    EXPECT_FALSE(w.SaveDataAction()->isEnabled());
+    EXPECT_EQ(w.CopyDataAction(1)->text(), "Copier le spectre");
+    EXPECT_TRUE(w.CopyDataAction(1)->isEnabled());
+
+    w.controls.amplitudeScrolls[3]->SetValue(67); // 3f0 at the amplitude shown as " .33"
+    const table::Table spectrum = w.DataTable(1);
+    tabletext::ExpectReadsBack(spectrum);
+    EXPECT_EQ(tabletext::ColumnOf(spectrum, "mode"), (std::vector<double>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(tabletext::ColumnOf(spectrum, "f (Hz)"), (std::vector<double>{0.5, 1, 1.5, 2, 2.5}));
+    const std::vector<double> amplitudes = tabletext::ColumnOf(spectrum, "amplitude (cm)");
+    ASSERT_EQ(amplitudes.size(), 5U);
+    for (int n = 1; n <= modeCount; ++n)
+        EXPECT_EQ(amplitudes[n - 1], w.Model().modeAmplitude[n]) << n;
+    EXPECT_EQ(amplitudes[2], 0.33F);
+    EXPECT_EQ(table::ToText(spectrum, '\t'), "mode\tf (Hz)\tamplitude (cm)\n"
+                                             "1\t0,5\t0,5\n2\t1\t0\n3\t1,5\t0,33\n4\t2\t0\n5\t2,5\t0\n");
+
+    // The cursor on the sum: 40 samples of the point's vibration, as the trace draws them.
+    w.onScreenMouseDown(sumScreen, 1, 0, 90, 40);
+    w.onScopeSwitchClicked(0);
+    ScopeTicks(40);
+    const table::Table trace = w.DataTable(0);
+    tabletext::ExpectReadsBack(trace);
+    const std::vector<double> t = tabletext::ColumnOf(trace, "t (s)");
+    const std::vector<double> y = tabletext::ColumnOf(trace, "y (cm)");
+    ASSERT_EQ(t.size(), 40U);
+    for (std::size_t r = 0; r < t.size(); ++r) {
+        EXPECT_NEAR(t[r], (r + 1) * timeStep, 1e-12) << r;
+        EXPECT_EQ(y[r], static_cast<float>(w.Model().ScopeDisplacement(t[r]))) << r;
+    }
+    EXPECT_EQ(t.back(), w.Model().timeBase * w.Model().sweepPosition);
+    EXPECT_EQ(y.back(), w.Model().scopeValue);
+    // The last sample is where the trace ends on the screen.
+    const QPoint end(ui::RoundToInteger(w.Model().scopeDivision * t.back() / w.Model().timeBase),
+                     ui::RoundToInteger(w.Model().scopeCentre + w.Model().scopeScale * y.back()));
+    EXPECT_EQ(ui::FromRgb32(w.controls.scopeSurface->Image().pixel(end)), kRed);
+    w.RefreshDataActions();
+    EXPECT_TRUE(w.CopyDataAction(0)->isEnabled());
+
+    // Past its last division the sweep starts again from t = 0, and so does the table.
+    for (int i = 0; i < 600 && w.Model().sweepPosition != 0; ++i)
+        ScopeTicks(1);
+    ASSERT_EQ(w.Model().sweepPosition, 0);
+    EXPECT_EQ(tabletext::ColumnOf(w.DataTable(0), "t (s)"), std::vector<double>{0});
+    ScopeTicks(5);
+    EXPECT_EQ(w.DataTable(0).RowCount(), 6U);
+
+    // Switched off, the screen is cleared: nothing to hand over.
+    w.onScopeSwitchClicked(1);
+    w.RefreshDataActions();
+    EXPECT_FALSE(w.CopyDataAction(0)->isEnabled());
 }

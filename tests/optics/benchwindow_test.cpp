@@ -4,6 +4,8 @@
 #include "optics/benchwindow.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QRectF>
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/helpwindow.h"
+#include "tabletext.h"
 #include "ui/dialogs.h"
 #include "ui/label.h"
 #include "ui/surface.h"
@@ -554,6 +557,81 @@ TEST_F(BenchWindow, AbsurdValuesDrawWithoutLettersFarAway)
             EXPECT_LT(std::abs(label->x()), 3000) << label->objectName().toStdString();
         }
     }
+}
+
+TEST_F(BenchWindow, DataHoldTheElementsAndTheirImagesAsDrawn)
+{
+    EXPECT_TRUE(w.DataTable().Empty()) << "nothing on the bench at load";
+    w.RefreshDataActions();
+    EXPECT_FALSE(w.CopyDataAction()->isEnabled());
+
+    // The worked bench: both lenses and the object, then the screen at 0.6 and the eye at 0.75.
+    TwoLensesAndObject();
+    w.controls.placeScreenBox->click();
+    w.controls.elementBox[3]->click();
+    table::Table data = w.DataTable();
+    const std::vector<std::string> headers = {"élément", "position (m)", "distance focale (m)",
+                                              "position de l'image (m)", "taille de l'image (m)",
+                                              "grandissement", "nature de l'image"};
+    ASSERT_EQ(data.columns.size(), headers.size());
+    for (std::size_t c = 0; c < headers.size(); ++c)
+        EXPECT_EQ(data.columns[c].header, headers[c]);
+    EXPECT_EQ(data.columns[0].texts, (std::vector<std::string>{"Objet AB", "Lentille 1", "Lentille 2", "Écran",
+                                                                "Cristallin", "Rétine"}));
+    const auto column = [&](int c) { return data.columns[c].numbers; };
+    const optics::ImageChain &chain = w.Bench().chain;
+    // The object starts the chain; each element gives the image the drawing shows.
+    EXPECT_EQ(column(1)[0], -0.5);
+    EXPECT_EQ(column(4)[0], 0.05);
+    for (const auto &[i, row] : {std::pair{1, 1}, {2, 2}, {3, 4}}) { // element i of the chain, its row
+        EXPECT_EQ(column(1)[row], chain.sortedPosition[i]) << row;
+        EXPECT_EQ(column(2)[row], chain.sortedFocal[i]) << row;
+        EXPECT_EQ(column(3)[row], chain.imagePosition[i]) << row;
+        EXPECT_EQ(column(4)[row], chain.imageSize[i]) << row;
+    }
+    EXPECT_NEAR(column(3)[1], 1.0 / 3, 1e-15); // real, inverted
+    EXPECT_NEAR(column(4)[1], -1.0 / 30, 1e-15);
+    EXPECT_NEAR(column(5)[1], -2.0 / 3, 1e-15);
+    EXPECT_NEAR(column(3)[2], -0.5, 1e-12); // virtual, before lens 2
+    EXPECT_NEAR(column(5)[2], 6, 1e-12);
+    EXPECT_EQ(data.columns[6].texts, (std::vector<std::string>{"", "réelle", "virtuelle", "", "réelle", ""}));
+    EXPECT_EQ(column(1)[5], 0.75 + 0.125); // the retina
+    tabletext::ExpectReadsBack(data);
+    w.RefreshDataActions();
+    ASSERT_TRUE(w.CopyDataAction()->isEnabled());
+    w.CopyDataAction()->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().split(u'\n')[4], QString::fromUtf8("Écran\t0,6\t\t\t\t\t"));
+
+    // Lens 1 moved beyond lens 2: the rows follow the abscissas, each with its own name. The
+    // object in the focal plane of lens 2 sends its image to infinity: no image there, and the
+    // next element's object is at infinity: no magnification.
+    optics::BenchState &s = w.MutableBench();
+    s.element[1].abscissa = 0.7;
+    s.objectPosition = 0.3;
+    w.RefreshBench();
+    data = w.DataTable();
+    EXPECT_EQ(data.columns[0].texts, (std::vector<std::string>{"Objet AB", "Lentille 2", "Écran", "Lentille 1",
+                                                                "Cristallin", "Rétine"}));
+    EXPECT_EQ(column(1)[1], 0.5);
+    EXPECT_EQ(column(1)[3], 0.7);
+    for (int c : {3, 4, 5})
+        EXPECT_TRUE(std::isnan(column(c)[1])) << c;
+    EXPECT_EQ(data.columns[6].texts[1], "");
+    EXPECT_NEAR(column(3)[3], 0.9, 1e-3) << "near F'1";
+    EXPECT_TRUE(std::isnan(column(5)[3]));
+    tabletext::ExpectReadsBack(data);
+
+    // The object at infinity has no position; its image through the lens at 0 lies in the focal plane.
+    s.element[1].abscissa = 0;
+    w.controls.objectAtInfinityBox->click();
+    data = w.DataTable();
+    EXPECT_EQ(data.columns[0].texts[0], "Objet à l'infini");
+    for (int c : {1, 3, 4})
+        EXPECT_TRUE(std::isnan(column(c)[0])) << c;
+    EXPECT_NEAR(column(3)[1], 0.20004, 1e-7);
+    EXPECT_NEAR(column(4)[1], -0.020004, 1e-8);
+    EXPECT_TRUE(std::isnan(column(5)[1]));
+    EXPECT_EQ(data.columns[6].texts[1], "réelle");
 }
 
 } // namespace

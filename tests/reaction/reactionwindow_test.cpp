@@ -1,9 +1,12 @@
 #include "reaction/reactionwindow.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenuBar>
 
 #include "shell/helpwindow.h"
+#include "tabletext.h"
 #include "ui/dialogs.h"
 #include "ui/label.h"
 #include "ui/random.h"
@@ -336,6 +339,71 @@ TEST_F(ReactionWindow, EffacerForgetsEveryRun)
     const QImage plot = w.controls.plotSurface->Image();
     w.controls.curveBox[kindB]->click();
     EXPECT_EQ(w.controls.plotSurface->Image(), plot);
+}
+
+
+TEST_F(ReactionWindow, DataHoldTheRunsOfThePlotUntilEffacer)
+{
+    w.AddDataMenu(); // as the window's opening builds it
+    EXPECT_TRUE(w.DataTable().Empty());
+    EXPECT_FALSE(w.CopyDataAction()->isEnabled());
+
+    // Run 1 (total transformation) replayed to step 100: its block ends where its curve ends.
+    SetInitial(kindA, 500);
+    SetInitial(kindB, 500);
+    w.controls.simulateButton->click();
+    Ticks(100);
+    table::Table data = w.DataTable();
+    const std::vector<std::string> block1 = {"essai 1 : étape", "essai 1 : N(A)", "essai 1 : N(B)",
+                                             "essai 1 : N(C)", "essai 1 : N(D)"};
+    ASSERT_EQ(data.columns.size(), 5U);
+    for (std::size_t c = 0; c < 5; ++c)
+        EXPECT_EQ(data.columns[c].header, block1[c]);
+    ASSERT_EQ(data.RowCount(), 101U);
+    EXPECT_EQ(tabletext::ColumnOf(data, "essai 1 : étape")[100], 100);
+    const std::vector<double> a = tabletext::ColumnOf(data, "essai 1 : N(A)");
+    EXPECT_EQ(a[0], 500);
+    EXPECT_EQ(a[1], 497.5); // 20 x 0.5 x 500 x 500 / 1000² reacted at the first step
+    EXPECT_NEAR(a[100], 332.9, 0.05);
+    for (int k = kindA; k <= kindD; ++k) // the last row is what the gauges show
+        EXPECT_EQ(w.controls.currentGaugeLabel[k]->Caption(),
+                  ui::NumberToText(ui::RoundHalfEven(data.columns[k].numbers[100], 0)));
+
+    // Run 1 stopped (its whole curve drawn), run 2 at step 10: two blocks, the shorter one with
+    // empty cells below its end.
+    w.controls.stopButton->click();
+    SetInitial(kindA, 250);
+    w.controls.simulateButton->click();
+    Ticks(10);
+    data = w.DataTable();
+    ASSERT_EQ(data.columns.size(), 10U);
+    EXPECT_EQ(data.columns[5].header, "essai 2 : étape");
+    EXPECT_EQ(data.columns[9].header, "essai 2 : N(D)");
+    EXPECT_EQ(data.RowCount(), 1001U);
+    for (int k = kindA; k <= kindD; ++k) {
+        ASSERT_EQ(data.columns[k].numbers.size(), 1001U);
+        ASSERT_EQ(data.columns[5 + k].numbers.size(), 11U);
+        for (int t : {0, 10})
+            EXPECT_EQ(data.columns[5 + k].numbers[t], w.Model().history(t, 2)[k]) << k << " " << t;
+        EXPECT_EQ(data.columns[k].numbers[1000], w.Model().history(1000, 1)[k]);
+    }
+    EXPECT_EQ(data.columns[6].numbers[0], 250);
+    tabletext::ExpectReadsBack(data);
+    w.RefreshDataActions();
+    ASSERT_TRUE(w.CopyDataAction()->isEnabled());
+    w.CopyDataAction()->trigger();
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+    EXPECT_EQ(lines[0], QString::fromUtf8("essai 1 : étape\tessai 1 : N(A)\tessai 1 : N(B)\tessai 1 : N(C)\t"
+                                          "essai 1 : N(D)\tessai 2 : étape\tessai 2 : N(A)\tessai 2 : N(B)\t"
+                                          "essai 2 : N(C)\tessai 2 : N(D)"));
+    EXPECT_EQ(lines[12], "11\t" + lines[12].section(u'\t', 1, 4) + "\t\t\t\t\t"); // run 2 has ended
+
+    // "EFFACER": the runs go with their curves.
+    w.controls.stopButton->click();
+    w.controls.clearButton->click();
+    EXPECT_TRUE(w.DataTable().Empty());
+    w.RefreshDataActions();
+    EXPECT_FALSE(w.CopyDataAction()->isEnabled());
 }
 
 } // namespace

@@ -9,11 +9,13 @@
 #include "satellites/farwindow.h"
 #include "satellites/nearwindow.h"
 #include "shell/helpwindow.h"
+#include "tabletext.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/label.h"
 #include "ui/sprites.h"
 #include "ui/surface.h"
+#include "ui/text.h"
 #include "ui/timer.h"
 
 using namespace satellites;
@@ -567,6 +569,99 @@ TEST_F(Far, HostileAnswersNeverBreakTheDrawing)
     window.controls.clearAction->trigger();
     window.EraseFigures();
     EXPECT_EQ(window.controls.sceneSurface->Image(), window.controls.sceneSurface->Picture());
+}
+
+// The number a readout shows (" 7400 km", " 7.401 km/s").
+double Shown(const ui::Label *readout) { return ui::TextToNumber(readout->Caption().trimmed().section(' ', 0, 0)); }
+
+// The last row of the flight table is what the window shows: the distance and speed readouts to their
+// rounding, the body where it is drawn, the time of the steps since the launch.
+template <typename Test> void ExpectLastRowShown(Test &t, int steps, double firstTime = 0)
+{
+    const table::Table data = t.window.DataTable();
+    ASSERT_EQ(data.RowCount(), static_cast<std::size_t>(steps) + 1);
+    const auto last = [&](const char *header) { return tabletext::ColumnOf(data, header).back(); };
+    const double r = last("r (km)"), v = last("v (km/s)"), x = last("x (km)"), y = last("y (km)");
+    EXPECT_EQ(last("t (s)"), firstTime + steps * t.window.Model().timeStep);
+    EXPECT_EQ(std::floor(r), Shown(t.window.controls.distanceLabel)) << steps;
+    EXPECT_EQ(std::floor(1000 * v) / 1000, Shown(t.window.controls.speedLabel)) << steps;
+    EXPECT_NEAR(std::hypot(x, y), r, 1e-9 * r);
+    EXPECT_NEAR(t.window.Geometry().ScreenX(1000 * x), t.BodyX(), 1e-6);
+    EXPECT_NEAR(t.window.Geometry().ScreenY(1000 * y), t.BodyY(), 1e-6);
+}
+
+// "Données": empty until the first launch, then the flight from the launch point, step by step as the
+// readouts show it; a stop and a restart go on with the same flight; the flight stays after an impact
+// or a new speed until the body leaves the launch point again.
+TEST_F(Near, DataHoldTheCurrentFlightAsTheReadoutsShowIt)
+{
+    window.RefreshDataActions();
+    EXPECT_FALSE(window.CopyDataAction()->isEnabled());
+    EXPECT_FALSE(window.SaveDataAction()->isEnabled());
+
+    Type("7.4", window.controls.changeSpeedButton); // 7.4009 km/s, a near circle 1000 km up
+    Launch();
+    for (int step = 1; step <= 40; ++step) {
+        window.onMotionTimer();
+        ExpectLastRowShown(*this, step);
+        // This first flight's time is the chronometer's.
+        EXPECT_EQ(tabletext::ColumnOf(window.DataTable(), "t (s)").back(), Shown(window.controls.chronoLabel));
+    }
+    table::Table data = window.DataTable();
+    const std::vector<double> launch = {0, 0, 7400, 7400, 7.4009};
+    for (std::size_t c = 0; c < launch.size(); ++c)
+        EXPECT_EQ(data.columns[c].numbers.front(), launch[c]) << data.columns[c].header;
+    tabletext::ExpectReadsBack(data);
+    window.RefreshDataActions();
+    EXPECT_TRUE(window.CopyDataAction()->isEnabled());
+    EXPECT_TRUE(window.SaveDataAction()->isEnabled());
+
+    Launch(); // "STOP", then "ACTION": the same flight goes on
+    Launch();
+    window.onMotionTimer();
+    ExpectLastRowShown(*this, 41);
+
+    // A new speed puts the body back at the launch point; the last flight stays until it leaves.
+    Type("2", window.controls.changeSpeedButton);
+    EXPECT_EQ(window.DataTable().RowCount(), 42U);
+    Launch();
+    int steps = 0;
+    while (window.Model().orbitRadius >= earthRadius && steps < 1000) {
+        window.onMotionTimer();
+        ++steps;
+    }
+    ExpectLastRowShown(*this, steps); // where the body reached the Earth, and stays drawn
+    window.onMotionTimer();           // finds the Earth reached: nothing moves
+    ASSERT_FALSE(window.Moving());
+    EXPECT_EQ(window.controls.distanceLabel->Caption(), " 6400 km");
+    data = window.DataTable();
+    ASSERT_EQ(data.RowCount(), static_cast<std::size_t>(steps) + 1);
+    EXPECT_EQ(data.columns[4].numbers.front(), 2.0009);
+    EXPECT_LT(data.columns[3].numbers.back(), 6400);
+
+    Launch(); // again from the launch point: a new flight
+    window.onMotionTimer();
+    ExpectLastRowShown(*this, 1);
+}
+
+// Far from the Earth a repaint keeps the body where it is: the flight goes on; "Effacer" starts again.
+TEST_F(Far, DataFlightGoesOnThroughARepaintAndRestartsAfterEffacer)
+{
+    window.RefreshDataActions();
+    EXPECT_FALSE(window.CopyDataAction()->isEnabled());
+    Launch();
+    for (int step = 1; step <= 10; ++step)
+        window.onMotionTimer();
+    ExpectLastRowShown(*this, 10);
+    window.Repaint();
+    window.onMotionTimer();
+    ExpectLastRowShown(*this, 11);
+    EXPECT_EQ(tabletext::ColumnOf(window.DataTable(), "t (s)").back(), 5500);
+    tabletext::ExpectReadsBack(window.DataTable());
+
+    window.controls.clearAction->trigger();
+    window.onMotionTimer();
+    ExpectLastRowShown(*this, 1);
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "tabletext.h"
 #include "ui/label.h"
 #include "ui/sprites.h"
 #include "ui/surface.h"
+#include "ui/text.h"
 
 using namespace sinusoids;
 
@@ -194,4 +196,50 @@ TEST_F(Sinusoids, PictureHoldsTheScreensWithTheirTitles)
         EXPECT_GT(darkPixels(w.controls.screenTitles[n]), 20) << n;
     EXPECT_GT(darkPixels(w.controls.boardTitle), 20);
     EXPECT_GT(darkPixels(w.controls.frequencyLabel), 20);
+}
+
+// The data: the sum at the time under each of the board's pixel columns, computed as the board
+// draws it and found where the board shows it, and the seven amplitudes; both there from the start.
+TEST_F(Sinusoids, DataAreTheSumAcrossTheBoardAndTheAmplitudes)
+{
+    w.AddDataMenu();
+    w.RefreshDataActions();
+    EXPECT_TRUE(w.CopyDataAction(0)->isEnabled());
+    EXPECT_TRUE(w.SaveDataAction()->isEnabled());
+    EXPECT_EQ(w.CopyDataAction(1)->text(), "Copier les amplitudes");
+    EXPECT_TRUE(w.CopyDataAction(1)->isEnabled());
+
+    w.controls.amplitudeScrolls[2]->SetValue(50); // -1
+    w.controls.amplitudeScrolls[3]->SetValue(17); // 0.32
+    const table::Table board = w.DataTable(0);
+    tabletext::ExpectReadsBack(board);
+    const std::vector<double> t = tabletext::ColumnOf(board, "t (s)");
+    const std::vector<double> sum = tabletext::ColumnOf(board, "somme");
+    const int columns = w.controls.boardSurface->InnerWidth();
+    ASSERT_EQ(columns, 877);
+    ASSERT_EQ(t.size(), 878U);
+    EXPECT_EQ(t.front(), 0);
+    EXPECT_EQ(t.back(), 2);
+    SineSum drawn = w.Model();
+    const QImage &image = w.controls.boardSurface->Image();
+    const double height = image.height();
+    for (int c = 0; c < columns; ++c) {
+        EXPECT_NEAR(t[c], 2.0 * c / columns, 1e-15) << c;
+        ASSERT_EQ(sum[c], drawn.Sample(t[c])) << c;
+        // On the board, the curve passes within a few pixels of the sum in that column.
+        const int row = ui::RoundToInteger(height / 2 - w.Model().boardScale * height * sum[c]);
+        bool shown = false;
+        for (int y = std::max(row - 3, 0); y <= std::min(row + 3, image.height() - 1); ++y)
+            shown = shown || ui::FromRgb32(image.pixel(c, y)) == kWhite;
+        EXPECT_TRUE(shown) << "column " << c << ", sum " << sum[c];
+    }
+
+    const table::Table amplitudes = w.DataTable(1);
+    tabletext::ExpectReadsBack(amplitudes);
+    EXPECT_EQ(tabletext::ColumnOf(amplitudes, "rang"), (std::vector<double>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(tabletext::ColumnOf(amplitudes, "f (Hz)"), (std::vector<double>{1, 2, 3, 4, 5, 6, 7}));
+    const std::vector<double> a = tabletext::ColumnOf(amplitudes, "amplitude");
+    EXPECT_EQ(a, std::vector<double>(w.Model().sineAmplitude.begin() + 1, w.Model().sineAmplitude.end()));
+    EXPECT_EQ(a[1], -1);
+    EXPECT_NEAR(a[2], 0.32, 1e-15);
 }

@@ -88,3 +88,14 @@ TEST(Recorder, KeepsTheLastRowsAndSaysHowManyWentFirst)
     EXPECT_TRUE(recorder.Empty());
     EXPECT_EQ(table::ToText(recorder.ToTable(), ';'), "t (s);N\n");
 }
+
+TEST(Recorder, AFullRecorderTakesItsRowsRoomAndNoMore)
+{
+    table::Recorder recorder({"t (s)", "x (m)", "y (m)", "v (m/s)", "F (N)"});
+    for (std::size_t i = 0; i < table::kMaxRows + 1234; ++i)
+        recorder.Add({double(i), 1, 2, 3, 4});
+    EXPECT_EQ(recorder.RowCount(), table::kMaxRows);
+    EXPECT_EQ(recorder.DroppedRows(), 1234U);
+    EXPECT_EQ(recorder.At(0, 0), 1234.0);
+    EXPECT_EQ(recorder.MemoryBytes(), table::kMaxRows * 5 * sizeof(double)); // 4 MB, not the 8 of a doubling
+}

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "tabletext.h"
 #include "ui/dialogs.h"
 #include "ui/label.h"
 #include "ui/listbox.h"
@@ -433,6 +434,82 @@ TEST_F(RopeWindow, SuperpositionWindowReturnsToARopeAtRest)
     window.controls.superpositionAction->trigger(); // the same window again
     EXPECT_EQ(window.OpenedSuperpositionWindow(), two);
     two->hide();
+}
+
+// The data: the marked points' displacements at every tick of the run, as the oscilloscope plots
+// them, and the rope as it stands; both wait for a first run, and the last run stays after
+// "ARRETER" until the next one starts.
+TEST_F(RopeWindow, DataAreTheMarkedPointsOfTheRunAndTheRopeAsShown)
+{
+    window.AddDataMenu();
+    EXPECT_EQ(window.CopyDataAction(1)->text(), "Copier la corde");
+    window.RefreshDataActions();
+    for (QAction *entry : {window.CopyDataAction(0), window.SaveDataAction(), window.CopyDataAction(1)})
+        EXPECT_FALSE(entry->isEnabled()) << entry->text().toStdString();
+
+    window.controls.redTraceBox->click();
+    window.controls.startButton->click();
+    Ticks(80); // 3.95 s: the wave has passed both points
+    window.controls.startButton->click(); // paused: the wave is frozen as shown
+    const Rope &rope = window.Model();
+    const double k = rope.unitsPerMetre();
+    const auto heightShown = [&](int i) { // m, read back from the mark on the surface
+        const ui::LineSprite *mark = window.controls.marks[i];
+        return (rope.ropeCentreY() - (mark->Y1() + mark->Y2()) / 2) / k;
+    };
+    table::Table traces = window.DataTable(0);
+    tabletext::ExpectReadsBack(traces);
+    std::vector<double> t = tabletext::ColumnOf(traces, "t (s)");
+    const std::vector<double> red = tabletext::ColumnOf(traces, "y rouge (m)");
+    const std::vector<double> blue = tabletext::ColumnOf(traces, "y bleu (m)");
+    ASSERT_EQ(t.size(), 80U);
+    double time = 0;
+    for (std::size_t r = 0; r < t.size(); ++r) {
+        EXPECT_EQ(t[r], time) << r;
+        EXPECT_EQ(red[r], window.deformation(time - rope.MarkAbscissa(16) / rope.speed)) << r;
+        EXPECT_EQ(blue[r], window.deformation(time - rope.MarkAbscissa(33) / rope.speed)) << r;
+        time += timeStep;
+    }
+    EXPECT_NE(red.back(), 0);
+    EXPECT_NE(blue.back(), 0);
+    EXPECT_NEAR(red.back(), heightShown(16), 1e-9); // the last row is the rope on the screen
+    EXPECT_NEAR(blue.back(), heightShown(33), 1e-9);
+
+    const table::Table ropeNow = window.DataTable(1);
+    tabletext::ExpectReadsBack(ropeNow);
+    const std::vector<double> x = tabletext::ColumnOf(ropeNow, "x (m)");
+    const std::vector<double> y = tabletext::ColumnOf(ropeNow, "y (m)");
+    ASSERT_EQ(x.size(), 50U);
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(x[i], rope.MarkAbscissa(i)) << i;
+        EXPECT_NEAR(y[i], heightShown(i), 1e-9) << i;
+    }
+    EXPECT_EQ(y[16], red.back());
+    // A parameter changed during the pause moves nothing on the screen, nor in the table.
+    window.controls.speedScroll->SetValue(50);
+    EXPECT_EQ(tabletext::ColumnOf(window.DataTable(1), "y (m)"), y);
+    window.RefreshDataActions();
+    for (QAction *entry : {window.CopyDataAction(0), window.SaveDataAction(), window.CopyDataAction(1)})
+        EXPECT_TRUE(entry->isEnabled()) << entry->text().toStdString();
+
+    // Longitudinal: the marks move along the rope, at the rope's height.
+    window.controls.longitudinalBox->click();
+    window.controls.startButton->click();
+    Ticks(1);
+    const table::Table along = window.DataTable(1);
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_NEAR(along.columns[0].numbers[i], (window.controls.marks[i]->X1() - rope.ropeLeft()) / k, 1e-9);
+        EXPECT_EQ(along.columns[1].numbers[i], 0);
+    }
+    EXPECT_EQ(window.DataTable(0).RowCount(), 81U); // the same run goes on
+
+    // "ARRETER": the rope at rest, the run kept until "DEMARRER" starts the next one from t = 0.
+    window.controls.stopButton->click();
+    EXPECT_EQ(window.DataTable(0).RowCount(), 81U);
+    EXPECT_EQ(tabletext::ColumnOf(window.DataTable(1), "y (m)"), std::vector<double>(50, 0.0));
+    window.controls.startButton->click();
+    Ticks(3);
+    EXPECT_EQ(tabletext::ColumnOf(window.DataTable(0), "t (s)"), (std::vector<double>{0, 0.05, 0.1}));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "tabletext.h"
 #include "ui/label.h"
 #include "ui/sprites.h"
 #include "ui/surface.h"
@@ -218,4 +219,38 @@ TEST_F(TwoWaves, SlidersMovedWithTheKeyboardTakeTheirValue)
     EXPECT_EQ(window.controls.tickTimer->Interval(), 100);
     QTest::keyClick(window.controls.animationSpeedSlider, Qt::Key_End);
     EXPECT_EQ(window.controls.tickTimer->Interval(), 20);
+}
+
+// The data: the rope as the screen shows it, once the vibrators have run.
+TEST_F(TwoWaves, DataAreTheRopeAsShown)
+{
+    window.AddDataMenu();
+    window.RefreshDataActions();
+    EXPECT_FALSE(window.CopyDataAction()->isEnabled());
+    EXPECT_FALSE(window.SaveDataAction()->isEnabled());
+
+    window.controls.startBothButton->click();
+    Ticks(17); // 1.7 s: both waves have crossed the middle
+    const Superposition &model = window.Model();
+    const double k = model.unitsPerMetre();
+    const table::Table rope = window.DataTable();
+    tabletext::ExpectReadsBack(rope);
+    const std::vector<double> x = tabletext::ColumnOf(rope, "x (m)");
+    const std::vector<double> y = tabletext::ColumnOf(rope, "y (m)");
+    ASSERT_EQ(x.size(), 80U);
+    double largest = 0;
+    for (int i = 0; i < 80; ++i) {
+        const ui::LineSprite *mark = window.controls.marks[i];
+        EXPECT_EQ(x[i], model.MarkAbscissa(i)) << i;
+        EXPECT_NEAR(y[i], (model.ropeCentreY() - (mark->Y1() + mark->Y2()) / 2) / k, 1e-9) << i;
+        largest = std::max(largest, std::fabs(y[i]));
+    }
+    EXPECT_GT(largest, 0.1);
+    EXPECT_EQ(x.back(), 5);
+    window.RefreshDataActions();
+    EXPECT_TRUE(window.CopyDataAction()->isEnabled());
+
+    // "R.A.Z.": the rope at rest is what the table gives.
+    window.controls.resetButton->click();
+    EXPECT_EQ(tabletext::ColumnOf(window.DataTable(), "y (m)"), std::vector<double>(80, 0.0));
 }
