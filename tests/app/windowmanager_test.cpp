@@ -1,26 +1,31 @@
 // The windows under a real window manager (openbox on a virtual 1920 x 1080 screen, so at the
-// projector's factor 1.40625): a window reopened any number of times comes back maximised, with
-// its title bar on the screen. The test starts the display and the window manager, then runs its
-// own program part on that display as the program runs (its scale chosen from the screen).
+// projector's factor 1.40625): every simulation window, reopened again and again, comes back
+// maximised, with its title bar on the screen. The test starts the display and the window
+// manager, then runs its own program part on that display as the program runs (its scale chosen
+// from the screen).
 #include <QApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
-#include <thread>
 #include <xcb/xcb.h>
 
 #include "app/windowcatalog.h"
+#include "satellites/chooserwindow.h"
+#include "satellites/farwindow.h"
+#include "satellites/nearwindow.h"
 #include "shell/homewindow.h"
 #include "shell/simulationwindow.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/display.h"
+#include "waves/ropewindow.h"
+#include "waves/superpositionwindow.h"
 
 namespace {
 
@@ -90,8 +95,19 @@ Placement PlacementOf(xcb_connection_t *c, xcb_window_t window)
     return p;
 }
 
-// The program part: opens the windows seen to lose their state, 20 times each, as a pupil does
-// from the home window, and quits each through its prompt.
+// A simulation window as a pupil reaches it, how many times it is reopened, and how it is quit.
+struct Reopened {
+    QString name;
+    int openings;
+    std::function<shell::SimulationWindow *()> open; // shows it (its opener first)
+    std::function<void()> quit;                      // quits it (and its opener)
+};
+
+// The program part: every simulation window (those of the home window, the two satellite windows
+// opened from their chooser, the superposition opened from the rope), reopened as a pupil does and
+// quit through its prompt. A window seen to lose its state about every other reopening is reopened
+// 20 times (the modes and the chooser, where it was seen first), every other one 8 times: a fault
+// at one reopening in two is then missed once in 256 runs.
 TEST(UnderAWindowManager, DISABLED_AReopenedWindowComesBackMaximisedWithItsTitleBarOnScreen)
 {
     if (qEnvironmentVariableIsEmpty(kChildVariable))
@@ -105,23 +121,66 @@ TEST(UnderAWindowManager, DISABLED_AReopenedWindowComesBackMaximisedWithItsTitle
     int screenNumber = 0;
     xcb_connection_t *c = xcb_connect(nullptr, &screenNumber);
     ASSERT_FALSE(xcb_connection_has_error(c));
-    const char *names[] = {"Harmoniques", "Gravintro"};
-    for (const char *name : names) {
-        for (int opening = 1; opening <= 20; ++opening) {
-            home.OpenWindow(QString::fromUtf8(name));
-            shell::SimulationWindow *window = home.Window(QString::fromUtf8(name));
-            ASSERT_NE(window, nullptr);
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+    auto fromHome = [&home](const QString &name) {
+        home.OpenWindow(name);
+        return home.Window(name);
+    };
+    std::vector<Reopened> windows;
+    for (const auto &[name, factory] : app::Windows()) {
+        const bool seenFirst = name == QStringLiteral("Harmoniques") || name == QStringLiteral("Gravintro");
+        windows.push_back({name, seenFirst ? 20 : 8, [name, fromHome] { return fromHome(name); },
+                           [name, &home] { home.Window(name)->QuitCommand(); }});
+    }
+    auto chooser = [fromHome] { return static_cast<satellites::ChooserWindow *>(fromHome(QStringLiteral("Gravintro"))); };
+    auto rope = [fromHome] { return static_cast<waves::RopeWindow *>(fromHome(QStringLiteral("Ondeprogressive1"))); };
+    windows.push_back({QStringLiteral("Gravintro > près de la Terre"), 8,
+                       [chooser] {
+                           chooser()->controls.nearButton->click();
+                           return static_cast<shell::SimulationWindow *>(chooser()->Near());
+                       },
+                       [chooser] {
+                           chooser()->Near()->QuitCommand();
+                           chooser()->QuitCommand();
+                       }});
+    windows.push_back({QStringLiteral("Gravintro > loin de la Terre"), 8,
+                       [chooser] {
+                           chooser()->controls.farButton->click();
+                           return static_cast<shell::SimulationWindow *>(chooser()->Far());
+                       },
+                       [chooser] {
+                           chooser()->Far()->QuitCommand();
+                           chooser()->QuitCommand();
+                       }});
+    windows.push_back({QStringLiteral("Ondeprogressive1 > Ondeprogressive3"), 8,
+                       [rope] {
+                           rope()->controls.superpositionAction->trigger();
+                           return static_cast<shell::SimulationWindow *>(rope()->OpenedSuperpositionWindow());
+                       },
+                       [rope] {
+                           rope()->OpenedSuperpositionWindow()->QuitCommand();
+                           rope()->QuitCommand();
+                       }});
+
+    for (const Reopened &reopened : windows) {
+        const std::string name = reopened.name.toStdString();
+        for (int opening = 1; opening <= reopened.openings; ++opening) {
+            shell::SimulationWindow *window = reopened.open();
+            ASSERT_NE(window, nullptr) << name;
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << name;
             Placement p;
             for (int wait = 0; wait < 100; ++wait) {
                 p = PlacementOf(c, static_cast<xcb_window_t>(window->winId()));
-                if (p.maximised)
+                if (p.maximised && p.titleBarTop >= 0 && p.titleBarHeight > 0)
                     break;
                 QTest::qWait(20);
             }
             EXPECT_TRUE(p.maximised) << name << ", ouverture " << opening;
-            window->QuitCommand();
-            ASSERT_FALSE(window->isVisible());
+            // The caption and the close button can be reached: the title bar stands on the screen.
+            EXPECT_GE(p.titleBarTop, 0) << name << ", ouverture " << opening;
+            EXPECT_GT(p.titleBarHeight, 0) << name << ", ouverture " << opening;
+            reopened.quit();
+            ASSERT_FALSE(window->isVisible()) << name;
             QTest::qWait(50); // the hidden window gives its native window back meanwhile
         }
     }
@@ -156,23 +215,36 @@ TEST(UnderAWindowManager, RunsTheWindowsOnOpenboxAtTheProjectorsFactor)
     env.remove(QStringLiteral("QT_SCALE_FACTOR"));
     env.remove(QStringLiteral("ORVELANE_SCALE"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    QProcess manager;
-    manager.setProcessEnvironment(env);
-    manager.start(openbox, {});
-    ASSERT_TRUE(manager.waitForStarted(10000));
-    // openbox is ready once it publishes its work area.
-    for (int wait = 0; wait < 250; ++wait) {
-        qputenv("DISPLAY", name.toLocal8Bit());
+    // openbox is ready once it publishes its work area. It gives up at once when it cannot open
+    // the display (seen on a loaded machine, the display just started): it is started again then,
+    // and without it the test stops here rather than checking windows that no manager places.
+    qputenv("DISPLAY", name.toLocal8Bit());
+    auto managerReady = [&name] {
         xcb_connection_t *c = xcb_connect(name.toLocal8Bit().constData(), nullptr);
         const bool ready = !xcb_connection_has_error(c) &&
                            !Property(c, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, "_NET_WORKAREA",
                                      XCB_ATOM_CARDINAL)
                                 .empty();
         xcb_disconnect(c);
-        if (ready)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return ready;
+    };
+    QProcess manager;
+    manager.setProcessEnvironment(env);
+    manager.setProcessChannelMode(QProcess::MergedChannels);
+    bool ready = false;
+    QByteArray managerOutput;
+    for (int attempt = 0; attempt < 5 && !ready; ++attempt) {
+        manager.start(openbox, {});
+        ASSERT_TRUE(manager.waitForStarted(10000));
+        for (int wait = 0; wait < 500 && !ready && manager.state() == QProcess::Running; ++wait) {
+            ready = managerReady();
+            if (!ready)
+                manager.waitForFinished(20); // returns after 20 ms while openbox runs
+        }
+        managerOutput += manager.readAll();
     }
+    ASSERT_TRUE(ready) << "openbox ne gère pas l'écran virtuel " << name.toStdString() << " : "
+                       << managerOutput.toStdString();
 
     QProcess part;
     env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
@@ -181,7 +253,7 @@ TEST(UnderAWindowManager, RunsTheWindowsOnOpenboxAtTheProjectorsFactor)
     part.start(QString::fromStdString(programPath),
                {QStringLiteral("--gtest_filter=UnderAWindowManager.DISABLED_AReopenedWindow*"),
                 QStringLiteral("--gtest_also_run_disabled_tests")});
-    const bool finished = part.waitForFinished(240000);
+    const bool finished = part.waitForFinished(270000);
     const QString output = QString::fromLocal8Bit(part.readAll());
     manager.terminate();
     manager.waitForFinished(5000);
