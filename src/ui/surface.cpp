@@ -100,7 +100,8 @@ void Surface::background(QImage &target) const
 void Surface::SetPicture(const QImage &image)
 {
     QImage picture = image.convertToFormat(QImage::Format_RGB32); // shares the caller's pixels when it can
-    if (!picture.isNull() && picture.size() != deviceSize_)
+    pictureSmoothed_ = !picture.isNull() && picture.size() != deviceSize_;
+    if (pictureSmoothed_)
         picture = picture.scaled(num::RoundToInteger(picture.width() * scale_),
                                  num::RoundToInteger(picture.height() * scale_), Qt::IgnoreAspectRatio,
                                  Qt::SmoothTransformation);

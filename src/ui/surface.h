@@ -59,6 +59,8 @@ public:
     // pixel for pixel; a picture of the design size is smoothed up to it.
     void SetPicture(const QImage &image);
     QImage Picture() const;
+    // Whether the picture came at another size and had to be smoothed to the device's (softer).
+    bool PictureSmoothed() const { return pictureSmoothed_; }
 
     void Cls();
     void Line(double x1, double y1, double x2, double y2);
@@ -127,6 +129,7 @@ private:
     mutable QImage image_;
     mutable PackedImage packedImage_;
     PackedImage picture_;         // the background picture, in device pixels
+    bool pictureSmoothed_ = false;
     std::vector<QPoint> pixels_; // scratch, reused by every figure
     std::vector<QPoint> inside_;
 };

@@ -163,6 +163,8 @@ TEST_F(DecayWindow, ValidationShowsTheFirstFailingMessage)
         {"0", "2", "10", duration}, {"-1", "2", "10", duration},    {"10", "-1", "10", halfLife},
         {"0", "-1", "0", count},    {"0", "-1", "10", duration},    {"10", "0", "10", nullptr},
         {"0.05", "2", "10", range}, {"10", "2", "100000", nullptr}, {"abc", "2", "10", duration},
+        // A number too large to read is as unreadable as text: 0, never the largest double.
+        {"1e400", "2", "10", duration}, {"10", "2", "1e400", count}, {"10", "1e400", "10", nullptr},
     };
     for (const auto &c : cases) {
         dialogs.ClearLog();
@@ -170,6 +172,7 @@ TEST_F(DecayWindow, ValidationShowsTheFirstFailingMessage)
         const std::string what = std::string(c.duration) + " " + c.halfLife + " " + c.count;
         if (!c.message) {
             EXPECT_TRUE(dialogs.Log().empty()) << what;
+            EXPECT_FALSE(w.controls.halfLifeField->Text().contains(QLatin1Char('E'))) << what;
             continue;
         }
         ASSERT_EQ(dialogs.Log().size(), 1u) << what;
