@@ -53,6 +53,12 @@ void BathWindow::buildControls()
         BathPicture(controls.bathSurface->PictureSizeOf()));
     controls.bathSurface->Cls();
     controls.bathSurface->FillStyle = ui::Surface::FillSolid;
+    // The drawing is the picture and the gas where the last tick left it: a hidden window keeps
+    // only the molecules' places, and its gas is drawn again when it is shown.
+    controls.bathSurface->SetRedraw([this] {
+        if (gasDrawn_)
+            DrawGas();
+    });
 
     // The thermometer's column, its scroll bar on its right with "+" above and "-" below.
     controls.mercuryLine = controls.bathSurface->AddLine(QStringLiteral("MERCURE"));
@@ -113,11 +119,18 @@ void BathWindow::onTickTimer()
         RecordBath(record_, flask_); // the gas as the run starts
     flask_.Step();
     RecordBath(record_, flask_);
+    DrawGas();
+}
+
+void BathWindow::DrawGas()
+{
+    controls.bathSurface->FillStyle = ui::Surface::FillSolid;
     DrawMolecules(kRed, kBlack);
     controls.bathSurface->FillStyle = ui::Surface::FillNone;
     controls.bathSurface->DrawWidth = 3;
     controls.bathSurface->Circle(Flask::xc, Flask::yc, Flask::rayon + Flask::rc);
     controls.bathSurface->DrawWidth = 1;
+    gasDrawn_ = true;
 }
 
 } // namespace gases

@@ -56,9 +56,11 @@ private:
     void buildControls();
     void placeRule();
     void DrawMolecules(ui::Color fill, ui::Color outline);
+    void DrawGas(); // the molecules where they are, and the flask's outline over them
 
     Flask flask_;
     table::Recorder record_ = BathRecorder(); // what "Données" hands over
+    bool gasDrawn_ = false; // the first tick has drawn the gas
 };
 
 // The bath, the white flask in it and the thermometer, under the drawing of the bath's surface.

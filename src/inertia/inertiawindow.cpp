@@ -28,6 +28,12 @@ InertiaWindow::InertiaWindow(QWidget *parent) : shell::SimulationWindow(QStringL
     OfferMoreData(QStringLiteral("Copier les repères"), QStringLiteral("copierreperes"),
                   [this] { return MarksTable(*game_); });
     buildControls();
+    // The table holds only the trail, which the game keeps: a hidden window keeps no drawing of it
+    // and draws it again when shown.
+    controls.tableSurface->SetRedraw([this] {
+        if (trailOnTable_)
+            DrawTrail();
+    });
     game_ = std::make_unique<Game>(controls.tableSurface->ScaleWidth(), controls.tableSurface->ScaleHeight(),
                                    controls.pullZoneSurface->width(), controls.pullZoneSurface->height());
 
@@ -56,6 +62,7 @@ InertiaWindow::~InertiaWindow() = default;
 void InertiaWindow::onResetClicked()
 {
     controls.tableSurface->Cls();
+    trailOnTable_ = false;
     controls.chronoValueLabel->SetCaption(QStringLiteral("0"));
     PlaceUnits();
     controls.chronoTimer->SetEnabled(false);
@@ -166,6 +173,7 @@ void InertiaWindow::onTrailClicked()
         controls.trailButton->SetCaption(QStringLiteral("Afficher la trajectoire"));
         showTrail_ = false;
         controls.tableSurface->Cls();
+        trailOnTable_ = false;
     }
 }
 
@@ -184,11 +192,8 @@ void InertiaWindow::onTickTimer()
         RecordBall(ballRecord_, *game_); // where the game starts
     const StepEvents events = game_->Step();
     RecordBall(ballRecord_, *game_);
-    if (showTrail_) {
-        // Every point again: the erase above may have bitten into a neighbour.
-        for (const TrailPoint &p : game_->Trail())
-            controls.tableSurface->PSet(p.x * ppm, p.y * ppm, kTrail);
-    }
+    if (showTrail_)
+        DrawTrail(); // every point again: the erase above may have bitten into a neighbour
     PlaceBall();
     PlaceLines();
     ShowReadouts();
@@ -203,6 +208,15 @@ void InertiaWindow::onTickTimer()
     // The fifth mark shows the exact time of the game, not the chronometer's last update.
     if (events.finished)
         ShowChrono(game_->FinalTime());
+}
+
+void InertiaWindow::DrawTrail()
+{
+    const double ppm = game_->pixelsPerMetre;
+    controls.tableSurface->DrawMode = ui::Surface::Copy;
+    for (const TrailPoint &p : game_->Trail())
+        controls.tableSurface->PSet(p.x * ppm, p.y * ppm, kTrail);
+    trailOnTable_ = true;
 }
 
 void InertiaWindow::onChronoTimer()

@@ -104,6 +104,7 @@ private:
 
     void SetPull(double x, double y);
     void PlaceBall();
+    void DrawTrail(); // every point of the game's trail
     void PlaceLines();
     void ShowReadouts();
     void ShowChrono(double seconds);
@@ -112,6 +113,7 @@ private:
     std::unique_ptr<Game> game_;
     table::Recorder ballRecord_ = BallRecorder(); // the game's ball, for "Données"
     bool showTrail_ = true;
+    bool trailOnTable_ = false; // the trail is drawn on the table (until a clearing)
     QSet<int> heldArrows_; // arrow keys held down on the table
 };
 

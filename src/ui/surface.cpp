@@ -1,5 +1,6 @@
 #include "ui/surface.h"
 
+#include <QDateTime>
 #include <QPainter>
 #include <QPointer>
 #include <algorithm>
@@ -121,17 +122,90 @@ const QImage &Surface::Image() const { return drawing(); }
 
 std::size_t Surface::MemoryBytes() const
 {
-    return static_cast<std::size_t>(image_.sizeInBytes()) + packedImage_.Bytes() + picture_.Bytes();
+    return static_cast<std::size_t>(image_.sizeInBytes()) + packedImage_.Bytes() + picture_.Bytes() +
+           pendingCount_ * sizeof(QPoint);
 }
 
 QImage &Surface::drawing() const
 {
-    if (image_.isNull()) {
+    if (image_.isNull() && dropped_) {
+        // Drawn again by its owner over the background, in the drawing state it had left.
+        auto *self = const_cast<Surface *>(this);
+        image_ = QImage(deviceSize_, QImage::Format_RGB32);
+        image_.setDevicePixelRatio(scale_);
+        background(image_);
+        dropped_ = false;
+        const Color fore = ForeColor, fill = FillColor;
+        const int drawWidth = DrawWidth, drawMode = DrawMode, drawStyle = DrawStyle, fillStyle = FillStyle;
+        redraw_();
+        self->ForeColor = fore;
+        self->FillColor = fill;
+        self->DrawWidth = drawWidth;
+        self->DrawMode = drawMode;
+        self->DrawStyle = drawStyle;
+        self->FillStyle = fillStyle;
+        self->backgroundChanged_ = true; // the next Cls repaints it all
+    } else if (image_.isNull()) {
         image_ = packedImage_.Unpacked();
         image_.setDevicePixelRatio(scale_);
         packedImage_ = PackedImage();
+        for (const PendingPixels &p : pending_)
+            raster::Apply(image_, p.pixels, p.color, p.mode);
+        pending_.clear();
+        const_cast<Surface *>(this)->pendingCount_ = 0;
     }
     return image_;
+}
+
+namespace {
+constexpr std::size_t kPendingPixels = 4096;  // some 300 ticks of a twinkling star
+constexpr qint64 kRepackIntervalMs = 10000;   // a hidden surface drawn on at every tick stays unpacked
+} // namespace
+
+void Surface::applyPixels(const std::vector<QPoint> &pixels, Color color, raster::Mode mode)
+{
+    if (image_.isNull() && !packedImage_.IsNull() && !isVisible()) {
+        if (pendingCount_ + pixels.size() <= kPendingPixels) {
+            pending_.push_back({pixels, color, mode});
+            pendingCount_ += pixels.size();
+            return;
+        }
+        raster::Apply(drawing(), pixels, color, mode);
+        repackLater();
+        return;
+    }
+    raster::Apply(drawing(), pixels, color, mode);
+}
+
+void Surface::repackLater()
+{
+    // Packed again once the handler is over, unless that was done a moment ago: a drawing that a
+    // hidden window's timer changes all the time is better left unpacked than packed at every tick.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (lastRepackMs_ >= 0 && now - lastRepackMs_ < kRepackIntervalMs)
+        return;
+    lastRepackMs_ = now;
+    QPointer<Surface> guard(this);
+    QMetaObject::invokeMethod(
+        this,
+        [guard] {
+            if (!guard || guard->isVisible() || guard->image_.isNull() || guard->dropped_)
+                return;
+            guard->packedImage_ = PackedImage(guard->image_);
+            guard->image_ = QImage();
+            ReturnFreedMemorySoon();
+        },
+        Qt::QueuedConnection);
+}
+
+bool Surface::readyToDraw()
+{
+    if (!dropped_)
+        return true;
+    if (!isVisible())
+        return false;
+    drawing();
+    return true;
 }
 
 void Surface::hideEvent(QHideEvent *event)
@@ -145,6 +219,12 @@ void Surface::hideEvent(QHideEvent *event)
         [guard] {
             if (!guard || guard->isVisible() || guard->image_.isNull())
                 return;
+            if (guard->redraw_) {
+                guard->image_ = QImage();
+                guard->dropped_ = true;
+                ReturnFreedMemorySoon();
+                return;
+            }
             guard->packedImage_ = PackedImage(guard->image_);
             guard->image_ = QImage();
             ReturnFreedMemorySoon();
@@ -154,6 +234,8 @@ void Surface::hideEvent(QHideEvent *event)
 
 void Surface::Cls()
 {
+    if (!readyToDraw())
+        return;
     background(drawing());
     // The same background as at the last clearing: only what was drawn since then changes.
     if (backgroundChanged_ || clearedBackColor_ != BackColor())
@@ -180,6 +262,8 @@ bool Finite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 
 void Surface::Line(double x1, double y1, double x2, double y2, Color color)
 {
+    if (!readyToDraw())
+        return;
     diagnostics::CheckFinite("Surface::Line", {x1, y1, x2, y2});
     QPointF a = ToPixel(x1, y1);
     QPointF b = ToPixel(x2, y2);
@@ -202,7 +286,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, Color color)
     } else {
         raster::LinePixels(device(from), device(to), deviceWidth(width), false, pixels_);
     }
-    raster::Apply(drawing(), pixels_, color, mode());
+    applyPixels(pixels_, color, mode());
     repaintDevicePixels(pixels_);
 }
 
@@ -210,6 +294,8 @@ void Surface::PSet(double x, double y) { PSet(x, y, ForeColor); }
 
 void Surface::PSet(double x, double y, Color color)
 {
+    if (!readyToDraw())
+        return;
     diagnostics::CheckFinite("Surface::PSet", {x, y});
     const QPointF p = ToPixel(x, y);
     const double w = std::max(DrawWidth, 1);
@@ -226,13 +312,15 @@ void Surface::PSet(double x, double y, Color color)
     } else {
         raster::DotPixels(device(at), deviceWidth(DrawWidth), pixels_);
     }
-    raster::Apply(drawing(), pixels_, color, mode());
+    applyPixels(pixels_, color, mode());
     const int reach = std::max(DrawWidth, 1) + 1; // the dot alone is repainted
     repaintArea(QRect(at.x() - reach + BorderWidth(), at.y() - reach + BorderWidth(), 2 * reach + 1, 2 * reach + 1));
 }
 
 void Surface::Circle(double x, double y, double r)
 {
+    if (!readyToDraw())
+        return;
     diagnostics::CheckFinite("Surface::Circle", {x, y, r});
     pixels_.clear();
     inside_.clear();
@@ -248,14 +336,16 @@ void Surface::Circle(double x, double y, double r)
     else
         raster::CirclePixels(device(NearestPixel(c)), radius * scale_, deviceWidth(DrawWidth), QRect(QPoint(0, 0), deviceSize_),
                              pixels_);
-    raster::Apply(drawing(), pixels_, ForeColor, mode());
+    applyPixels(pixels_, ForeColor, mode());
     if (FillStyle == FillSolid)
-        raster::Apply(drawing(), inside_, FillColor, mode());
+        applyPixels(inside_, FillColor, mode());
     repaintDevicePixels(pixels_.empty() ? inside_ : pixels_); // the ring bounds its inside
 }
 
 void Surface::FillRect(double x1, double y1, double x2, double y2, Color color)
 {
+    if (!readyToDraw())
+        return;
     diagnostics::CheckFinite("Surface::FillRect", {x1, y1, x2, y2});
     const QPoint a = PixelOf(x1, y1);
     const QPoint b = PixelOf(x2, y2);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QImage>
+#include <functional>
 #include <vector>
 
 #include "ui/canvas.h"
@@ -61,6 +62,11 @@ public:
     QImage Picture() const;
     // Whether the picture came at another size and had to be smoothed to the device's (softer).
     bool PictureSmoothed() const { return pictureSmoothed_; }
+    // For a surface whose owner can draw its whole drawing again from its own state, over the
+    // background: while the surface is hidden its drawing is not kept and its figures are not drawn
+    // (the timers of a hidden window go on), and `redraw` draws it again over the background when
+    // it is needed (shown, read or drawn on). The drawing state (colours, widths, modes) is kept.
+    void SetRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
 
     void Cls();
     void Line(double x1, double y1, double x2, double y2);
@@ -122,6 +128,14 @@ private:
     int thinDotSide_ = 1; // device pixels across a dot of pen width 1
     // The drawing, unpacked first if it was packed while hidden.
     QImage &drawing() const;
+    // Whether a figure is drawn now: not on a hidden surface whose drawing was let go (its owner
+    // draws it again when needed); the drawing is made ready first, before any figure's pixels.
+    bool readyToDraw();
+    // Puts a figure's pixels on the drawing. On a hidden surface whose drawing is packed, a few
+    // pixels (a twinkling star) wait beside it instead of unpacking it, until they are many or the
+    // drawing is needed.
+    void applyPixels(const std::vector<QPoint> &pixels, Color color, raster::Mode mode);
+    void repackLater();
 
     QSize deviceSize_;            // device pixels of the drawing
     // The drawing, in device pixels; while the surface is hidden, packed as runs of equal pixels
@@ -130,6 +144,16 @@ private:
     mutable PackedImage packedImage_;
     PackedImage picture_;         // the background picture, in device pixels
     bool pictureSmoothed_ = false;
+    std::function<void()> redraw_;
+    mutable bool dropped_ = false; // the drawing was let go while hidden (redraw_ brings it back)
+    struct PendingPixels {
+        std::vector<QPoint> pixels;
+        Color color;
+        raster::Mode mode;
+    };
+    mutable std::vector<PendingPixels> pending_; // waiting for the packed drawing, in order
+    std::size_t pendingCount_ = 0;
+    qint64 lastRepackMs_ = -1;
     std::vector<QPoint> pixels_; // scratch, reused by every figure
     std::vector<QPoint> inside_;
 };

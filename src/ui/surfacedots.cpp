@@ -24,6 +24,8 @@ inline int Nearest(double x)
 
 void Surface::PSets(const std::vector<QPointF> &points, Color color)
 {
+    if (!readyToDraw())
+        return;
     if (points.empty())
         return;
     const int width = std::max(DrawWidth, 1);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -206,3 +207,32 @@ TEST_F(BathWindow, DataFollowTheTemperatureAndTheMeanSpeed)
 }
 
 } // namespace
+
+// Quit, the bath goes on (its timer runs while the window is hidden) without keeping a drawing of
+// it; shown again, it is the drawing of a bath that was never hidden.
+TEST(HiddenBathWindow, KeepsNoDrawingAndComesBackAsIfNeverHidden)
+{
+    ui::ScriptedDialogs dialogs;
+    gases::BathWindow shown{nullptr, SeededRandom(11)};
+    gases::BathWindow reference{nullptr, SeededRandom(11)};
+    shown.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    auto tick = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            shown.onTickTimer();
+            reference.onTickTimer();
+        }
+    };
+    tick(5);
+    const auto imageBytes = static_cast<std::size_t>(shown.controls.bathSurface->Image().sizeInBytes());
+    shown.hide();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    tick(20);
+    EXPECT_LT(shown.controls.bathSurface->MemoryBytes(), imageBytes / 5);
+    shown.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    EXPECT_EQ(shown.controls.bathSurface->Image(), reference.controls.bathSurface->Image());
+    tick(3);
+    EXPECT_EQ(shown.controls.bathSurface->Image(), reference.controls.bathSurface->Image());
+}

@@ -146,6 +146,24 @@ TEST(WindowMemory, AHiddenSurfacePacksItsDrawingAndGetsItBackPixelForPixel)
     w.surface->Line(0, 0, 599, 399, ui::RGB(255, 0, 255));
     w.surface->DrawMode = ui::Surface::Copy;
     EXPECT_EQ(w.surface->Image(), drawn);
+    // A few pixels drawn while hidden (a star twinkling in exclusive-or) wait beside the packed
+    // drawing rather than unpack it, and are there, in their order, when it is read.
+    w.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+    w.window.hide();
+    Deliver();
+    w.surface->FillStyle = ui::Surface::FillSolid;
+    w.surface->DrawMode = ui::Surface::Xor;
+    for (const ui::Color star : {ui::RGB(255, 255, 255), ui::RGB(0, 0, 255), ui::RGB(255, 255, 255)}) {
+        w.surface->ForeColor = w.surface->FillColor = star;
+        w.surface->Circle(580, 365, 1);
+    }
+    EXPECT_LT(w.surface->MemoryBytes(), imageBytes / 10);
+    EXPECT_NE(w.surface->Image(), drawn);
+    w.surface->ForeColor = w.surface->FillColor = ui::RGB(0, 0, 255);
+    w.surface->Circle(580, 365, 1);
+    w.surface->DrawMode = ui::Surface::Copy;
+    EXPECT_EQ(w.surface->Image(), drawn);
     w.window.hide();
     Deliver();
     w.window.show();
@@ -153,4 +171,73 @@ TEST(WindowMemory, AHiddenSurfacePacksItsDrawingAndGetsItBackPixelForPixel)
     EXPECT_EQ(w.surface->Grab(), onScreen);
     w.surface->Cls();
     EXPECT_EQ(w.surface->Image(), w.surface->Picture());
+}
+
+TEST(WindowMemory, AHiddenSurfaceThatItsOwnerRedrawsKeepsNoDrawing)
+{
+    // An owner whose state is a list of dots, drawn as a timer adds them, and drawn again from the
+    // list when the surface asks for it.
+    PictureWindow w;
+    std::vector<QPointF> dots;
+    auto addDot = [&](double x, double y) {
+        dots.emplace_back(x, y);
+        w.surface->PSet(x, y, ui::RGB(255, 0, 255));
+    };
+    int redraws = 0;
+    w.surface->SetRedraw([&] {
+        ++redraws;
+        w.surface->ForeColor = ui::RGB(0, 0, 255); // its own drawing state, not left behind
+        w.surface->DrawMode = ui::Surface::Copy;
+        w.surface->DrawWidth = 2;
+        w.surface->Cls();
+        for (const QPointF &p : dots)
+            w.surface->PSet(p.x(), p.y(), ui::RGB(255, 0, 255));
+    });
+    w.surface->Cls();
+    addDot(100, 100);
+    w.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+    const auto imageBytes = static_cast<std::size_t>(w.surface->Image().sizeInBytes());
+
+    w.window.hide();
+    Deliver();
+    EXPECT_LT(w.surface->MemoryBytes(), imageBytes / 10) << "a hidden surface its owner redraws keeps no drawing";
+    // The timer goes on while hidden: the figures are not drawn, and nothing is kept.
+    w.surface->DrawMode = ui::Surface::Xor;
+    w.surface->DrawWidth = 4;
+    addDot(200, 150);
+    addDot(300, 250);
+    w.surface->Line(0, 0, 599, 399);
+    w.surface->Circle(300, 200, 50);
+    EXPECT_EQ(redraws, 0);
+    EXPECT_LT(w.surface->MemoryBytes(), imageBytes / 10);
+
+    // Read or shown again, it is the background and the owner's drawing, in the state it had left.
+    w.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+    const QImage shown = w.surface->Image();
+    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(w.surface->DrawMode, ui::Surface::Xor);
+    EXPECT_EQ(w.surface->DrawWidth, 4);
+    EXPECT_EQ(w.surface->ForeColor, ui::colors::Black);
+    for (const QPointF &p : dots)
+        EXPECT_EQ(w.surface->PixelAt(static_cast<int>(p.x()), static_cast<int>(p.y())), ui::RGB(255, 0, 255));
+    // The same drawing as a surface that was never hidden and drew the same dots.
+    PictureWindow reference;
+    reference.surface->Cls();
+    reference.surface->DrawWidth = 2;
+    for (const QPointF &p : dots)
+        reference.surface->PSet(p.x(), p.y(), ui::RGB(255, 0, 255));
+    EXPECT_EQ(shown, reference.surface->Image());
+
+    // Drawn on as soon as it is shown, before any repaint: the figure lands on the redrawn drawing.
+    w.window.hide();
+    Deliver();
+    w.window.show();
+    w.surface->DrawMode = ui::Surface::Copy;
+    w.surface->DrawWidth = 1;
+    w.surface->PSet(400, 100, ui::RGB(0, 255, 0));
+    EXPECT_EQ(redraws, 2);
+    EXPECT_EQ(w.surface->PixelAt(400, 100), ui::RGB(0, 255, 0));
+    EXPECT_EQ(w.surface->PixelAt(200, 150), ui::RGB(255, 0, 255));
 }
