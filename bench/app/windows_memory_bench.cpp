@@ -9,8 +9,10 @@
 // shown and dismissed with Escape many times: the process must not grow with them.
 //
 // On Qt's offscreen platform with a 1920 x 1080 screen, or under X when DISPLAY is set (xvfb-run)
-// to include what the X platform keeps. ORVELANE_BENCH_CYCLES sets the number of cycles (100).
+// to include what the X platform keeps. ORVELANE_BENCH_CYCLES sets the number of cycles (100),
+// ORVELANE_BENCH_IDLE_SECONDS how long the hidden windows run alone before them (20).
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -213,6 +215,29 @@ void AllWindowsOpened(benchmark::State &state)
     state.counters["since_start_MB"] = (now.resident - atStart.resident) / 1024;
 }
 
+// The heap's growth per second while every window is hidden and nothing is opened: the windows
+// whose timers go on while hidden (the gases, the inertia game) record their run for "Données",
+// up to the rows a table may hold. The reopening cycles are measured against it.
+double idleHeapKBPerSecond = 0;
+
+void HiddenWindowsRunning(benchmark::State &state)
+{
+    const int asked = qEnvironmentVariableIntValue("ORVELANE_BENCH_IDLE_SECONDS");
+    const int seconds = asked > 0 ? asked : 20;
+    Memory before, after;
+    for (auto _ : state) {
+        before = ReadMemory();
+        QEventLoop loop;
+        QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        after = ReadMemory();
+    }
+    idleHeapKBPerSecond = (after.heap - before.heap) / seconds;
+    state.counters["seconds"] = seconds;
+    state.counters["heap_KB_per_s"] = idleHeapKBPerSecond;
+    state.counters["growth_MB"] = (after.resident - before.resident) / 1024;
+}
+
 int Cycles()
 {
     const int cycles = qEnvironmentVariableIntValue("ORVELANE_BENCH_CYCLES");
@@ -226,6 +251,8 @@ void ReopenEveryWindow(benchmark::State &state, const std::vector<Opening> &open
 {
     const int cycles = Cycles();
     Memory first, fifth, last;
+    QElapsedTimer clock;
+    qint64 fifthMs = 0;
     for (auto _ : state) {
         for (int cycle = 1; cycle <= cycles; ++cycle) {
             for (const Opening &opening : openings) {
@@ -237,15 +264,23 @@ void ReopenEveryWindow(benchmark::State &state, const std::vector<Opening> &open
             scripted->ClearLog(); // the script's own record of the prompts is not the program's
             if (cycle == 1)
                 first = ReadMemory();
-            if (cycle == 5)
+            if (cycle == 5) {
                 fifth = ReadMemory();
+                clock.start();
+            }
         }
         last = ReadMemory();
+        fifthMs = clock.isValid() ? clock.elapsed() : 0;
     }
+    const double cycleSeconds = fifthMs / 1000.0 / std::max(cycles - 5, 1);
     state.counters["cycles"] = cycles;
     state.counters["growth_MB"] = (last.resident - first.resident) / 1024;
     state.counters["per_cycle_KB"] = (last.resident - fifth.resident) / std::max(cycles - 5, 1);
     state.counters["heap_per_cycle_KB"] = (last.heap - fifth.heap) / std::max(cycles - 5, 1);
+    state.counters["seconds_per_cycle"] = cycleSeconds;
+    // What the openings themselves leave, beyond what the hidden windows record meanwhile.
+    state.counters["heap_per_cycle_beyond_idle_KB"] =
+        (last.heap - fifth.heap) / std::max(cycles - 5, 1) - idleHeapKBPerSecond * cycleSeconds;
 }
 
 // The decay window's quit prompt, a real message box, dismissed with Escape again and again, as a
@@ -316,6 +351,7 @@ int main(int argc, char **argv)
     for (const Opening &opening : openings)
         add("Open/" + opening.name, [&opening](benchmark::State &state) { OpenAndQuit(state, opening); });
     add("AllWindowsOpened", AllWindowsOpened);
+    add("HiddenWindowsRunning", HiddenWindowsRunning);
     add("ReopenEveryWindow", [](benchmark::State &state) { ReopenEveryWindow(state, openings); });
     add("QuitPrompts", QuitPrompts);
 

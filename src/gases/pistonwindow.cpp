@@ -51,6 +51,12 @@ void PistonWindow::buildControls()
     controls.cylinderSurface->SetScaleMode(1);
     controls.cylinderSurface->SetBackColor(kWhite);
     controls.cylinderSurface->Cls();
+    // The drawing is the cylinder as the last tick left it: a hidden window keeps only the
+    // molecules' and the piston's places, and draws them again when it is shown.
+    controls.cylinderSurface->SetRedraw([this] {
+        if (cylinderDrawn_)
+            DrawCylinder();
+    });
 
     controls.temperatureScroll = MakeTemperatureScroll(controls.cylinderSurface);
     controls.temperatureScroll->setGeometry(10, 72, 18, 290);
@@ -100,6 +106,12 @@ void PistonWindow::onTickTimer()
         RecordPiston(record_, cylinder_); // the piston as the run starts
     cylinder_.Step();
     RecordPiston(record_, cylinder_);
+    DrawCylinder();
+}
+
+void PistonWindow::DrawCylinder()
+{
+    controls.cylinderSurface->FillStyle = ui::Surface::FillSolid;
     controls.cylinderSurface->DrawWidth = 1;
     DrawMolecules(kRed, kBlack);
 
@@ -110,6 +122,7 @@ void PistonWindow::onTickTimer()
     controls.cylinderSurface->Line(cylinder_.xo(), Cylinder::yp, right, Cylinder::yp);
     controls.cylinderSurface->Line(cylinder_.xo(), Cylinder::yo, cylinder_.xo(), Cylinder::yp);
     DrawPiston(kBlack);
+    cylinderDrawn_ = true;
 }
 
 } // namespace gases

@@ -49,9 +49,11 @@ private:
     void placeRule();
     void DrawMolecules(ui::Color fill, ui::Color outline);
     void DrawPiston(ui::Color colour);
+    void DrawCylinder(); // the molecules, the walls and the piston where they are
 
     Cylinder cylinder_;
     table::Recorder record_ = PistonRecorder(); // what "Données" hands over
+    bool cylinderDrawn_ = false; // the first tick has drawn the cylinder
 };
 
 } // namespace gases

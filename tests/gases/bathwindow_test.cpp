@@ -1,4 +1,5 @@
 #include "gases/bathwindow.h"
+#include "gases/pistonwindow.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -208,13 +209,14 @@ TEST_F(BathWindow, DataFollowTheTemperatureAndTheMeanSpeed)
 
 } // namespace
 
-// Quit, the bath goes on (its timer runs while the window is hidden) without keeping a drawing of
-// it; shown again, it is the drawing of a bath that was never hidden.
-TEST(HiddenBathWindow, KeepsNoDrawingAndComesBackAsIfNeverHidden)
+// Quit, a gas window goes on (its timer runs while the window is hidden) without keeping a drawing
+// of it; shown again, it is the drawing of a window that was never hidden.
+template <class Window, class SurfaceOf>
+void ExpectHiddenWindowKeepsNoDrawing(SurfaceOf surfaceOf)
 {
     ui::ScriptedDialogs dialogs;
-    gases::BathWindow shown{nullptr, SeededRandom(11)};
-    gases::BathWindow reference{nullptr, SeededRandom(11)};
+    Window shown{nullptr, SeededRandom(11)};
+    Window reference{nullptr, SeededRandom(11)};
     shown.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
     auto tick = [&](int n) {
@@ -224,15 +226,28 @@ TEST(HiddenBathWindow, KeepsNoDrawingAndComesBackAsIfNeverHidden)
         }
     };
     tick(5);
-    const auto imageBytes = static_cast<std::size_t>(shown.controls.bathSurface->Image().sizeInBytes());
+    const auto imageBytes = static_cast<std::size_t>(surfaceOf(shown)->Image().sizeInBytes());
     shown.hide();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     tick(20);
-    EXPECT_LT(shown.controls.bathSurface->MemoryBytes(), imageBytes / 5);
+    EXPECT_LT(surfaceOf(shown)->MemoryBytes(), imageBytes / 5);
     shown.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
-    EXPECT_EQ(shown.controls.bathSurface->Image(), reference.controls.bathSurface->Image());
+    EXPECT_EQ(surfaceOf(shown)->Image(), surfaceOf(reference)->Image());
     tick(3);
-    EXPECT_EQ(shown.controls.bathSurface->Image(), reference.controls.bathSurface->Image());
+    EXPECT_EQ(surfaceOf(shown)->Image(), surfaceOf(reference)->Image());
+}
+
+TEST(HiddenGasWindows, KeepNoDrawingAndComeBackAsIfNeverHidden)
+{
+    {
+        SCOPED_TRACE("bath");
+        ExpectHiddenWindowKeepsNoDrawing<gases::BathWindow>([](gases::BathWindow &w) { return w.controls.bathSurface; });
+    }
+    {
+        SCOPED_TRACE("piston");
+        ExpectHiddenWindowKeepsNoDrawing<gases::PistonWindow>(
+            [](gases::PistonWindow &w) { return w.controls.cylinderSurface; });
+    }
 }
