@@ -40,15 +40,17 @@ qint64 Now()
 // frame (the machine suspended, a debugger): after one, the count goes on from the next tick.
 constexpr qint64 backlogLimitMs = 250;
 
-// Ticks mark what they change; the screen shows it at most once per display frame. Qt asks a
+// Ticks mark what they change; the screen shows it at most once per frame of 20 ms. Qt asks a
 // window to repaint what its widgets marked by sending it an update request; after a tick, a
 // request that comes before the next frame's time (one frame after the last repaint) is held back
-// and sent again at that time, with everything the ticks marked meanwhile. A timer of 1 ms then costs its
-// ticks and some 60 repaints a second, not a repaint per tick. Without ticks, repaints go as
-// they come.
+// and sent again at that time, with everything the ticks marked meanwhile. A timer of 1 ms then
+// costs its ticks and 50 repaints a second, not a repaint per tick. Every animation but the decay's
+// and the satellites' ticks at 20 ms or slower, so each of its ticks still gets a frame of its
+// own; at the display's 60 frames a second the whole program took nearly twice the share of a core
+// for no motion a pupil would see. Without ticks, repaints go as they come.
 class FramePacer : public QObject {
 public:
-    static constexpr qint64 frameMs = 16;
+    static constexpr qint64 frameMs = 20;
 
     static FramePacer &Get()
     {
@@ -94,7 +96,7 @@ public:
 private:
     // A request that comes this close before its frame's time goes at once: a timer waking once
     // per frame comes a little before or after it, and holding it would cost a wake-up of its
-    // own. The frames keep their times, so there are still no more than one per 16 ms on average.
+    // own. The frames keep their times, so there are still no more than one per frame on average.
     static constexpr qint64 slackMs = 2;
 
     FramePacer()

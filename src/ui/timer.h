@@ -5,8 +5,8 @@
 // A timer that keeps time (SetKeepsTime) counts its ticks against the time elapsed since it started
 // instead: the k-th tick falls due k intervals after the start, and every tick that fell due is
 // delivered, back to back when the program was late, so that a run of n ticks lasts n intervals.
-// Faster than the display, it wakes once per frame, when the screen may show what the ticks drew,
-// and delivers the ticks due since, each one as a tick of its own: a 1-ms timer costs some 60
+// Faster than the frames (20 ms), it wakes once per frame, when the screen may show what the ticks
+// drew, and delivers the ticks due since, each one as a tick of its own: a 1-ms timer costs 50
 // wake-ups a second, not 1000.
 #pragma once
 

@@ -574,18 +574,6 @@ TEST_F(TitrationWindow, ExportsTheCurveAsATable)
     dialogs.ClearLog();
     w.controls.exportAction->trigger();
     EXPECT_TRUE(MessageTexts(dialogs).isEmpty());
-
-    // A failed export says why, and the curve already saved stays as it was.
-    dialogs.ClearLog();
-    dialogs.AnswerFile(dir.filePath(QStringLiteral("absent/dosage.csv")));
-    w.controls.exportAction->trigger();
-    const QStringList messages = MessageTexts(dialogs);
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("La courbe n'a pas pu être enregistrée"))) << messages[0].toStdString();
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("le dossier n'existe pas"))) << messages[0].toStdString();
-    file.close();
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(file.readAll()), text);
 }
 
 TEST_F(TitrationWindow, CopiedDataIsTheExportedCurveAndReadsBackAsMeasuredPoints)
@@ -655,6 +643,7 @@ TEST_F(TitrationWindow, FailedExportWarnsAndKeepsThePreviousFile)
     const QStringList messages = MessageTexts(dialogs);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("La courbe n'a pas pu être enregistrée")));
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("le fichier dépasse la taille permise"))) << messages[0].toStdString();
     EXPECT_EQ(dialogs.Log().back().title, kWarning);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -664,7 +653,8 @@ TEST_F(TitrationWindow, FailedExportWarnsAndKeepsThePreviousFile)
     dialogs.ClearLog();
     dialogs.AnswerFile(dir.filePath(QStringLiteral("absent/dosage.csv")));
     w.controls.exportAction->trigger();
-    EXPECT_EQ(MessageTexts(dialogs).size(), 1);
+    ASSERT_EQ(MessageTexts(dialogs).size(), 1);
+    EXPECT_TRUE(MessageTexts(dialogs)[0].contains(QStringLiteral("le dossier n'existe pas")));
 }
 
 } // namespace

@@ -181,8 +181,8 @@ TEST(RepaintArea, TicksAreShownAtMostOncePerFrameAndAllOfThemAreShown)
     Deliver();
 
     ASSERT_GT(ticks, 20);
-    // One repaint per display frame of 16 ms at most, whatever the number of ticks.
-    EXPECT_LE(spy.paints, elapsed / 16 + 3) << ticks << " ticks in " << elapsed << " ms";
+    // One repaint per frame of 20 ms at most, whatever the number of ticks.
+    EXPECT_LE(spy.paints, elapsed / 20 + 3) << ticks << " ticks in " << elapsed << " ms";
     // Nothing a tick drew is held back for good.
     ExpectScreenShowsFullRepaint(surface, surface.Grab(), "after the ticks");
 }

@@ -106,8 +106,8 @@ TEST(TimerKeepingTime, DeliversEveryTickThatFellDueOncePerFrame)
 {
     TimeKeeper keeper(1);
     keeper.timer.SetEnabled(true);
-    // A 1-ms timer wakes a frame after it started, not at every millisecond.
-    EXPECT_EQ(keeper.timer.NextWakeMs(), 16);
+    // A 1-ms timer wakes a frame (20 ms) after it started, not at every millisecond.
+    EXPECT_EQ(keeper.timer.NextWakeMs(), 20);
     // However late the wake, every tick due by then comes, each as a tick of its own; the handler
     // knows which ones another follows at once (all but the last).
     std::vector<bool> follows;
@@ -117,16 +117,16 @@ TEST(TimerKeepingTime, DeliversEveryTickThatFellDueOncePerFrame)
     EXPECT_EQ(std::count(follows.begin(), follows.end(), true), 34);
     EXPECT_FALSE(follows.back());
     keeper.onTick = nullptr;
-    EXPECT_EQ(keeper.timer.NextWakeMs(), 51);
+    EXPECT_EQ(keeper.timer.NextWakeMs(), 55);
     fakeNow = 37;
     EXPECT_EQ(keeper.Wake(), 2);
 
     // Handlers slower than the timer: a frame's worth of them, then the screen, then the rest.
     keeper.onTick = [] { fakeNow += 3; };
     fakeNow = 100; // 63 ticks due
-    EXPECT_EQ(keeper.Wake(), 6) << "16 ms of handlers at 3 ms each";
+    EXPECT_EQ(keeper.Wake(), 7) << "a frame (20 ms) of handlers at 3 ms each";
     keeper.onTick = nullptr;
-    EXPECT_EQ(keeper.Wake(), 118 - 43) << "the rest, and those that fell due meanwhile";
+    EXPECT_EQ(keeper.Wake(), 121 - 44) << "the rest, and those that fell due meanwhile";
 
     // A stall far longer than a frame (a suspended machine) is not made up.
     fakeNow = 10'000;
@@ -145,27 +145,27 @@ TEST(TimerKeepingTime, DeliversEveryTickThatFellDueOncePerFrame)
 
 TEST(TimerKeepingTime, ARunEndsWhenItsLastTickFallsDue)
 {
-    // A run of 100 ticks of 1 ms whose handler stops the timer at the last one: the timer wakes for
-    // that tick, not for the next frame's (the 112th), and delivers nothing after it.
+    // A run of 90 ticks of 1 ms whose handler stops the timer at the last one: the timer wakes for
+    // that tick, not for the next frame's (at 100 ms), and delivers nothing after it.
     TimeKeeper keeper(1);
     keeper.onTick = [&keeper] {
-        if (keeper.ticks == 100)
+        if (keeper.ticks == 90)
             keeper.timer.SetEnabled(false);
     };
     keeper.timer.SetEnabled(true);
-    keeper.timer.SetTicksLeft(100);
-    for (qint64 wake = 16; wake <= 96; wake += 16) {
+    keeper.timer.SetTicksLeft(90);
+    for (qint64 wake = 20; wake <= 80; wake += 20) {
         EXPECT_EQ(keeper.timer.NextWakeMs(), wake);
         fakeNow = wake;
-        EXPECT_EQ(keeper.Wake(), 16);
+        EXPECT_EQ(keeper.Wake(), 20);
     }
-    EXPECT_EQ(keeper.timer.NextWakeMs(), 100);
+    EXPECT_EQ(keeper.timer.NextWakeMs(), 90);
     fakeNow = 130; // late: only the ticks of the run
-    EXPECT_EQ(keeper.Wake(), 4);
+    EXPECT_EQ(keeper.Wake(), 10);
     EXPECT_FALSE(keeper.timer.Enabled());
-    EXPECT_EQ(keeper.ticks, 100);
+    EXPECT_EQ(keeper.ticks, 90);
 
-    // A timer slower than the display wakes at every tick, and a handler that restarts the count
+    // A timer slower than the frames wakes at every tick, and a handler that restarts the count
     // (a new interval during the run) ends the burst: the new count starts from there.
     TimeKeeper slow(40);
     slow.timer.SetEnabled(true);
