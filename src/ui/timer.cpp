@@ -46,8 +46,9 @@ constexpr qint64 backlogLimitMs = 250;
 // and sent again at that time, with everything the ticks marked meanwhile. A timer of 1 ms then
 // costs its ticks and 50 repaints a second, not a repaint per tick. Every animation but the decay's
 // and the satellites' ticks at 20 ms or slower, so each of its ticks still gets a frame of its
-// own; at the display's 60 frames a second the whole program took nearly twice the share of a core
-// for no motion a pupil would see. Without ticks, repaints go as they come.
+// own, and a frame of the display's 16 ms cost the fastest of them (the decay's 1-ms run, the
+// modes) a fifth more of a core for no motion a pupil would see. Without ticks, repaints go as
+// they come.
 class FramePacer : public QObject {
 public:
     static constexpr qint64 frameMs = 20;
