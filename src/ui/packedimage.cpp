@@ -52,29 +52,33 @@ QImage PackedImage::Unpacked() const
     return image;
 }
 
-void PackedImage::DrawInto(QImage &target) const
+void PackedImage::DrawInto(QImage &target) const { DrawInto(target, target.rect()); }
+
+void PackedImage::DrawInto(QImage &target, const QRect &area) const
 {
     if (IsNull() || target.isNull())
         return;
-    const int width = std::min(width_, target.width());
-    const int height = std::min(height_, target.height());
+    const QRect within = area.intersected(QRect(0, 0, std::min(width_, target.width()), std::min(height_, target.height())));
+    if (within.isEmpty())
+        return;
     if (!unpackable_.isNull()) {
-        for (int y = 0; y < height; ++y)
-            std::copy_n(reinterpret_cast<const quint32 *>(unpackable_.constScanLine(y)), width,
-                        reinterpret_cast<quint32 *>(target.scanLine(y)));
+        for (int y = within.top(); y <= within.bottom(); ++y)
+            std::copy_n(reinterpret_cast<const quint32 *>(unpackable_.constScanLine(y)) + within.left(), within.width(),
+                        reinterpret_cast<quint32 *>(target.scanLine(y)) + within.left());
         return;
     }
     uchar *bits = target.bits(); // one detach for the whole image
     const qsizetype stride = target.bytesPerLine();
+    const int from = within.left(), to = within.right() + 1; // columns written, [from, to)
     int x = 0, y = 0;
-    for (std::size_t run = 0; run < colours_.size() && y < height; ++run) {
+    for (std::size_t run = 0; run < colours_.size() && y <= within.bottom(); ++run) {
         const quint32 colour = colours_[run];
         qint64 left = lengths_[run];
-        while (left > 0 && y < height) {
+        while (left > 0 && y <= within.bottom()) {
             const int span = static_cast<int>(std::min<qint64>(left, width_ - x));
-            if (x < width) {
+            if (y >= within.top() && x < to && x + span > from) {
                 auto *line = reinterpret_cast<quint32 *>(bits + y * stride);
-                std::fill(line + x, line + std::min(x + span, width), colour);
+                std::fill(line + std::max(x, from), line + std::min(x + span, to), colour);
             }
             x += span;
             left -= span;

@@ -24,6 +24,8 @@ public:
     QImage Unpacked() const;
     // Writes its pixels into `target` (Format_RGB32) from the top-left corner, as far as both reach.
     void DrawInto(QImage &target) const;
+    // The same, within `area` of the target only.
+    void DrawInto(QImage &target, const QRect &area) const;
 
 private:
     int width_ = 0;

@@ -37,6 +37,13 @@ void Surface::repaintArea(const QRect &widgetRect)
     if (area.isEmpty())
         return;
     drawnArea_ |= area;
+    // The device pixels under those widget pixels, with one to spare on each side for the rounding.
+    const int border = BorderWidth();
+    drawnDevice_ |= QRect(QPoint(static_cast<int>(std::floor((area.left() - border) * scale_)) - 1,
+                                 static_cast<int>(std::floor((area.top() - border) * scale_)) - 1),
+                          QPoint(static_cast<int>(std::ceil((area.right() + 1 - border) * scale_)),
+                                 static_cast<int>(std::ceil((area.bottom() + 1 - border) * scale_))))
+                        .intersected(QRect(QPoint(0, 0), deviceSize_));
     // Qt gathers the areas asked for until the next paint as a region, each addition costing in
     // proportion to the rectangles it already holds, and paints a region of many rectangles
     // through a slow path. Past a few of them, the box around them all is asked for: a field of
@@ -96,6 +103,19 @@ void Surface::background(QImage &target) const
 {
     target.fill(ToRgb32(BackColor()));
     picture_.DrawInto(target); // pixel for pixel into the device image
+}
+
+void Surface::background(QImage &target, const QRect &area) const
+{
+    const QRect within = area.intersected(target.rect());
+    if (within.isEmpty())
+        return;
+    const quint32 colour = ToRgb32(BackColor());
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        auto *line = reinterpret_cast<quint32 *>(target.scanLine(y));
+        std::fill(line + within.left(), line + within.right() + 1, colour);
+    }
+    picture_.DrawInto(target, within);
 }
 
 void Surface::SetPicture(const QImage &image)
@@ -236,13 +256,17 @@ void Surface::Cls()
 {
     if (!readyToDraw())
         return;
-    background(drawing());
-    // The same background as at the last clearing: only what was drawn since then changes.
-    if (backgroundChanged_ || clearedBackColor_ != BackColor())
+    // The same background as at the last clearing: only what was drawn since then changes, and
+    // only that is cleared and repainted.
+    if (backgroundChanged_ || clearedBackColor_ != BackColor()) {
+        background(drawing());
         update();
-    else if (!drawnArea_.isEmpty())
+    } else if (!drawnArea_.isEmpty()) {
+        background(drawing(), drawnDevice_);
         update(drawnArea_);
+    }
     drawnArea_ = QRect();
+    drawnDevice_ = QRect();
     clearedBackColor_ = BackColor();
     backgroundChanged_ = false;
 }
@@ -363,6 +387,7 @@ void Surface::Refresh()
     if (!AutoRedraw) {
         background(drawing());
         drawnArea_ = QRect();
+        drawnDevice_ = QRect();
         clearedBackColor_ = BackColor();
         backgroundChanged_ = false;
         emit Paint();

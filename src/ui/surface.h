@@ -102,6 +102,8 @@ protected:
 private:
     raster::Mode mode() const { return DrawMode == Xor ? raster::Mode::Xor : raster::Mode::Copy; }
     void background(QImage &target) const;
+    // The background again within `area` (device pixels) only.
+    void background(QImage &target, const QRect &area) const;
     int device(int designPixel, int thickness = 1) const; // first device pixel of a pen `thickness` wide
     QPoint device(QPoint designPixel, int thickness = 1) const;
     int deviceWidth(int designWidth) const;
@@ -115,6 +117,7 @@ private:
     // Drawing since the image last showed only its background (widget pixels), and the background
     // it showed then: a Cls that brings back the same background repaints only that area.
     QRect drawnArea_;
+    QRect drawnDevice_; // the same, in device pixels of the drawing
     // The areas asked for since the last paint (widget pixels): their number and their box.
     static constexpr int kSeparateRepaints = 16;
     QRect repaintBox_;

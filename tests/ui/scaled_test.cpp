@@ -184,6 +184,39 @@ TEST_F(Scaled, ExclusiveOrFiguresDrawnTwiceRestoreEveryDevicePixel)
     EXPECT_EQ(surface.Image(), before);
 }
 
+// Cls brings back the background wherever anything was drawn since the last one (it clears only
+// what was drawn), for a picture of noise (kept as it is) and one of flat bands (kept as runs).
+TEST_F(Scaled, ClsBringsBackTheBackgroundUnderEveryFigure)
+{
+    QImage noise(641, 505, QImage::Format_RGB32), bands(641, 505, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x) {
+            noise.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+            bands.setPixel(x, y, (x / 37 + y / 23) % 2 ? qRgb(250, 240, 200) : qRgb(20, 60, 120));
+        }
+    for (const QImage &picture : {noise, bands}) {
+        surface.SetPicture(picture);
+        surface.Cls();
+        const QImage cleared = surface.Image();
+        for (const int mode : {int(Surface::Copy), int(Surface::Xor)}) {
+            surface.DrawMode = mode;
+            surface.FillStyle = Surface::FillSolid;
+            for (int width : {1, 2, 9}) {
+                surface.DrawWidth = width;
+                surface.Line(3, 500, 640, 2 * width, RGB(255, 0, 0));
+                surface.Circle(600, 480, 7.5 * width);
+                surface.PSet(1, 1, RGB(0, 255, 0));
+                surface.PSet(644, 508, RGB(0, 255, 0));
+            }
+            surface.PSets({QPointF(10, 400), QPointF(639.6, 11.2), QPointF(320, 250)}, RGB(0, 0, 255));
+            surface.FillRect(100, 100, 101, 480, RGB(0, 128, 255));
+            surface.Cls();
+            EXPECT_EQ(surface.Image(), cleared) << "mode " << mode;
+        }
+        surface.DrawMode = Surface::Copy;
+    }
+}
+
 TEST_F(Scaled, TheMouseAndTheLabelsSpeakDesignPixels)
 {
     QSignalSpy down(&surface, &Canvas::MouseDown);
