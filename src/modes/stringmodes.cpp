@@ -55,8 +55,7 @@ int StringModes::PointCount() const
 
 double StringModes::Displacement(int n, double x, double t) const
 {
-    return modeAmplitude[n] * std::sin(n * piValue * x / stringLength) *
-           std::cos(n * 2 * piValue * t / fundamentalPeriod);
+    return DisplacementOf(n, Shape(n, x), Swing(n, t));
 }
 
 double StringModes::Displacement(int n, double x) const { return Displacement(n, x, animationTime); }

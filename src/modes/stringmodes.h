@@ -6,6 +6,8 @@
 // as 3.1415 throughout, so that the ends of the string stay within a ten-thousandth of rest.
 #pragma once
 
+#include <cmath>
+
 #include <array>
 
 #include "ui/datatable.h"
@@ -81,6 +83,12 @@ public:
     // whose inner height is `screenHeight` (a positive displacement is drawn below the centre line).
     double Displacement(int n, double x) const;
     double Displacement(int n, double x, double t) const;
+    // Its two factors: mode n's shape along the string, sin(n pi x / L), and its swing at time t,
+    // cos(2 pi n t / T0). Displacement is A_n times the first times the second, in that order, so
+    // that a tick may keep the shapes of its points and work out each swing once.
+    double Shape(int n, double x) const { return std::sin(n * piValue * x / stringLength); }
+    double Swing(int n, double t) const { return std::cos(n * 2 * piValue * t / fundamentalPeriod); }
+    double DisplacementOf(int n, double shape, double swing) const { return modeAmplitude[n] * shape * swing; }
     double ModeY(double y, double screenHeight) const { return screenHeight / 2 + modeScale * y; }
     double SumY(double sum, double screenHeight) const { return screenHeight / 2 + sumScale * sum; }
 
