@@ -135,26 +135,30 @@ void Canvas::spriteChanged(const QRect &area)
 {
     if (area.isEmpty())
         return;
-    if (changedSprites_.isEmpty())
+    if (changedSprites_.empty())
         QMetaObject::invokeMethod(this, &Canvas::repaintChangedSprites, Qt::QueuedConnection);
-    changedSprites_ += area;
+    changedSprites_.push_back(area);
+    changedBox_ |= area;
+    changedArea_ += qint64(area.width()) * area.height();
 }
 
 void Canvas::repaintChangedSprites()
 {
-    if (changedSprites_.isEmpty())
+    if (changedSprites_.empty())
         return;
     // Many small boxes (the marks of a rope) are asked for as the box around them when it is not
     // much larger than they are: one clipping rectangle paints faster than a hundred.
-    const QRect around = changedSprites_.boundingRect();
-    qint64 covered = 0;
-    for (const QRect &r : changedSprites_)
-        covered += qint64(r.width()) * r.height();
-    if (changedSprites_.rectCount() > 8 && qint64(around.width()) * around.height() <= 4 * covered + 4096)
-        update(around);
-    else
-        update(changedSprites_);
-    changedSprites_ = QRegion();
+    if (changedSprites_.size() > 8 && qint64(changedBox_.width()) * changedBox_.height() <= 4 * changedArea_ + 4096) {
+        update(changedBox_);
+    } else {
+        QRegion region;
+        for (const QRect &r : changedSprites_)
+            region += r;
+        update(region);
+    }
+    changedSprites_.clear();
+    changedBox_ = QRect();
+    changedArea_ = 0;
 }
 
 QImage Canvas::Grab() { return grab().toImage().convertToFormat(QImage::Format_RGB32); }

@@ -101,7 +101,11 @@ private:
     double userUnitsY_ = 15.0;
     Color backColor_ = colors::White;
     std::vector<std::unique_ptr<Sprite>> sprites_;
-    QRegion changedSprites_; // widget pixels, not yet asked for
+    // The boxes changed sprites cover (widget pixels), not yet asked for, the box around them and
+    // their summed areas: a region built box by box costs in proportion to the boxes it holds.
+    std::vector<QRect> changedSprites_;
+    QRect changedBox_;
+    qint64 changedArea_ = 0;
     int pressedButtons_ = 0;
 };
 
