@@ -400,12 +400,13 @@ void Surface::PaintContent(QPainter &painter)
     repaintBox_ = QRect();
     repaintRequests_ = 0;
     // Pixel for pixel: the painter counts in device pixels. Only the rows the repaint needs, in
-    // bands of a few dozen: Qt hands a copy of a hundred rows or more to its thread pool, whose
-    // wake-ups cost more than the copy (a field repainted at every frame of a run).
+    // bands of sixteen: Qt hands a copy of a few dozen rows or more to its thread pool, whose
+    // wake-ups cost more than the copy (a rope or a field repainted at every frame: a fifth of the
+    // rope window's share of a core went to them).
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QImage &image = drawing();
     const QRect needed = painter.clipBoundingRect().toAlignedRect().intersected(image.rect());
-    constexpr int band = 64; // rows
+    constexpr int band = 16; // rows
     for (int top = needed.top(); top <= needed.bottom(); top += band) {
         const QRect rows(needed.left(), top, needed.width(), std::min(band, needed.bottom() + 1 - top));
         painter.drawImage(rows, image, rows); // the image's own ratio aside: one pixel for one
