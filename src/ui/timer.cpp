@@ -46,9 +46,8 @@ constexpr qint64 backlogLimitMs = 250;
 // and sent again at that time, with everything the ticks marked meanwhile. A timer of 1 ms then
 // costs its ticks and 50 repaints a second, not a repaint per tick. Every animation but the decay's
 // and the satellites' ticks at 20 ms or slower, so each of its ticks still gets a frame of its
-// own, and a frame of the display's 16 ms cost the fastest of them (the decay's 1-ms run, the
-// modes) a fifth more of a core for no motion a pupil would see. Without ticks, repaints go as
-// they come.
+// own, while the decay's 1-ms run, which repaints its whole field at every frame, takes about half
+// a point less of a core than at the display's 16 ms. Without ticks, repaints go as they come.
 class FramePacer : public QObject {
 public:
     static constexpr qint64 frameMs = 20;
