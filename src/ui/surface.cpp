@@ -205,13 +205,21 @@ void Surface::repackLater()
     if (lastRepackMs_ >= 0 && now - lastRepackMs_ < kRepackIntervalMs)
         return;
     lastRepackMs_ = now;
+    letDrawingGoLater();
+}
+
+void Surface::letDrawingGoLater()
+{
     QPointer<Surface> guard(this);
     QMetaObject::invokeMethod(
         this,
         [guard] {
-            if (!guard || guard->isVisible() || guard->image_.isNull() || guard->dropped_)
+            if (!guard || guard->isVisible() || guard->image_.isNull())
                 return;
-            guard->packedImage_ = PackedImage(guard->image_);
+            if (guard->redraw_)
+                guard->dropped_ = true; // its owner draws it again when it is needed
+            else
+                guard->packedImage_ = PackedImage(guard->image_);
             guard->image_ = QImage();
             ReturnFreedMemorySoon();
         },
@@ -231,25 +239,10 @@ bool Surface::readyToDraw()
 void Surface::hideEvent(QHideEvent *event)
 {
     Canvas::hideEvent(event);
-    // Hidden (with its window, most often): the drawing is packed once the hiding is over, unless
-    // shown again meanwhile; the first figure drawn or repaint unpacks it.
-    QPointer<Surface> guard(this);
-    QMetaObject::invokeMethod(
-        this,
-        [guard] {
-            if (!guard || guard->isVisible() || guard->image_.isNull())
-                return;
-            if (guard->redraw_) {
-                guard->image_ = QImage();
-                guard->dropped_ = true;
-                ReturnFreedMemorySoon();
-                return;
-            }
-            guard->packedImage_ = PackedImage(guard->image_);
-            guard->image_ = QImage();
-            ReturnFreedMemorySoon();
-        },
-        Qt::QueuedConnection);
+    // Hidden (with its window, most often): the drawing is packed (or let go, when its owner can
+    // draw it again) once the hiding is over, unless shown again meanwhile; the first figure drawn
+    // or repaint brings it back.
+    letDrawingGoLater();
 }
 
 void Surface::Cls()

@@ -139,6 +139,9 @@ private:
     // drawing is needed.
     void applyPixels(const std::vector<QPoint> &pixels, Color color, raster::Mode mode);
     void repackLater();
+    // Once the current handler is over, if the surface is still hidden: its drawing packed, or let
+    // go when its owner draws it again (SetRedraw).
+    void letDrawingGoLater();
 
     QSize deviceSize_;            // device pixels of the drawing
     // The drawing, in device pixels; while the surface is hidden, packed as runs of equal pixels
