@@ -81,7 +81,10 @@ void Label::SetBorder(bool single)
 
 void Label::paintEvent(QPaintEvent *event)
 {
-    QLabel::paintEvent(event);
+    // A label that shows nothing but its colour (a mark moved at every tick) is only its
+    // background, which Qt has filled already.
+    if (!text().trimmed().isEmpty() || !pixmap().isNull() || frameShape() != QFrame::NoFrame)
+        QLabel::paintEvent(event);
     if (!border_)
         return;
     // On the widget's outermost device pixels, all four sides, a whole number of device pixels

@@ -1,4 +1,5 @@
 #include "ui/controls.h"
+#include "ui/label.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -139,4 +140,30 @@ TEST(Controls, AListShowingAValueOpensFromItsText)
     combo.lineEdit()->setReadOnly(false);
     QTest::mouseClick(combo.lineEdit(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(combo.view()->isVisible());
+}
+
+// A label that shows only its colour (a mark on the rope) is its colour all over; one with a
+// caption or a border still shows them.
+TEST(Label, ABlankLabelIsItsColourAndACaptionedOneShowsItsText)
+{
+    QWidget host;
+    host.resize(200, 100);
+    auto *mark = new ui::Label(&host, QStringLiteral("Rouge"), QStringLiteral(" "));
+    mark->SetBackColor(ui::RGB(255, 0, 0));
+    mark->setGeometry(10, 10, 8, 40);
+    auto *caption = new ui::Label(&host, QStringLiteral("Label1"), QStringLiteral("Demi-vie"));
+    caption->SetBackColor(ui::RGB(255, 255, 255));
+    caption->setGeometry(40, 10, 120, 30);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    const QImage markImage = mark->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < markImage.height(); ++y)
+        for (int x = 0; x < markImage.width(); ++x)
+            ASSERT_EQ(markImage.pixel(x, y), qRgb(255, 0, 0)) << x << "," << y;
+    const QImage captionImage = caption->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int ink = 0;
+    for (int y = 0; y < captionImage.height(); ++y)
+        for (int x = 0; x < captionImage.width(); ++x)
+            ink += qGray(captionImage.pixel(x, y)) < 128;
+    EXPECT_GT(ink, 20);
 }
