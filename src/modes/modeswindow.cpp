@@ -96,24 +96,13 @@ void ModesWindow::DrawModes()
     const int points = model_.PointCount();
     for (int n = 1; n <= sumScreen; ++n)
         dots[n].reserve(points);
-    // The modes' shapes at the points stay from tick to tick; only their swings change.
-    if (shapesIntervals_ != model_.markIntervals || static_cast<int>(shapes_[1].size()) != points) {
-        for (int n = 1; n <= modeCount; ++n) {
-            shapes_[n].resize(points);
-            for (int i = 0; i < points; ++i)
-                shapes_[n][i] = model_.Shape(n, model_.PointAbscissa(i));
-        }
-        shapesIntervals_ = model_.markIntervals;
-    }
-    std::array<double, modeCount + 1> swings{};
-    for (int n = 1; n <= modeCount; ++n)
-        swings[n] = model_.Swing(n, model_.animationTime);
+    const auto &displacements = model_.PointDisplacements();
     for (int i = 0; i < points; ++i) {
         const double x = model_.PointAbscissa(i);
         const double px = model_.pixelsPerMetre * x;
         double sum = 0;
         for (int n = 1; n <= modeCount; ++n) {
-            const double y = model_.DisplacementOf(n, shapes_[n][i], swings[n]);
+            const double y = displacements[i][n];
             sum += y;
             dots[n].emplace_back(px, model_.ModeY(y, controls.screens[n]->ScaleHeight()));
         }

@@ -117,8 +117,6 @@ private:
     // the sum of modes at rest) is neither cleared nor redrawn.
     std::array<std::vector<QPointF>, sumScreen + 1> shownDots_;
     std::array<bool, sumScreen + 1> dotsShown_{};
-    std::array<std::vector<double>, modeCount + 1> shapes_; // each mode's shape at the points
-    double shapesIntervals_ = -1;                            // the mark intervals they are for
     int scopeOn_ = 0;
     double spectrumBase_ = 0;
     // The samples of the sweep on the oscilloscope: cleared with the screen.

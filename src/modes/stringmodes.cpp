@@ -55,7 +55,27 @@ int StringModes::PointCount() const
 
 double StringModes::Displacement(int n, double x, double t) const
 {
-    return DisplacementOf(n, Shape(n, x), Swing(n, t));
+    return modeAmplitude[n] * Shape(n, x) * Swing(n, t);
+}
+
+const std::vector<std::array<double, modeCount + 1>> &StringModes::PointDisplacements() const
+{
+    const int points = PointCount();
+    if (shapesIntervals_ != markIntervals) {
+        shapes_.resize(points);
+        for (int i = 0; i < points; ++i)
+            for (int n = 1; n <= modeCount; ++n)
+                shapes_[i][n] = Shape(n, PointAbscissa(i));
+        shapesIntervals_ = markIntervals;
+    }
+    std::array<double, modeCount + 1> swings{};
+    for (int n = 1; n <= modeCount; ++n)
+        swings[n] = Swing(n, animationTime);
+    pointDisplacements_.resize(points);
+    for (int i = 0; i < points; ++i)
+        for (int n = 1; n <= modeCount; ++n)
+            pointDisplacements_[i][n] = modeAmplitude[n] * shapes_[i][n] * swings[n];
+    return pointDisplacements_;
 }
 
 double StringModes::Displacement(int n, double x) const { return Displacement(n, x, animationTime); }

@@ -6,9 +6,9 @@
 // as 3.1415 throughout, so that the ends of the string stay within a ten-thousandth of rest.
 #pragma once
 
-#include <cmath>
-
 #include <array>
+#include <cmath>
+#include <vector>
 
 #include "ui/datatable.h"
 
@@ -83,12 +83,10 @@ public:
     // whose inner height is `screenHeight` (a positive displacement is drawn below the centre line).
     double Displacement(int n, double x) const;
     double Displacement(int n, double x, double t) const;
-    // Its two factors: mode n's shape along the string, sin(n pi x / L), and its swing at time t,
-    // cos(2 pi n t / T0). Displacement is A_n times the first times the second, in that order, so
-    // that a tick may keep the shapes of its points and work out each swing once.
-    double Shape(int n, double x) const { return std::sin(n * piValue * x / stringLength); }
-    double Swing(int n, double t) const { return std::cos(n * 2 * piValue * t / fundamentalPeriod); }
-    double DisplacementOf(int n, double shape, double swing) const { return modeAmplitude[n] * shape * swing; }
+    // y_1 to y_5 (index 0 unused) at every point i = 0 to PointCount() - 1 at the animation's time,
+    // as Displacement gives them. The modes' shapes at the points change only with the mark
+    // intervals and are kept from one call to the next: a tick works out one swing per mode.
+    const std::vector<std::array<double, modeCount + 1>> &PointDisplacements() const;
     double ModeY(double y, double screenHeight) const { return screenHeight / 2 + modeScale * y; }
     double SumY(double sum, double screenHeight) const { return screenHeight / 2 + sumScale * sum; }
 
@@ -108,7 +106,15 @@ public:
     double SpectrumHeight(int n) const { return spectrumFullHeight * modeAmplitude[n]; }
 
 private:
+    // The two factors of y_n: its shape along the string, sin(n pi x / L), and its swing at time t,
+    // cos(2 pi n t / T0); y_n is a_n times the first times the second, in that order.
+    static double Shape(int n, double x) { return std::sin(n * piValue * x / stringLength); }
+    static double Swing(int n, double t) { return std::cos(n * 2 * piValue * t / fundamentalPeriod); }
+
     double scopeHeight_;
+    mutable std::vector<std::array<double, modeCount + 1>> shapes_; // at the points, for shapesIntervals_
+    mutable double shapesIntervals_ = -1;
+    mutable std::vector<std::array<double, modeCount + 1>> pointDisplacements_;
 };
 
 // The spectrum as a table: each mode's number, its frequency n/T0 (Hz) and its amplitude (cm, as

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/canvas.h"
@@ -83,7 +84,9 @@ void Label::paintEvent(QPaintEvent *event)
 {
     // A label that shows nothing but its colour (a mark moved at every tick) is only its
     // background, which Qt has filled already.
-    if (!text().trimmed().isEmpty() || !pixmap().isNull() || frameShape() != QFrame::NoFrame)
+    const QString shown = text();
+    const bool blank = std::all_of(shown.begin(), shown.end(), [](QChar c) { return c.isSpace(); });
+    if (!blank || !pixmap().isNull() || frameShape() != QFrame::NoFrame)
         QLabel::paintEvent(event);
     if (!border_)
         return;

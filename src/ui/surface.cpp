@@ -1,6 +1,5 @@
 #include "ui/surface.h"
 
-#include <QDateTime>
 #include <QPainter>
 #include <QPointer>
 #include <algorithm>
@@ -37,13 +36,6 @@ void Surface::repaintArea(const QRect &widgetRect)
     if (area.isEmpty())
         return;
     drawnArea_ |= area;
-    // The device pixels under those widget pixels, with one to spare on each side for the rounding.
-    const int border = BorderWidth();
-    drawnDevice_ |= QRect(QPoint(static_cast<int>(std::floor((area.left() - border) * scale_)) - 1,
-                                 static_cast<int>(std::floor((area.top() - border) * scale_)) - 1),
-                          QPoint(static_cast<int>(std::ceil((area.right() + 1 - border) * scale_)),
-                                 static_cast<int>(std::ceil((area.bottom() + 1 - border) * scale_))))
-                        .intersected(QRect(QPoint(0, 0), deviceSize_));
     // Qt gathers the areas asked for until the next paint as a region, each addition costing in
     // proportion to the rectangles it already holds, and paints a region of many rectangles
     // through a slow path. Past a few of them, the box around them all is asked for: a field of
@@ -99,11 +91,18 @@ Color Surface::PixelAt(int px, int py) const
     return FromRgb32(drawing().pixel(x, y));
 }
 
-void Surface::background(QImage &target) const
+QRect Surface::deviceRectOf(const QRect &widgetRect) const
 {
-    target.fill(ToRgb32(BackColor()));
-    picture_.DrawInto(target); // pixel for pixel into the device image
+    // The device pixels under those widget pixels, with one to spare on each side for the rounding.
+    const int border = BorderWidth();
+    return QRect(QPoint(static_cast<int>(std::floor((widgetRect.left() - border) * scale_)) - 1,
+                        static_cast<int>(std::floor((widgetRect.top() - border) * scale_)) - 1),
+                 QPoint(static_cast<int>(std::ceil((widgetRect.right() + 1 - border) * scale_)),
+                        static_cast<int>(std::ceil((widgetRect.bottom() + 1 - border) * scale_))))
+        .intersected(QRect(QPoint(0, 0), deviceSize_));
 }
+
+void Surface::background(QImage &target) const { background(target, target.rect()); }
 
 void Surface::background(QImage &target, const QRect &area) const
 {
@@ -115,7 +114,7 @@ void Surface::background(QImage &target, const QRect &area) const
         auto *line = reinterpret_cast<quint32 *>(target.scanLine(y));
         std::fill(line + within.left(), line + within.right() + 1, colour);
     }
-    picture_.DrawInto(target, within);
+    picture_.DrawInto(target, within); // pixel for pixel into the device image
 }
 
 void Surface::SetPicture(const QImage &image)
@@ -172,7 +171,7 @@ QImage &Surface::drawing() const
         for (const PendingPixels &p : pending_)
             raster::Apply(image_, p.pixels, p.color, p.mode);
         pending_.clear();
-        const_cast<Surface *>(this)->pendingCount_ = 0;
+        pendingCount_ = 0;
     }
     return image_;
 }
@@ -184,28 +183,19 @@ constexpr qint64 kRepackIntervalMs = 10000;   // a hidden surface drawn on at ev
 
 void Surface::applyPixels(const std::vector<QPoint> &pixels, Color color, raster::Mode mode)
 {
-    if (image_.isNull() && !packedImage_.IsNull() && !isVisible()) {
-        if (pendingCount_ + pixels.size() <= kPendingPixels) {
-            pending_.push_back({pixels, color, mode});
-            pendingCount_ += pixels.size();
-            return;
-        }
-        raster::Apply(drawing(), pixels, color, mode);
-        repackLater();
+    const bool packedWhileHidden = image_.isNull() && !packedImage_.IsNull() && !isVisible();
+    if (packedWhileHidden && pendingCount_ + pixels.size() <= kPendingPixels) {
+        pending_.push_back({pixels, color, mode});
+        pendingCount_ += pixels.size();
         return;
     }
     raster::Apply(drawing(), pixels, color, mode);
-}
-
-void Surface::repackLater()
-{
     // Packed again once the handler is over, unless that was done a moment ago: a drawing that a
     // hidden window's timer changes all the time is better left unpacked than packed at every tick.
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (lastRepackMs_ >= 0 && now - lastRepackMs_ < kRepackIntervalMs)
-        return;
-    lastRepackMs_ = now;
-    letDrawingGoLater();
+    if (packedWhileHidden && (!lastRepack_.isValid() || lastRepack_.hasExpired(kRepackIntervalMs))) {
+        lastRepack_.start();
+        letDrawingGoLater();
+    }
 }
 
 void Surface::letDrawingGoLater()
@@ -255,11 +245,10 @@ void Surface::Cls()
         background(drawing());
         update();
     } else if (!drawnArea_.isEmpty()) {
-        background(drawing(), drawnDevice_);
+        background(drawing(), deviceRectOf(drawnArea_));
         update(drawnArea_);
     }
     drawnArea_ = QRect();
-    drawnDevice_ = QRect();
     clearedBackColor_ = BackColor();
     backgroundChanged_ = false;
 }
@@ -380,7 +369,6 @@ void Surface::Refresh()
     if (!AutoRedraw) {
         background(drawing());
         drawnArea_ = QRect();
-        drawnDevice_ = QRect();
         clearedBackColor_ = BackColor();
         backgroundChanged_ = false;
         emit Paint();

@@ -9,6 +9,7 @@
 // At factor 1 device pixels are design pixels.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <functional>
 #include <vector>
@@ -104,6 +105,8 @@ private:
     void background(QImage &target) const;
     // The background again within `area` (device pixels) only.
     void background(QImage &target, const QRect &area) const;
+    // The device pixels of the drawing under widget pixels, with one to spare on each side.
+    QRect deviceRectOf(const QRect &widgetRect) const;
     int device(int designPixel, int thickness = 1) const; // first device pixel of a pen `thickness` wide
     QPoint device(QPoint designPixel, int thickness = 1) const;
     int deviceWidth(int designWidth) const;
@@ -117,7 +120,6 @@ private:
     // Drawing since the image last showed only its background (widget pixels), and the background
     // it showed then: a Cls that brings back the same background repaints only that area.
     QRect drawnArea_;
-    QRect drawnDevice_; // the same, in device pixels of the drawing
     // The areas asked for since the last paint (widget pixels): their number and their box.
     static constexpr int kSeparateRepaints = 16;
     QRect repaintBox_;
@@ -138,7 +140,6 @@ private:
     // pixels (a twinkling star) wait beside it instead of unpacking it, until they are many or the
     // drawing is needed.
     void applyPixels(const std::vector<QPoint> &pixels, Color color, raster::Mode mode);
-    void repackLater();
     // Once the current handler is over, if the surface is still hidden: its drawing packed, or let
     // go when its owner draws it again (SetRedraw).
     void letDrawingGoLater();
@@ -158,8 +159,8 @@ private:
         raster::Mode mode;
     };
     mutable std::vector<PendingPixels> pending_; // waiting for the packed drawing, in order
-    std::size_t pendingCount_ = 0;
-    qint64 lastRepackMs_ = -1;
+    mutable std::size_t pendingCount_ = 0;
+    QElapsedTimer lastRepack_; // when a drawing a hidden window's timer unpacked was last packed
     std::vector<QPoint> pixels_; // scratch, reused by every figure
     std::vector<QPoint> inside_;
 };
