@@ -10,16 +10,17 @@ namespace ui {
 
 struct DisplayProbe {
     bool usable = false;
-    // The platform asked for (QT_QPA_PLATFORM=wayland) cannot start here, but the X display
-    // answers: the program runs on X instead.
+    // The platform asked for (QT_QPA_PLATFORM=wayland, or a name no installed plugin answers to)
+    // cannot start here: the program runs on X instead when the X display answers.
     bool fallBackToX = false;
     int availableWidth = 0; // device pixels; 0 when unknown
     int availableHeight = 0;
 };
 
-// Connects to the display named by the environment. An explicit QT_QPA_PLATFORM, such as the
-// offscreen one, is trusted as usable, with no size, except Wayland: without a Wayland server that
-// answers, or without Qt's Wayland plugin, the X display is probed instead.
+// Connects to the display named by the environment. An explicit QT_QPA_PLATFORM whose plugin is
+// installed, such as the offscreen one, is trusted as usable, with no size, except Wayland: without
+// a Wayland server that answers, or without Qt's Wayland plugin, or for a platform no installed
+// plugin answers to, the X display is probed instead.
 DisplayProbe ProbeDisplay();
 
 // The chosen factor, and whether a factor asked for by ORVELANE_SCALE was lowered to fit.

@@ -149,6 +149,24 @@ TEST(Program, AskedForWaylandWithoutOneFallsBackToX)
     }
 }
 
+// A platform no plugin answers to, alone or first in a list: Qt would abort in English (exit 134).
+TEST(Program, AnUnknownPlatformSaysSoInFrenchOrRunsOnX)
+{
+    const char *platforms[] = {"foo", "foo;bar", "FOO:option=1"};
+    for (const char *platform : platforms) {
+        const Outcome alone = StartWithDisplay(QString(), QString::fromLatin1(platform));
+        EXPECT_EQ(alone.exitCode, 1) << platform;
+        EXPECT_EQ(alone.errors.trimmed(), kNoDisplay) << platform;
+    }
+    VirtualScreen screen;
+    if (screen.display.isEmpty())
+        GTEST_SKIP() << "Xvfb manque (paquet xvfb) : le repli sur X n'est pas vérifié";
+    for (const char *platform : platforms) {
+        const Outcome run = StartWithDisplay(screen.display, QString::fromLatin1(platform), 4000);
+        EXPECT_EQ(run.exitCode, -2) << platform << ": " << run.errors.toStdString();
+    }
+}
+
 TEST(ScaleFactor, ALoweredFactorIsSaidOnceInFrench)
 {
     qputenv("ORVELANE_SCALE", "2");
