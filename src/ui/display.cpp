@@ -177,13 +177,15 @@ ScaleChoice ChooseScale(int availableWidth, int availableHeight, const std::opti
     const double fitting = sizeKnown ? std::max(1.0, std::min(availableWidth / 1024.0, availableHeight / 768.0)) : 1.0;
     if (override) {
         const double wanted = num::TextToNumber(*override);
-        if (std::isfinite(wanted) && wanted >= 0.5 && wanted <= 8) {
+        if (std::isfinite(wanted) && wanted > 0 && wanted < kSmallestScale)
+            return {kSmallestScale, false, true, wanted};
+        if (std::isfinite(wanted) && wanted >= kSmallestScale && wanted <= 8) {
             if (sizeKnown && wanted > fitting)
-                return {fitting, true};
-            return {wanted, false};
+                return {fitting, true, false, wanted};
+            return {wanted, false, false, wanted};
         }
     }
-    return {fitting, false};
+    return {fitting, false, false, 0};
 }
 
 double ChooseScaleFactor(int availableWidth, int availableHeight, const std::optional<std::string> &override)
@@ -200,12 +202,18 @@ void PrepareScaling(const DisplayProbe &display)
         return; // the user's own choice
     const ScaleChoice choice = ChooseScale(display.availableWidth, display.availableHeight, override);
     const double factor = choice.factor;
+    const std::string asked = "Orvelane : le facteur d'échelle demandé par ORVELANE_SCALE";
+    const std::string used = " ; le facteur " + num::NumberToLocalText(factor) + " est utilisé.\n";
     if (choice.lowered) {
-        const std::string message = "Orvelane : le facteur d'échelle demandé par ORVELANE_SCALE ne laisse pas "
-                                    "la fenêtre tenir sur l'écran (" +
+        const std::string message = asked + " ne laisse pas la fenêtre tenir sur l'écran (" +
                                     num::NumberToLocalText(double(display.availableWidth)) + " × " +
-                                    num::NumberToLocalText(double(display.availableHeight)) + ") ; le facteur " +
-                                    num::NumberToLocalText(factor) + " est utilisé.\n";
+                                    num::NumberToLocalText(double(display.availableHeight)) + ")" + used;
+        std::fputs(message.c_str(), stderr);
+    }
+    if (choice.raised) {
+        const std::string message = asked + " (" + num::NumberToLocalText(choice.asked) + ") est plus petit que " +
+                                    num::NumberToLocalText(kSmallestScale) +
+                                    ", le plus petit avec lequel les fenêtres se dessinent entières" + used;
         std::fputs(message.c_str(), stderr);
     }
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");

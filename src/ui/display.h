@@ -23,21 +23,30 @@ struct DisplayProbe {
 // plugin answers to, the X display is probed instead.
 DisplayProbe ProbeDisplay();
 
-// The chosen factor, and whether a factor asked for by ORVELANE_SCALE was lowered to fit.
+// The smallest factor the windows are drawn whole at. Below it Qt (6.4, on X) keeps the texts at
+// their size in widgets shrunk by the factor: the home window lost its titles and entries, the menus
+// were cut and the framed labels showed black.
+constexpr double kSmallestScale = 1.0;
+
+// The chosen factor, and whether a factor asked for by ORVELANE_SCALE was lowered to fit or raised
+// to the smallest factor that draws (`asked`: that factor).
 struct ScaleChoice {
     double factor = 1.0;
     bool lowered = false;
+    bool raised = false;
+    double asked = 0;
 };
 
 // The factor that fills the available area with the 1024 x 768 design: the smaller of the two
-// ratios, never below 1. `override` (ORVELANE_SCALE) wins when it reads as a number from 0.5 to 8,
-// but no further than that factor: a larger one would put controls off the screen.
+// ratios, never below 1. `override` (ORVELANE_SCALE) wins when it reads as a number from 1 to 8,
+// but no further than that factor: a larger one would put controls off the screen. A positive
+// number below 1 gives 1.
 ScaleChoice ChooseScale(int availableWidth, int availableHeight, const std::optional<std::string> &override);
 double ChooseScaleFactor(int availableWidth, int availableHeight, const std::optional<std::string> &override);
 
 // Sets Qt's environment so that the whole interface is scaled by the factor chosen for this screen,
 // and by nothing else (no second factor from the desktop's own settings). A factor asked for and
-// lowered is said once on standard error. Call before the QApplication is created.
+// lowered or raised is said once on standard error. Call before the QApplication is created.
 void PrepareScaling(const DisplayProbe &display);
 
 } // namespace ui
