@@ -32,7 +32,8 @@ void Orbit::ResetOrbit()
     launchRatio = r0 * v0 * v0 / GM;
     e = std::fabs(launchRatio - 1);
     orbitPhase = r0 * v0 * v0 > GM ? piValue / 2 : 3 * piValue / 2;
-    falling = launchRatio < fallRatio;
+    // The perigee of an apogee launch is r0 launchRatio / (2 - launchRatio).
+    falling = launchRatio < 1 && r0 * launchRatio < earthRadius * (2 - launchRatio);
     restoreLaunchPoint();
     X = previousX = 0;
     Y = previousY = r0;
@@ -112,8 +113,8 @@ void Orbit::updateSpeeds()
 
 Orbit::Step Orbit::advanceFalling()
 {
-    // From the apogee at r0 along an ellipse of eccentricity e = 1 - launchRatio (a straight fall
-    // when the body starts from rest, e = 1): with the eccentric anomaly u counted from the apogee,
+    // From the apogee at r0 along an ellipse of eccentricity e = 1 - launchRatio, down to the ground
+    // (a straight fall when the body starts from rest, e = 1): with the eccentric anomaly u counted from the apogee,
     // r = a (1 + e cos u) and the time since the launch is (u + e sin u) / n, n = sqrt(GM / a³).
     // The time is counted, never stepped, so every tick lands where Kepler's law puts it.
     fallTime += timeStep;
