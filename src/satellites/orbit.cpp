@@ -217,16 +217,37 @@ Segment Orbit::Mark(const Scene &s) const
 
 std::string Chronometer::Text() const { return num::NumberToLocalText(elapsedTime); }
 
+namespace {
+
+std::vector<std::string> FlightHeaders(FlightRecord::Flights flights)
+{
+    std::vector<std::string> headers{"t (s)", "x (km)", "y (km)", "r (km)", "v (km/s)"};
+    if (flights == FlightRecord::Flights::numbered)
+        headers.emplace_back("vol");
+    return headers;
+}
+
+} // namespace
+
+FlightRecord::FlightRecord(Flights flights) : rows_(FlightHeaders(flights)) {}
+
 void FlightRecord::Stepped(const Orbit &orbit)
 {
-    if (newFlight_) {
-        newFlight_ = false;
+    if (next_ == Next::newTable) {
         rows_.Clear();
-        flightTime_ = 0;
-        rows_.Add({0, 0, orbit.launchRadiusKm, orbit.launchRadiusKm, std::fabs(orbit.launchSpeedKms)});
+        flight_ = 0;
     }
-    flightTime_ += orbit.timeStep;
-    rows_.Add({flightTime_, orbit.X / 1000, orbit.Y / 1000, orbit.orbitRadius / 1000, orbit.satelliteSpeed});
+    if (next_ != Next::sameFlight) {
+        next_ = Next::sameFlight;
+        ++flight_;
+        steps_ = 0;
+        // A record of one flight has no "vol" column: the recorder leaves out the number.
+        rows_.Add({0, 0, orbit.launchRadiusKm, orbit.launchRadiusKm, std::fabs(orbit.launchSpeedKms),
+                   static_cast<double>(flight_)});
+    }
+    ++steps_;
+    rows_.Add({table::StepTime(steps_, orbit.timeStep), orbit.X / 1000, orbit.Y / 1000, orbit.orbitRadius / 1000,
+               orbit.satelliteSpeed, static_cast<double>(flight_)});
 }
 
 std::optional<double> AcceptSpeed(std::string_view answer)

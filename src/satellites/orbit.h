@@ -8,6 +8,7 @@
 // types kilometres and km/s.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -146,22 +147,38 @@ struct Chronometer {
     std::string Text() const; // whole seconds, in the French way
 };
 
-// The numbers of the current flight for a spreadsheet, in the readouts' units: t (s) since the
-// launch, the body's x and y (km, from the Earth's centre, y upwards), its distance r (km) and its
-// speed v (km/s). A row at the launch point, then one per step. The flight shown stays until the
-// body leaves the launch point again: then a new flight starts.
+// The numbers of the current launch for a spreadsheet, in the readouts' units: t (s) since the
+// flight left the launch point, the body's x and y (km, from the Earth's centre, y upwards), its
+// distance r (km) and its speed v (km/s). A row at the launch point, then one per step. The table
+// stays until the body leaves the launch point after a new launch (a new speed, radius or G, an
+// impact, "Effacer"). A repaint that puts the body back at the launch point without a new launch
+// keeps it: the motion from there is the next flight, numbered in a last column "vol" when the
+// record numbers its flights (the near window's, whose repaint does that).
 class FlightRecord {
 public:
-    // The body is back at the launch point (a reset, an impact): the next step starts a new flight.
-    void BackAtLaunchPoint() { newFlight_ = true; }
+    enum class Flights { single, numbered };
+    explicit FlightRecord(Flights flights = Flights::single);
+
+    // A new launch: the next step starts a new table.
+    void BackAtLaunchPoint() { next_ = Next::newTable; }
+    // The body back at the launch point with the same launch: the next step starts the next flight
+    // of the table (unless a new table is already due).
+    void AgainFromLaunchPoint()
+    {
+        if (next_ == Next::sameFlight)
+            next_ = Next::nextFlight;
+    }
     // After a step that moved the body.
     void Stepped(const Orbit &orbit);
     table::Table ToTable() const { return rows_.ToTable(); }
 
 private:
-    table::Recorder rows_{{"t (s)", "x (km)", "y (km)", "r (km)", "v (km/s)"}};
-    bool newFlight_ = true;
-    double flightTime_ = 0; // s since the launch
+    enum class Next { sameFlight, nextFlight, newTable };
+
+    table::Recorder rows_;
+    Next next_ = Next::newTable;
+    int flight_ = 0;         // the current flight's number, from 1
+    std::int64_t steps_ = 0; // steps since the current flight left the launch point
 };
 
 // The typed launch speed plus 0.0009 km/s, if the answer is taken: not empty and 0.0009 <= |v| < 40.

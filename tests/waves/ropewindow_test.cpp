@@ -463,9 +463,9 @@ TEST_F(RopeWindow, DataAreTheMarkedPointsOfTheRunAndTheRopeAsShown)
     const std::vector<double> red = tabletext::ColumnOf(traces, "y rouge (m)");
     const std::vector<double> blue = tabletext::ColumnOf(traces, "y bleu (m)");
     ASSERT_EQ(t.size(), 80U);
-    double time = 0;
+    double time = 0; // the model's, summed tick by tick
     for (std::size_t r = 0; r < t.size(); ++r) {
-        EXPECT_EQ(t[r], time) << r;
+        EXPECT_EQ(t[r], r / 20.0) << r; // to the digit: 0,15, never 0,15000000000000002
         EXPECT_EQ(red[r], window.deformation(time - rope.MarkAbscissa(16) / rope.speed)) << r;
         EXPECT_EQ(blue[r], window.deformation(time - rope.MarkAbscissa(33) / rope.speed)) << r;
         time += timeStep;
