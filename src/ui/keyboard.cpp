@@ -24,6 +24,7 @@
 #include <cmath>
 
 #include "ui/canvas.h"
+#include "ui/devicepixels.h"
 
 namespace ui {
 namespace {
@@ -127,14 +128,40 @@ void GiveKeysToEntries(const QList<QAction *> &actions)
 
 // --- Focus mark ----------------------------------------------------------------------------------
 
-// Controls the style draws no focus mark on (labels that take the focus mark it themselves).
-bool NeedsFocusRing(const QWidget *w)
+const char *const kOwnFocusMark = "orvelaneOwnFocusMark";
+
+// The control whose place the mark shows for a widget that took the focus: a part that only stands
+// in for its control (a spin box's text) gives the control itself; nullptr for what marks the focus
+// its own way: the menus (their highlighted entry), a popup's list (its highlighted line), a
+// window, and a control that draws a mark as clear as the frame's (SetMarksOwnFocus).
+QWidget *FocusMarked(QWidget *w)
 {
-    return qobject_cast<const QScrollBar *>(w) || qobject_cast<const Canvas *>(w);
+    if (!w)
+        return nullptr;
+    while (w->parentWidget() && !w->isWindow() && w->parentWidget()->focusProxy() == w)
+        w = w->parentWidget();
+    if (w->isWindow() || w->window()->windowType() == Qt::Popup)
+        return nullptr;
+    if (qobject_cast<QMenuBar *>(w) || qobject_cast<QMenu *>(w) || w->property(kOwnFocusMark).toBool())
+        return nullptr;
+    return w;
+}
+
+// The colour the mark stands out in, black or white, from the ground around the control: a
+// drawing container's own back colour, else its palette's.
+QColor MarkColourOn(const QWidget *ground)
+{
+    QColor colour = Qt::white;
+    if (const auto *canvas = qobject_cast<const Canvas *>(ground))
+        colour = ToQColor(canvas->BackColor());
+    else if (ground)
+        colour = ground->palette().color(QPalette::Window);
+    return colour.lightnessF() > 0.4 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 // A frame drawn around the focused control, just outside it, on top of its neighbours; it lets the
-// mouse through and is no part of the control's own picture.
+// mouse through and is no part of the control's own picture. Where the control reaches the edge
+// of its container the frame comes inside the control's edge there, so that no side is cut away.
 const QString kFocusMarkName = QStringLiteral("focusring");
 
 class FocusRing : public QWidget {
@@ -146,10 +173,6 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setObjectName(kFocusMarkName);
     }
-
-    static constexpr int width = 2; // px on each side, at least 2 device pixels at every factor
-    static constexpr int gap = 1;   // px between the control and the ring: a picture of the control
-                                    // rounded out to whole device pixels never takes in the ring
 
     void Follow(QWidget *target)
     {
@@ -171,10 +194,13 @@ public:
             hide();
             return;
         }
-        const int reach = width + gap;
-        const QRect outer = target_->geometry().adjusted(-reach, -reach, reach, reach);
+        const int reach = focusMarkWidth + focusMarkGap;
+        const QRect outer = target_->geometry().adjusted(-reach, -reach, reach, reach) & parentWidget()->rect();
         setGeometry(outer);
-        setMask(QRegion(rect()) - QRegion(rect().adjusted(width, width, -width, -width)));
+        // The band the frame is painted on, in whole logical pixels: it holds the frame's device
+        // pixels (paintEvent), and leaves the control inside it to itself.
+        const int band = BandWidth();
+        setMask(QRegion(rect()) - QRegion(rect().adjusted(band, band, -band, -band)));
         show();
         raise();
         update();
@@ -183,13 +209,22 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        // As many device pixels as the frame's width makes on this screen, rounded up: never
+        // thinner than a coloured button's border of the same width, at any factor.
         QPainter painter(this);
-        // Black on a light ground, white on a dark one.
-        const QColor ground = parentWidget() ? parentWidget()->palette().color(QPalette::Window) : Qt::white;
-        painter.fillRect(rect(), ground.lightnessF() > 0.4 ? QColor(Qt::black) : QColor(Qt::white));
+        const DevicePixels device(painter);
+        PaintDeviceFrame(painter, device.Widget(width(), height()), DeviceWidth(device.Scale()),
+                         MarkColourOn(parentWidget()));
     }
 
 private:
+    static int DeviceWidth(double scale) { return static_cast<int>(std::ceil(focusMarkWidth * scale - 1e-9)); }
+    int BandWidth() const
+    {
+        const double scale = devicePixelRatioF();
+        return static_cast<int>(std::ceil(DeviceWidth(scale) / scale - 1e-9));
+    }
+
     QPointer<QWidget> target_;
 };
 
@@ -236,10 +271,13 @@ protected:
                 shown(w);
             break;
         case QEvent::FocusIn:
-            if (auto *w = qobject_cast<QWidget *>(watched); w && NeedsFocusRing(w))
-                ring().Follow(w);
+            if (QWidget *marked = FocusMarked(qobject_cast<QWidget *>(watched)))
+                ring().Follow(marked);
             break;
         case QEvent::FocusOut:
+            if (ring_ && FocusMarked(qobject_cast<QWidget *>(watched)) == ring_->Target())
+                ring_->Place();
+            break;
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::Hide:
@@ -362,6 +400,8 @@ QColor DisabledTextColourOn(const QColor &background)
 }
 
 bool IsFocusMark(const QWidget *w) { return w && w->objectName() == kFocusMarkName; }
+
+void SetMarksOwnFocus(QWidget *w, bool on) { w->setProperty(kOwnFocusMark, on); }
 
 void InstallInputBehaviour(QApplication &app) { app.installEventFilter(new InputBehaviour(&app)); }
 
