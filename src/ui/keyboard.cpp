@@ -126,6 +126,29 @@ void GiveKeysToEntries(const QList<QAction *> &actions)
     }
 }
 
+// In the menu bar's keyboard mode (Alt pressed and released, then a letter) Qt opens the menu of
+// that access key but only highlights a command (a menu bar entry without a menu), which then
+// neither runs nor lets go of the keyboard. The command runs, as it does with Alt held and the
+// letter, and as Enter runs the highlighted one.
+bool RunCommandOfAccessKey(QMenuBar *bar, const QKeyEvent *key)
+{
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) || key->text().size() != 1)
+        return false;
+    const QChar typed = KeyOfLetter(key->text()[0]);
+    for (QAction *entry : bar->actions()) {
+        if (entry->menu() || entry->isSeparator() || !entry->isVisible() || !entry->isEnabled())
+            continue;
+        const QChar own = AccessKeyOf(entry->text());
+        if (own.isNull() || KeyOfLetter(own) != typed)
+            continue;
+        bar->setActiveAction(entry);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &enter);
+        return true;
+    }
+    return false;
+}
+
 // --- Focus mark ----------------------------------------------------------------------------------
 
 const char *const kOwnFocusMark = "orvelaneOwnFocusMark";
@@ -265,6 +288,8 @@ protected:
             return taker && !taker->hasFocus(); // swallowed: only a focused control takes the wheel
         }
         case QEvent::KeyPress:
+            if (auto *bar = qobject_cast<QMenuBar *>(watched); bar && bar->hasFocus())
+                return RunCommandOfAccessKey(bar, static_cast<QKeyEvent *>(event));
             return enter(qobject_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
         case QEvent::Show:
             if (auto *w = qobject_cast<QWidget *>(watched))
