@@ -2,10 +2,17 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
@@ -100,4 +107,49 @@ TEST(QtDialogs, EveryBoxSharesOnePaletteWithReadableDisabledText)
     EXPECT_EQ(std::count(keys.begin(), keys.end(), keys.front()), 9);
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         EXPECT_EQ(QApplication::palette().color(QPalette::Disabled, role), QColor(80, 80, 80));
+}
+
+TEST(QtDialogs, FileDialogColumnsAreAsWideAsTheirTexts)
+{
+    // The real "Enregistrer" dialog, looked at from inside its own event loop once the folder is
+    // listed (a folder of our own: a subfolder and a file, each with its type and date): no column
+    // of the detailed list cuts its French header ("Dernière modification") or, but for the names,
+    // its contents (dates, sizes, types).
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("séances")));
+    QFile file(folder.filePath(QStringLiteral("courbe.csv")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("V (mL);pH\n0;2,9\n");
+    file.close();
+
+    QStringList cut;
+    int columns = 0;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto *view = dialog->findChild<QTreeView *>();
+        ASSERT_NE(view, nullptr);
+        // Listed: the two entries are there, and the columns have been fitted to them.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) == 2; }, 5000));
+        QTest::qWait(50);
+        QHeaderView *header = view->header();
+        for (int i = 0; i < header->count(); ++i) {
+            if (header->isSectionHidden(i))
+                continue;
+            ++columns;
+            const QString title = view->model()->headerData(i, Qt::Horizontal).toString();
+            if (header->sectionSize(i) < header->sectionSizeHint(i))
+                cut << title + QStringLiteral(" (titre)");
+            if (i > 0 && header->sectionSize(i) < static_cast<QAbstractItemView *>(view)->sizeHintForColumn(i))
+                cut << title + QStringLiteral(" (contenu)");
+        }
+        dialog->reject();
+    });
+    QtDialogs dialogs;
+    EXPECT_EQ(dialogs.SaveFileName(QStringLiteral("Enregistrer les données"), QStringLiteral("Tableau CSV (*.csv)"),
+                                   folder.filePath(QStringLiteral("donnees.csv"))),
+              QString());
+    EXPECT_EQ(columns, 4);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(", ")).toStdString();
 }
