@@ -153,16 +153,17 @@ bool RunCommandOfAccessKey(QMenuBar *bar, const QKeyEvent *key)
 
 const char *const kOwnFocusMark = "orvelaneOwnFocusMark";
 
-// The control whose place the mark shows for a widget that took the focus: a part that only stands
-// in for its control (a spin box's text) gives the control itself; nullptr for what marks the focus
-// its own way: the menus (their highlighted entry), a popup's list (its highlighted line), a
-// window, and a control that draws a mark as clear as the frame's (SetMarksOwnFocus).
+// The control whose place the mark shows for a widget that took the focus: the text of a spin box
+// or of an editable list gives the box itself; nullptr for what marks the focus its own way: the
+// menus (their highlighted entry), a popup's list (its highlighted line), a window, and a control
+// that draws a mark as clear as the frame's (SetMarksOwnFocus).
 QWidget *FocusMarked(QWidget *w)
 {
     if (!w)
         return nullptr;
-    while (w->parentWidget() && !w->isWindow() && w->parentWidget()->focusProxy() == w)
-        w = w->parentWidget();
+    if (QWidget *box = w->parentWidget(); box && !w->isWindow() && box->focusProxy() == w &&
+                                          (qobject_cast<QAbstractSpinBox *>(box) || qobject_cast<QComboBox *>(box)))
+        w = box;
     if (w->isWindow() || w->window()->windowType() == Qt::Popup)
         return nullptr;
     if (qobject_cast<QMenuBar *>(w) || qobject_cast<QMenu *>(w) || w->property(kOwnFocusMark).toBool())
@@ -183,8 +184,7 @@ QColor MarkColourOn(const QWidget *ground)
 }
 
 // A frame drawn around the focused control, just outside it, on top of its neighbours; it lets the
-// mouse through and is no part of the control's own picture. Where the control reaches the edge
-// of its container the frame comes inside the control's edge there, so that no side is cut away.
+// mouse through and is no part of the control's own picture.
 const QString kFocusMarkName = QStringLiteral("focusring");
 
 class FocusRing : public QWidget {
@@ -200,12 +200,6 @@ public:
     void Follow(QWidget *target)
     {
         target_ = target;
-        if (!target || !target->parentWidget()) {
-            hide();
-            return;
-        }
-        if (parentWidget() != target->parentWidget())
-            setParent(target->parentWidget());
         Place();
     }
 
@@ -213,13 +207,22 @@ public:
 
     void Place()
     {
-        if (!target_ || !target_->isVisible() || !target_->hasFocus()) {
+        if (!target_ || !target_->parentWidget() || !target_->isVisible() || !target_->hasFocus()) {
             hide();
             return;
         }
+        // On the control's container, or on the first container round it with room for the whole
+        // frame (a row of buttons fits its buttons tightly); cut at the window's edge at worst.
         const int reach = focusMarkWidth + focusMarkGap;
-        const QRect outer = target_->geometry().adjusted(-reach, -reach, reach, reach) & parentWidget()->rect();
-        setGeometry(outer);
+        QWidget *host = target_->parentWidget();
+        QRect outer = target_->geometry().adjusted(-reach, -reach, reach, reach);
+        while (!host->rect().contains(outer) && !host->isWindow() && host->parentWidget()) {
+            outer.translate(host->pos());
+            host = host->parentWidget();
+        }
+        if (parentWidget() != host)
+            setParent(host);
+        setGeometry(outer & host->rect());
         // The band the frame is painted on, in whole logical pixels: it holds the frame's device
         // pixels (paintEvent), and leaves the control inside it to itself.
         const int band = BandWidth();

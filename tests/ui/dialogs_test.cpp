@@ -1,4 +1,5 @@
 #include "ui/dialogs.h"
+#include "ui/keyboard.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -71,6 +72,29 @@ TEST(QtDialogs, FrenchButtonsNoIconAndCancelOnEscape)
     inspectThen(Qt::Key_Escape);
     EXPECT_EQ(dialogs.MsgBox(QStringLiteral("Attention"), OKOnly, QStringLiteral("Avertissement")), ResultOK);
     EXPECT_EQ(captions, QStringList({"OK"}));
+}
+
+TEST(QtDialogs, TheFocusMarkFramesTheFocusedButtonOfABox)
+{
+    // The row of buttons hands the focus to its default button: the mark frames that button, not
+    // the whole row.
+    QtDialogs dialogs;
+    QRect mark, button;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QTest::qWait(20);
+        auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        ASSERT_NE(focused, nullptr);
+        button = QRect(focused->mapTo(box, QPoint(0, 0)), focused->size());
+        for (QWidget *w : box->findChildren<QWidget *>())
+            if (IsFocusMark(w) && w->isVisible())
+                mark = QRect(w->mapTo(box, QPoint(0, 0)), w->size());
+        box->reject();
+    });
+    dialogs.MsgBox(QStringLiteral("Quitter ?"), YesNoCancel, QStringLiteral("Quitter"));
+    const int reach = focusMarkWidth + focusMarkGap;
+    EXPECT_EQ(mark, button.adjusted(-reach, -reach, reach, reach));
 }
 
 TEST(QtDialogs, QtsOwnTextsAreFrench)
