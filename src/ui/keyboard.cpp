@@ -126,27 +126,43 @@ void GiveKeysToEntries(const QList<QAction *> &actions)
     }
 }
 
-// In the menu bar's keyboard mode (Alt pressed and released, then a letter) Qt opens the menu of
-// that access key but only highlights a command (a menu bar entry without a menu), which then
-// neither runs nor lets go of the keyboard. The command runs, as it does with Alt held and the
-// letter, and as Enter runs the highlighted one.
-bool RunCommandOfAccessKey(QMenuBar *bar, const QKeyEvent *key)
+// The command (a menu bar entry without a menu) chosen by a key in the menu bar's keyboard mode
+// (Alt pressed and released): the command of the access key typed, or the highlighted one on
+// Enter or Space; nullptr for anything else (a menu's key opens the menu, as Qt does).
+QAction *ChosenCommand(QMenuBar *bar, const QKeyEvent *key)
 {
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) || key->text().size() != 1)
-        return false;
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return nullptr;
+    auto runnable = [](QAction *entry) {
+        return entry && !entry->menu() && !entry->isSeparator() && entry->isVisible() && entry->isEnabled();
+    };
+    const int k = key->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space)
+        return runnable(bar->activeAction()) ? bar->activeAction() : nullptr;
+    if (key->text().size() != 1)
+        return nullptr;
     const QChar typed = KeyOfLetter(key->text()[0]);
     for (QAction *entry : bar->actions()) {
-        if (entry->menu() || entry->isSeparator() || !entry->isVisible() || !entry->isEnabled())
-            continue;
         const QChar own = AccessKeyOf(entry->text());
-        if (own.isNull() || KeyOfLetter(own) != typed)
-            continue;
-        bar->setActiveAction(entry);
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QCoreApplication::sendEvent(bar, &enter);
-        return true;
+        if (runnable(entry) && !own.isNull() && KeyOfLetter(own) == typed)
+            return entry;
     }
-    return false;
+    return nullptr;
+}
+
+// Qt only highlights a command whose access key is typed in the menu bar's keyboard mode, and one
+// run by Enter kept the keyboard on the menu bar when it opened a box: back in the window, the
+// keys went to the menu bar. The bar lets go of the keyboard first (as Escape does: the focus goes
+// back to the window's control), then the command runs.
+bool RunChosenCommand(QMenuBar *bar, const QKeyEvent *key)
+{
+    QAction *command = ChosenCommand(bar, key);
+    if (!command)
+        return false;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &escape);
+    command->trigger();
+    return true;
 }
 
 // --- Focus mark ----------------------------------------------------------------------------------
@@ -292,7 +308,7 @@ protected:
         }
         case QEvent::KeyPress:
             if (auto *bar = qobject_cast<QMenuBar *>(watched); bar && bar->hasFocus())
-                return RunCommandOfAccessKey(bar, static_cast<QKeyEvent *>(event));
+                return RunChosenCommand(bar, static_cast<QKeyEvent *>(event));
             return enter(qobject_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
         case QEvent::Show:
             if (auto *w = qobject_cast<QWidget *>(watched))

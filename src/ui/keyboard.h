@@ -7,7 +7,8 @@
 //   the keyboard focus: scrolling over a window never changes a setting by accident.
 // - Every menu bar entry and menu entry gets an access key (Alt+letter), distinct within its menu
 //   bar or menu, when its window or menu is shown. Alt and the letter, held together or one after
-//   the other, open the menu or run the command of that key.
+//   the other, open the menu or run the command of that key; a command run from the menu bar
+//   leaves the keyboard on the window's control.
 // - The focused control gets a thick frame around it, black or white as its ground asks, so that a
 //   class sees the focus on a projector: buttons, fields, lists, boxes, scroll bars, drawing
 //   surfaces, pictures and marks taking the focus, whatever the style draws (a line one pixel

@@ -188,3 +188,33 @@ TEST(EveryWindow, AltAndAnAccessKeyReachEveryMenuBarEntry)
         window->hide();
     }
 }
+
+TEST(EveryWindow, OpensWithTheFocusOnAControlThatShowsIt)
+{
+    // Opened, and opened again, a window has the keyboard on one of its controls, framed, so that
+    // Tab, the arrows and Enter act where the class sees.
+    ui::ScriptedDialogs dialogs;
+    shell::HomeWindow home(app::Windows());
+    ui::ShowMaximized(&home);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&home));
+    for (const auto &[name, factory] : app::Windows()) {
+        for (int opening = 1; opening <= 2; ++opening) {
+            SCOPED_TRACE(name.toStdString() + " opening " + std::to_string(opening));
+            home.activateWindow(); // a pupil opens it from the home window, which has the keyboard
+            ASSERT_TRUE(QTest::qWaitFor([&home] { return QApplication::activeWindow() == &home; }));
+            home.OpenWindow(name);
+            shell::SimulationWindow *window = home.Window(name);
+            ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }));
+            QApplication::processEvents();
+            QWidget *focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            EXPECT_EQ(focus->window(), window);
+            EXPECT_NE(focus, window->menuBar());
+            bool marked = false;
+            for (QWidget *mark : window->findChildren<QWidget *>())
+                marked = marked || (ui::IsFocusMark(mark) && mark->isVisible());
+            EXPECT_TRUE(marked) << focus->metaObject()->className() << " " << focus->objectName().toStdString();
+            window->hide();
+        }
+    }
+}

@@ -3,6 +3,7 @@
 // readable disabled captions and fields of bounded length. Run at factor 1 and at a projector's
 // 1.40625.
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -135,6 +136,42 @@ TEST(Keyboard, EnterOnAMenuBarOrInAMenuChoosesTheEntry)
     w.field->setFocus();
     QTest::keyClick(w.field, Qt::Key_Return);
     EXPECT_EQ(w.validations, 1);
+}
+
+TEST(Keyboard, ACommandChosenFromTheMenuBarGivesTheKeyboardBackToTheWindow)
+{
+    // Alt, then the command's letter or Enter on it: the command opens a box (a real one, closed
+    // from inside its own loop), and once it is closed the keyboard is back on the window's field,
+    // not left on the menu bar.
+    MenuWindow w;
+    QAction *option = AddMenuCommand(w.window.menuBar(), QStringLiteral("Option"), QStringLiteral("Optio"));
+    int boxes = 0;
+    QObject::connect(option, &QAction::triggered, [&] {
+        QDialog box(&w.window);
+        QTimer::singleShot(0, &box, [&box] {
+            QTest::qWait(20);
+            box.accept();
+        });
+        box.exec();
+        ++boxes;
+    });
+    GiveAccessKeys(w.window.menuBar()); // as showing the window gives them
+    for (const bool byLetter : {true, false}) {
+        SCOPED_TRACE(byLetter ? "la lettre" : "Entrée");
+        w.field->setFocus();
+        QTest::keyClick(w.field, Qt::Key_Alt);
+        ASSERT_EQ(QApplication::focusWidget(), w.window.menuBar());
+        if (byLetter) {
+            QTest::keyClick(w.window.menuBar(), 'o');
+        } else {
+            w.window.menuBar()->setActiveAction(option);
+            QTest::keyClick(w.window.menuBar(), Qt::Key_Return);
+        }
+        EXPECT_EQ(boxes, byLetter ? 1 : 2);
+        w.window.activateWindow(); // as the window manager does once the box has gone
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w.field; }, 1000))
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "rien");
+    }
 }
 
 TEST(Keyboard, TheDefaultButtonStaysTheDefaultWhateverTheFocusDid)
