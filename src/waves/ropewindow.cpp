@@ -430,11 +430,6 @@ bool RopeWindow::eventFilter(QObject *watched, QEvent *event)
         MoveMarked(m, MarkedIndex(m) + (key == Qt::Key_Left ? -1 : 1));
         return true;
     }
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-        // A thin frame shows which square the arrows move.
-        point(m).square->SetBorder(event->type() == QEvent::FocusIn);
-        return false;
     default:
         return false;
     }
