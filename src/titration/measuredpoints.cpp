@@ -141,36 +141,39 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t';
 }
 
-std::string Trimmed(std::string_view cell)
+std::string_view Trimmed(std::string_view cell)
 {
     while (!cell.empty() && IsBlank(cell.front()))
         cell.remove_prefix(1);
     while (!cell.empty() && IsBlank(cell.back()))
         cell.remove_suffix(1);
-    return std::string(cell);
+    return cell;
 }
 
+// A cell as the splitter hands it over: valid until the next one.
 struct Cell {
-    std::string text;
+    std::string_view text;
     bool quoted = false; // a quoted cell may hold a decimal comma whatever the separator
     bool empty() const { return text.empty(); }
 };
 
-// The cells of a line; a quoted cell may hold the separator, its quotes doubled inside. With
-// blanks between the cells, a run of them is one separator and those around the line none.
-// Every character is looked at once and copied at most once.
-std::vector<Cell> Cells(std::string_view line, char separator)
+// Calls f(cell) for each cell of the line in turn, until f returns false. A quoted cell may hold
+// the separator, its quotes doubled inside. With blanks between the cells, a run of them is one
+// separator and those around the line none. Every character is looked at once and copied at most
+// once, into one buffer for the whole line.
+template <typename F> void ForEachCell(std::string_view line, char separator, F f)
 {
     const bool blanks = separator == ' ';
-    std::vector<Cell> cells;
     std::string cell;
-    bool quoted = false, wasQuoted = false;
+    bool quoted = false, wasQuoted = false, any = false;
     bool blank = true; // the cell holds nothing but blanks so far
     const auto finish = [&] {
-        cells.push_back({Trimmed(cell), wasQuoted});
+        any = true;
+        const bool more = f(Cell{Trimmed(cell), wasQuoted});
         cell.clear();
         wasQuoted = false;
         blank = true;
+        return more;
     };
     for (std::size_t i = 0; i < line.size(); ++i) {
         const char c = line[i];
@@ -188,16 +191,15 @@ std::vector<Cell> Cells(std::string_view line, char separator)
             quoted = wasQuoted = true;
             blank = false;
         } else if (c == separator || (blanks && IsBlank(c))) {
-            if (!(blanks && blank))
-                finish();
+            if (!(blanks && blank) && !finish())
+                return;
         } else {
             cell += c;
             blank = blank && IsBlank(c);
         }
     }
-    if (!(blanks && blank && !cells.empty()))
+    if (!(blanks && blank && any))
         finish();
-    return cells;
 }
 
 enum class Reading { NotANumber, TooLarge, Number };
@@ -210,7 +212,7 @@ struct CellNumber {
 // A decimal number as a spreadsheet writes it: sign, digits with one decimal mark, exponent.
 CellNumber NumberIn(const Cell &quotedCell, bool commaDecimal)
 {
-    const std::string &cell = quotedCell.text;
+    const std::string_view cell = quotedCell.text;
     commaDecimal = commaDecimal || quotedCell.quoted;
     std::size_t i = 0;
     const auto digits = [&] {
@@ -235,7 +237,7 @@ CellNumber NumberIn(const Cell &quotedCell, bool commaDecimal)
     }
     if (i != cell.size())
         return {};
-    std::string text = cell;
+    std::string text(cell);
     std::replace(text.begin(), text.end(), ',', '.');
     CellNumber number;
     if (!num::TextToNumberInRange(text, number.value) || !std::isfinite(number.value))
@@ -248,9 +250,41 @@ CellNumber NumberIn(const Cell &quotedCell, bool commaDecimal)
 // pair.
 bool HoldsNumbersApartByBlanks(std::string_view line)
 {
-    const std::vector<Cell> cells = Cells(line, ' ');
-    return cells.size() >= 2 && NumberIn(cells[0], true).reading != Reading::NotANumber &&
-           NumberIn(cells[1], true).reading != Reading::NotANumber;
+    int cells = 0, numbers = 0;
+    ForEachCell(line, ' ', [&](const Cell &cell) {
+        numbers += NumberIn(cell, true).reading != Reading::NotANumber;
+        return ++cells < 2;
+    });
+    return numbers == 2;
+}
+
+// What the reading needs of a line: its first two cells, and how many there are.
+struct LineCells {
+    std::string first, second;
+    bool firstQuoted = false, secondQuoted = false;
+    std::size_t count = 0;  // cells
+    std::size_t filled = 0; // cells that are not empty
+    bool anyNumber = false; // a cell is a number (looked for only when asked)
+
+    Cell First() const { return {first, firstQuoted}; }
+    Cell Second() const { return {second, secondQuoted}; }
+};
+
+LineCells CellsOf(std::string_view line, char separator, bool lookForNumbers, bool commaDecimal)
+{
+    LineCells cells;
+    ForEachCell(line, separator, [&](const Cell &cell) {
+        if (cells.count == 0)
+            cells.first = cell.text, cells.firstQuoted = cell.quoted;
+        else if (cells.count == 1)
+            cells.second = cell.text, cells.secondQuoted = cell.quoted;
+        ++cells.count;
+        cells.filled += !cell.empty();
+        if (lookForNumbers && !cells.anyNumber)
+            cells.anyNumber = NumberIn(cell, commaDecimal).reading != Reading::NotANumber;
+        return true;
+    });
+    return cells;
 }
 
 // Calls f(line number, line) for each line of the text, until f returns false.
@@ -277,7 +311,7 @@ char SeparatorOf(std::string_view text)
         return '\t';
     bool blanks = false;
     ForEachLine(text, [&](int, std::string_view line) {
-        blanks = HoldsNumbersApartByBlanks(line);
+        blanks = !line.empty() && HoldsNumbersApartByBlanks(line);
         return !blanks;
     });
     return blanks ? ' ' : ',';
@@ -357,49 +391,47 @@ MeasuredTable ReadMeasuredTable(std::string_view bytes, TableOrigin source)
             refuse(LineError(lineNumber, what));
             return false;
         };
-        const std::vector<Cell> cells = Cells(line, separator);
-        const auto filled = std::count_if(cells.begin(), cells.end(), [](const Cell &c) { return !c.empty(); });
-        if (filled == 0)
+        if (line.find_first_not_of(" \t") == std::string_view::npos)
+            return true; // an empty line
+        const LineCells cells = CellsOf(line, separator, !seenContent, commaDecimal);
+        if (cells.filled == 0)
             return true;
         if (!seenContent) {
             seenContent = true;
-            if (filled < 2) {
+            if (cells.filled < 2) {
                 if (const char other = OtherSeparator(line, separator))
                     return fail(MixedSeparatorsText(other, separator));
                 return fail("le tableau n'a qu'une colonne ; " + kTwoColumns);
             }
-            const bool header = std::none_of(cells.begin(), cells.end(), [&](const Cell &c) {
-                return NumberIn(c, commaDecimal).reading != Reading::NotANumber;
-            });
-            if (header)
-                return true;
+            if (!cells.anyNumber)
+                return true; // the header
         }
-        if (cells.size() < 2 || cells[1].empty()) {
+        if (cells.count < 2 || cells.second.empty()) {
             if (const char other = OtherSeparator(line, separator))
                 return fail(MixedSeparatorsText(other, separator));
-            if (cells[0].empty())
+            if (cells.first.empty())
                 return fail("il manque le volume V (mL) dans la première colonne.");
             return fail("il manque le pH dans la deuxième colonne.");
         }
-        if (cells[0].empty())
+        if (cells.first.empty())
             return fail("il manque le volume V (mL) dans la première colonne.");
-        const CellNumber V = NumberIn(cells[0], commaDecimal);
-        const CellNumber pH = NumberIn(cells[1], commaDecimal);
-        for (const auto &[number, cell, what] : {std::tuple{V, &cells[0], "un volume en mL"},
-                                                 std::tuple{pH, &cells[1], "un pH"}}) {
+        const CellNumber V = NumberIn(cells.First(), commaDecimal);
+        const CellNumber pH = NumberIn(cells.Second(), commaDecimal);
+        for (const auto &[number, cell, what] : {std::tuple{V, &cells.first, "un volume en mL"},
+                                                 std::tuple{pH, &cells.second, "un pH"}}) {
             if (number.reading == Reading::NotANumber)
-                return fail(ui::QuotedUserText(cell->text) + " n'est pas " + what + ".");
+                return fail(ui::QuotedUserText(*cell) + " n'est pas " + what + ".");
             if (number.reading == Reading::TooLarge)
-                return fail(ui::QuotedUserText(cell->text) + " est un nombre trop grand pour être " + what + ".");
+                return fail(ui::QuotedUserText(*cell) + " est un nombre trop grand pour être " + what + ".");
         }
         // "10,5,7,25" read with "," between cells gives 10 and 5: refuse rather than guess.
-        if (separator == ',' && cells.size() == 4 && line.find('.') == std::string_view::npos)
+        if (separator == ',' && cells.count == 4 && line.find('.') == std::string_view::npos)
             return fail("les virgules y séparent-elles les colonnes ou les décimales ? Séparez les colonnes par "
                         "« ; ».");
         if (V.value < 0)
-            return fail("le volume " + ui::QuotedUserText(cells[0].text) + " est négatif." + commaAdvice(line));
+            return fail("le volume " + ui::QuotedUserText(cells.first) + " est négatif." + commaAdvice(line));
         if (!(pH.value >= kLowestPh && pH.value <= kHighestPh))
-            return fail("le pH " + ui::QuotedUserText(cells[1].text) + " n'est pas compris entre " +
+            return fail("le pH " + ui::QuotedUserText(cells.second) + " n'est pas compris entre " +
                         num::NumberToLocalText(kLowestPh) + " et " + num::NumberToLocalText(kHighestPh) + "." +
                         commaAdvice(line));
         if (table.points.size() == static_cast<std::size_t>(kMaxMeasuredPoints))
