@@ -4,8 +4,7 @@ namespace ui {
 
 namespace {
 
-// Length in bytes of the UTF-8 sequence that starts with `lead` (1 for a byte that starts none, so
-// that a text which is not UTF-8 is still cut between bytes and shown as it is).
+// Length in bytes of the UTF-8 sequence that starts with `lead` (1 for a byte that starts none).
 std::size_t SequenceLength(unsigned char lead)
 {
     if (lead >= 0xF0 && lead < 0xF8)
@@ -48,7 +47,11 @@ std::string ShownUserText(std::string_view text, std::size_t maxCharacters)
             continue;
         if (maxCharacters > 0 && characters == maxCharacters)
             return shown + "…";
-        shown += character;
+        // A byte that is no character is shown as the replacement character, as the screen would
+        // show it anyway: kept as it is, it could join the bytes around a mark left out into
+        // another mark.
+        const bool stray = length == 1 && static_cast<unsigned char>(character[0]) >= 0x80;
+        shown += stray ? std::string_view("\uFFFD") : character;
         ++characters;
     }
     return shown;

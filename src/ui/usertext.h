@@ -15,7 +15,8 @@ constexpr std::size_t kQuotedCharacters = 40;
 //  - without the characters that change the direction of the text after them (U+202A to U+202E,
 //    U+2066 to U+2069, U+200E, U+200F, U+061C): the French sentence around it reads as written;
 //  - cut to `maxCharacters` characters followed by "…" when it is longer (0: never cut), so that a
-//    message stays a sentence whatever the user's text.
+//    message stays a sentence whatever the user's text;
+//  - a byte that is no UTF-8 character shown as U+FFFD, as the screen shows it.
 // Only the part shown is looked at: the time does not grow with the length of a long text.
 std::string ShownUserText(std::string_view text, std::size_t maxCharacters = 0);
 

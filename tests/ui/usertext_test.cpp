@@ -16,7 +16,9 @@ TEST(ShownUserText, LeavesOutTheMarksThatTurnTheSentenceAround)
         {"a\u2066b\u2067c\u2068d\u2069", "abcd"},                   // isolates
         {"\u200Ea\u200Fb\u061C", "ab"},                             // marks
         {"pH mesuré à 25 °C ; élève n° 3", "pH mesuré à 25 °C ; élève n° 3"}, // other text as it is
-        {"\xE2\x80", "\xE2\x80"},                                   // a character cut short stays bytes
+        {"\xE2\x80", "\uFFFD\uFFFD"},                               // a character cut short: what the screen shows
+        // Bytes that are no character around a mark left out do not join into another mark (U+2066).
+        {"\xE2\x81\u202A\xA6", "\uFFFD\uFFFD\uFFFD"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(ui::ShownUserText(c.text), c.shown) << c.text;

@@ -51,6 +51,9 @@ int main(int argc, char **argv)
     Write(folder, "out-of-scale.csv", "V;pH\n-3;4\n1;25\n");
     Write(folder, "mixed.csv", "V;pH\n1;3\n5\t4,8\n5 4,8\n");
     Write(folder, "direction-marks.csv", "V;pH\n1;sept\u202E ou huit\u2066\n\u200F2;\u061C3\n");
+    // Bytes that are no character on either side of a mark: left out, the mark must not join them
+    // into another one (found by this fuzzer).
+    Write(folder, "direction-marks-joined.csv", "V;pH\n1;sept\u202E ou it\xE2\x81\u202A\xA6\x80\x8F\u061C");
     Write(folder, "binary.bin", std::string("PK\x03\x04\0\0;1\n\x89PNG\r\n\x1a\n", 17));
     // Numbers beyond a double's range.
     Write(folder, "huge.csv", "V;pH\n0;2,9\n1e400;4,8\n-1e400;1e999\n1E-400;1e308\n10;8,7\n");
