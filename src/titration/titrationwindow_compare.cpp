@@ -74,7 +74,10 @@ public:
 
 private:
     static int CellCount(double px) { return std::max(1, num::RoundToInteger(std::ceil(px / kCell))); }
-    static int Index(double px, int count) { return std::clamp(num::RoundToInteger(std::floor(px / kCell)), 0, count - 1); }
+    static int Index(double px, int count)
+    {
+        return std::clamp(num::RoundToInteger(std::floor(px / kCell)), 0, count - 1);
+    }
     // Sums are kept one row and one column off, so that the first ones are zero.
     double &At(int column, int row) { return sums_[static_cast<std::size_t>(row * (columns_ + 1) + column)]; }
     double At(int column, int row) const { return sums_[static_cast<std::size_t>(row * (columns_ + 1) + column)]; }

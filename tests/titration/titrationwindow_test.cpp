@@ -652,12 +652,16 @@ TEST_F(TitrationWindow, FailedExportWarnsAndKeepsThePreviousFile)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("mesures de la classe\n"));
 
-    // A folder that does not exist.
+    // A folder that does not exist, its name holding a right-to-left override: left out of the
+    // message, which would read backwards after it.
     dialogs.ClearLog();
-    dialogs.AnswerFile(dir.filePath(QStringLiteral("absent/dosage.csv")));
+    dialogs.AnswerFile(dir.filePath(QStringLiteral("absent\u202E/dosage.csv")));
     w.controls.exportAction->trigger();
     ASSERT_EQ(MessageTexts(dialogs).size(), 1);
-    EXPECT_TRUE(MessageTexts(dialogs)[0].contains(QStringLiteral("le dossier n'existe pas")));
+    EXPECT_EQ(MessageTexts(dialogs)[0],
+              QStringLiteral("La courbe n'a pas pu être enregistrée dans le fichier ") +
+                  QDir::toNativeSeparators(dir.filePath(QStringLiteral("absent/dosage.csv"))) +
+                  QStringLiteral(" : le dossier n'existe pas. Un fichier qui portait déjà ce nom n'a pas été modifié."));
 }
 
 } // namespace
