@@ -122,20 +122,20 @@ bool LooksBinary(std::string_view text)
     return 4 * stray > text.size();
 }
 
-std::string NotATableText(TableOrigin source)
+std::string NotATableText(TableOrigin origin)
 {
-    return source == TableOrigin::File ? "Le fichier n'est pas un tableau de texte"
+    return origin == TableOrigin::File ? "Le fichier n'est pas un tableau de texte"
                                        : "Le texte du presse-papiers n'est pas un tableau";
 }
 
-std::string SaveAsTextAdvice(TableOrigin source)
+std::string SaveAsTextAdvice(TableOrigin origin)
 {
-    return source == TableOrigin::File ? " Depuis le tableur, enregistrez les mesures au format CSV." : "";
+    return origin == TableOrigin::File ? " Depuis le tableur, enregistrez les mesures au format CSV." : "";
 }
 
-std::string Utf16Text(TableOrigin source)
+std::string Utf16Text(TableOrigin origin)
 {
-    return source == TableOrigin::File
+    return origin == TableOrigin::File
                ? "Le fichier semble codé en UTF-16 : enregistrez-le en UTF-8 (par exemple « CSV UTF-8 » dans le "
                  "tableur), puis chargez-le de nouveau."
                : "Le texte du presse-papiers semble codé en UTF-16 : copiez-le depuis un document en UTF-8.";
@@ -355,7 +355,7 @@ const std::string kTwoColumns = "il faut deux colonnes, le volume V (mL) puis le
 
 } // namespace
 
-MeasuredTable ReadMeasuredTable(std::string_view bytes, TableOrigin source)
+MeasuredTable ReadMeasuredTable(std::string_view bytes, TableOrigin origin)
 {
     MeasuredTable table;
     const auto refuse = [&](std::string error) {
@@ -363,22 +363,22 @@ MeasuredTable ReadMeasuredTable(std::string_view bytes, TableOrigin source)
         table.error = std::move(error);
     };
     if (bytes.size() > kMaxMeasuredTableBytes) {
-        refuse(MeasuredTableTooLargeText(source));
+        refuse(MeasuredTableTooLargeText(origin));
         return table;
     }
     if (LooksLikeUtf16WithoutMark(bytes)) {
-        refuse(Utf16Text(source));
+        refuse(Utf16Text(origin));
         return table;
     }
     const std::string text = Decoded(bytes);
     if (const int line = ControlCharacterLine(text)) {
-        refuse(NotATableText(source) + " : il contient des caractères de contrôle (ligne " +
-               num::NumberToLocalText(static_cast<double>(line)) + ")." + SaveAsTextAdvice(source));
+        refuse(NotATableText(origin) + " : il contient des caractères de contrôle (ligne " +
+               num::NumberToLocalText(static_cast<double>(line)) + ")." + SaveAsTextAdvice(origin));
         return table;
     }
     if (LooksBinary(text)) {
-        refuse(NotATableText(source) + " : la plupart de ses octets ne sont pas des caractères." +
-               SaveAsTextAdvice(source));
+        refuse(NotATableText(origin) + " : la plupart de ses octets ne sont pas des caractères." +
+               SaveAsTextAdvice(origin));
         return table;
     }
     const char separator = SeparatorOf(text);
@@ -451,9 +451,9 @@ MeasuredTable ReadMeasuredTable(std::string_view bytes, TableOrigin source)
     return table;
 }
 
-std::string MeasuredTableTooLargeText(TableOrigin source)
+std::string MeasuredTableTooLargeText(TableOrigin origin)
 {
-    return (source == TableOrigin::File ? "Le fichier est trop gros" : "Le texte du presse-papiers est trop long") +
+    return (origin == TableOrigin::File ? "Le fichier est trop gros" : "Le texte du presse-papiers est trop long") +
            std::string(" pour un tableau de points mesurés (plus de ") +
            num::NumberToLocalText(static_cast<double>(kMaxMeasuredTableBytes / (1024 * 1024))) + " Mo).";
 }

@@ -45,12 +45,14 @@ enum class TableOrigin { File, Clipboard };
 //    Columns after the second are ignored.
 //  - Volumes are not negative, pH values lie from kLowestPh to kHighestPh.
 //  - At most kMaxMeasuredPoints rows, at least one, and no control character but tab and line ends.
+//    A text that looks like UTF-16 without its mark, or like the bytes of a picture or a program,
+//    is refused as such, naming where it came from.
 // Lines are numbered from 1 as an editor shows them. The time taken grows with the length of the
 // text, never faster.
-MeasuredTable ReadMeasuredTable(std::string_view text, TableOrigin source = TableOrigin::File);
+MeasuredTable ReadMeasuredTable(std::string_view text, TableOrigin origin = TableOrigin::File);
 
 // Why a text larger than kMaxMeasuredTableBytes is refused, before it is read.
-std::string MeasuredTableTooLargeText(TableOrigin source = TableOrigin::File);
+std::string MeasuredTableTooLargeText(TableOrigin origin = TableOrigin::File);
 
 // "mesures (12 points)", with "dont 2 hors du graphique" when some are not drawn.
 std::string MeasuredLegendText(int count, int outside);
