@@ -4,7 +4,8 @@
 #   make bench     builds and runs the benchmarks
 #   make package   builds the program and writes its Debian package, $(BUILD)/orvelane_<version>_<arch>.deb
 #   make sanitize  builds with AddressSanitizer + UBSan in its own folder and runs every test
-#   make fuzz      fuzzes the optical bench's diagram-file reader (libFuzzer, ASan + UBSan)
+#   make fuzz      fuzzes the optical bench's diagram-file reader and the titration's measured-point
+#                  reader (libFuzzer, ASan + UBSan)
 #   make stress    sends random input to every window for DURATION seconds (600) under the
 #                  sanitizers, with a new seed; SEED=... replays a run, EVENTS=... stops after so many
 
@@ -92,6 +93,14 @@ sanitize: deps
 # accepted and drawn with finite numbers only), with no crash, leak, undefined behaviour or hang.
 FUZZ_SOURCES = src/optics/diagramfile.cpp src/optics/bench.cpp src/optics/rays.cpp src/ui/numbers.cpp
 
+# The measured points of the titration window, from a file or the clipboard: every input gets a
+# verdict, with no crash, leak or undefined behaviour, and in time: the reading is linear, so an
+# input of MEASURED_FUZZ_MAX_LEN bytes (an eighth of a MiB) taking a second would be eight seconds a
+# MiB; -timeout stops the run on such an input.
+MEASURED_FUZZ_SOURCES = src/titration/measuredpoints.cpp src/ui/numbers.cpp src/ui/usertext.cpp \
+                        src/ui/datatable.cpp
+MEASURED_FUZZ_MAX_LEN ?= 131072
+
 fuzz:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(FUZZ_PACKAGES)"
 	mkdir -p $(FUZZ)/corpus $(FUZZ)/seeds
@@ -102,6 +111,14 @@ fuzz:
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  $(FUZZ)/diagram_fuzz -runs=$(FUZZ_RUNS) -max_len=7400 -seed=1 -timeout=10 -print_final_stats=1 \
 	  $(FUZZ)/corpus $(FUZZ)/seeds
+	mkdir -p $(FUZZ)/measured-corpus $(FUZZ)/measured-seeds
+	clang++ -std=c++20 -O1 -g -Isrc -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+	  tests/titration/fuzz/measuredpoints_fuzz.cpp $(MEASURED_FUZZ_SOURCES) -o $(FUZZ)/measuredpoints_fuzz
+	clang++ -std=c++20 -O1 tests/titration/fuzz/measuredpoints_seeds.cpp -o $(FUZZ)/measuredpoints_seeds
+	$(FUZZ)/measuredpoints_seeds $(FUZZ)/measured-seeds
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  $(FUZZ)/measuredpoints_fuzz -runs=$(FUZZ_RUNS) -max_len=$(MEASURED_FUZZ_MAX_LEN) -seed=1 -timeout=1 \
+	  -print_final_stats=1 $(FUZZ)/measured-corpus $(FUZZ)/measured-seeds
 
 stress: deps
 	cmake -S . -B $(SANITIZE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVELANE_SANITIZE=ON -DORVELANE_BENCH=OFF

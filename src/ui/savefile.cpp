@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "ui/dialogs.h"
+#include "ui/text.h"
 
 namespace ui {
 namespace {
@@ -274,8 +275,10 @@ bool SaveOrSayWhy(const QString &path, const QByteArray &data, const QString &fa
     QString why;
     if (SaveAllOrNothing(path, data, &why))
         return true;
-    MsgBox(failure + QStringLiteral(" dans le fichier ") + QDir::toNativeSeparators(path) + QStringLiteral(" : ") +
-               why + QStringLiteral(". Un fichier qui portait déjà ce nom n'a pas été modifié."),
+    // The file's name without the marks that would turn the rest of the sentence around.
+    MsgBox(failure + QStringLiteral(" dans le fichier ") + ShownUserText(QDir::toNativeSeparators(path)) +
+               QStringLiteral(" : ") + why +
+               QStringLiteral(". Un fichier qui portait déjà ce nom n'a pas été modifié."),
            OKOnly, QStringLiteral("Avertissement"));
     return false;
 }

@@ -142,4 +142,13 @@ TEST(HelpWindows, CaptionTitleLineAndOkButton)
     }
 }
 
+TEST(HelpWindows, TitrationHelpTellsOfTheComparisonTheMarksAndTheData)
+{
+    const QString text = HelpText(Help::Titration).simplified(); // as the page shows it, lines joined
+    for (const char *words : {"« Comparer »", "« Points mesurés… »", "« Coller les points mesurés »",
+                              "« Garder la courbe »", "« Points d'équivalence »", "« Méthode des tangentes »",
+                              "« Données »"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
+}
+
 } // namespace
