@@ -221,6 +221,10 @@ void ExpectHiddenWindowKeepsNoDrawing(SurfaceOf surfaceOf)
     ui::ScriptedDialogs dialogs;
     Window shown{nullptr, SeededRandom(11)};
     Window reference{nullptr, SeededRandom(11)};
+    // Only the ticks below move the gas: a real tick while one window waits to be shown and the
+    // other does not (a busy machine) would part the two.
+    shown.controls.tickTimer->SetEnabled(false);
+    reference.controls.tickTimer->SetEnabled(false);
     shown.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
     auto tick = [&](int n) {
