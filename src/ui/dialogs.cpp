@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QMimeDatabase>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -121,7 +122,21 @@ public:
             return QStringLiteral("Dossier");
         if (!info.isFile() && !info.exists())
             return QStringLiteral("Inconnu");
+        // Telling a kind by its content reads the file: a named pipe, a device or a file of the
+        // system's own folders (/proc/kmsg) would hold the dialog, and the program, until it
+        // answers. Those are told by their name alone.
+        if (!info.isFile() || InSystemFolder(info.canonicalFilePath()))
+            return QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension).comment();
         return QFileIconProvider::type(info);
+    }
+
+private:
+    static bool InSystemFolder(const QString &path)
+    {
+        for (const char *folder : {"/proc/", "/sys/", "/dev/"})
+            if (path.startsWith(QLatin1String(folder)))
+                return true;
+        return false;
     }
 };
 

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCloseEvent>
+#include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
@@ -97,6 +98,20 @@ TEST(Frame, TitleBarCloseIsTheQuitCommand)
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(dialogs.Log().size(), 1u);
     EXPECT_EQ(dialogs.Log()[0].text, "Voulez-vous quitter << Modes propres d'une guitare >> ?");
+}
+
+TEST(Frame, AMinimisedWindowComesBackMaximised)
+{
+    // A window manager that gives every window a minimise button (openbox) would otherwise hide the
+    // window and leave the home window waiting for it, with no task bar to bring it back.
+    QWidget home;
+    ProbeWindow window(QStringLiteral("bulle"));
+    window.Open(&home);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !(window.windowState() & Qt::WindowMinimized); }, 1000));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
 }
 
 TEST(HelpWindows, CaptionTitleLineAndOkButton)

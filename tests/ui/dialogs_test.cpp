@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <QFileIconProvider>
+#include <QMimeDatabase>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
@@ -176,4 +178,33 @@ TEST(QtDialogs, FileDialogColumnsAreAsWideAsTheirTexts)
               QString());
     EXPECT_EQ(columns, 4);
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(", ")).toStdString();
+}
+
+TEST(QtDialogs, FileTypesInTheSystemsFoldersAreToldWithoutReadingThem)
+{
+    // Telling a file's kind by its content reads it, and some files of the system's folders never
+    // answer (/proc/kmsg, for the administrator, who then had the dialog and the program stuck):
+    // those are told by their name alone. /proc/self/status reads as text, but its name says nothing.
+    const QString nameOnly = QMimeDatabase().mimeTypeForName(QStringLiteral("application/octet-stream")).comment();
+    QString systemFile;
+    QString ownFile;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile text(folder.filePath(QStringLiteral("status")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("Name:\tcat\nState:\tR (running)\n");
+    text.close();
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QAbstractFileIconProvider *types = dialog->iconProvider();
+        ASSERT_NE(types, nullptr);
+        systemFile = types->type(QFileInfo(QStringLiteral("/proc/self/status")));
+        ownFile = types->type(QFileInfo(text.fileName()));
+        dialog->reject();
+    });
+    QtDialogs dialogs;
+    dialogs.OpenFileName(QStringLiteral("Ouvrir une séance"), QStringLiteral("Tous les fichiers (*)"));
+    EXPECT_EQ(systemFile, nameOnly);
+    EXPECT_NE(ownFile, nameOnly); // a file of one's own is still told by its content
 }
