@@ -39,8 +39,8 @@ double PercentOfTick(double cpuSeconds, const benchmark::State &state)
 } // namespace
 
 // One row recorded, as DecayTick records it. Arg 0: runs of 101 ticks, each opening with its row of
-// t = 0 (the recorder cleared); arg 1: a recorder already holding 100000 rows, so that each row
-// overwrites the oldest.
+// t = 0 (the recorder cleared); arg 1: a recorder already holding 100000 rows (more than a run
+// records, filled directly), so that each row overwrites the oldest.
 static void RecordOneTick(benchmark::State &state)
 {
     num::SeedRandom(3);
@@ -48,18 +48,16 @@ static void RecordOneTick(benchmark::State &state)
     sample.Validate(0.1, 2, decay::maximumNucleusCount);
     table::Recorder run = decay::RunRecorder();
     const bool full = state.range(0) == 1;
-    decay::TickResult tick{true, 0, sample.remainingCount(), false};
+    decay::TickResult tick{true, 0, sample.remainingCount(), 0, false};
     if (full) {
         decay::RecordTick(run, tick, sample);
-        for (std::size_t i = 1; i <= table::kMaxRows; ++i) {
-            tick.pointTime = i * 1e-3;
-            decay::RecordTick(run, tick, sample);
-        }
+        for (std::size_t i = 1; i < table::kMaxRows; ++i)
+            run.Add({i * 1e-3, sample.remainingCount(), 0, sample.remainingCount()});
     }
-    std::size_t i = 1;
+    int i = 1;
     const double start = CpuSeconds();
     for (auto _ : state) {
-        tick.pointTime = full ? 0.5 : static_cast<double>(i % 101) * 1e-3; // t = 0 opens a run
+        tick.pointTick = full ? 50 : i % 101; // tick 0 opens a run
         decay::RecordTick(run, tick, sample);
         benchmark::ClobberMemory();
         ++i;

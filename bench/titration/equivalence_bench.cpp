@@ -82,4 +82,35 @@ void BM_ReadLargestMeasuredTable(benchmark::State &state)
 }
 BENCHMARK(BM_ReadLargestMeasuredTable)->Unit(benchmark::kMillisecond);
 
+// Tables just under the size refused unread, made to be slow: a line of quotes after a letter (each
+// quote once copied the whole cell), a number of four million digits, a line of four million empty
+// cells and four million empty lines. Each is refused or read in one pass over its text.
+void BM_ReadHostileMeasuredTable(benchmark::State &state)
+{
+    const std::size_t size = kMaxMeasuredTableBytes - 16;
+    std::string text;
+    switch (state.range(0)) {
+    case 0:
+        state.SetLabel("ligne de guillemets");
+        text = "V;pH\nx" + std::string(size, '"') + ";7\n";
+        break;
+    case 1:
+        state.SetLabel("nombre de 4 millions de chiffres");
+        text = "V;pH\n" + std::string(size, '7') + ";7\n";
+        break;
+    case 2:
+        state.SetLabel("ligne de cases vides");
+        text = std::string(size, '\t');
+        break;
+    default:
+        state.SetLabel("lignes vides");
+        text = std::string(size, '\n');
+        break;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadMeasuredTable(text));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_ReadHostileMeasuredTable)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
 } // namespace

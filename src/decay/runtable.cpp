@@ -20,17 +20,20 @@ void RecordTick(table::Recorder &run, const TickResult &tick, const Sample &samp
 {
     if (!tick.ticked)
         return;
-    const double halfLife = sample.halfLife();
-    if (tick.pointTime == 0) {
+    if (tick.pointTick == 0) {
         run.Clear();
         run.Add({0, tick.pointCount, 0, tick.pointCount});
     }
+    // The tick's number times the interval, not the model's summed time, which drifts from the
+    // decimal times (19,79999999999996 for 19,8). The model runs until its sum passes D, which may
+    // take one tick beyond D: the observation, as the plot draws it, ends at D, and so does the table.
+    const double time = table::StepTime(tick.pointTick + 1, sample.tickInterval(), 1000);
+    if (time > sample.observationDuration())
+        return;
     // Every row holds N and N0 - N: N0 is read back from the oldest row kept.
     const double initialCount = run.At(0, 1) + run.At(0, 2);
-    // The model adds the same interval to its time, then sets it back to 0 at the end of a run.
-    const double time = tick.pointTime + sample.tickInterval() / 1000.0;
     const double remaining = sample.remainingCount();
-    run.Add({time, remaining, initialCount - remaining, ExpectedCount(initialCount, time, halfLife)});
+    run.Add({time, remaining, initialCount - remaining, ExpectedCount(initialCount, time, sample.halfLife())});
 }
 
 } // namespace decay

@@ -12,12 +12,13 @@ namespace decay {
 // the count at t = 0 of the run.
 table::Recorder RunRecorder();
 
-// Records one tick of `sample` whose result is `tick` (nothing when it did not tick). A tick at
-// t = 0 starts a run: the recorder restarts with the row of t = 0, the count before any decay.
-// Every tick then adds the state it leaves, at the time it reached: the count the field and the
-// readout show, at the time of the next point of the curve. The rows thus hold every point of the
-// curve and, last, the state of the run as it stands now (after the end of a run, a time just
-// beyond the duration). Costs a few arithmetic operations and a copy of four numbers.
+// Records one tick of `sample` whose result is `tick` (nothing when it did not tick). The first
+// tick of a run (its point at t = 0) restarts the recorder with the row of t = 0, the count before
+// any decay. Every tick then adds the state it leaves at the time it reached, the tick's number
+// times the interval: the count the field and the readout show, at the time of the next point of
+// the curve. The table ends with the observation, at D: a last tick the run takes beyond D (its
+// summed time may stay just below D after the hundredth tick) adds no row, as it adds no point
+// to the plot. Costs a few arithmetic operations and a copy of four numbers.
 void RecordTick(table::Recorder &run, const TickResult &tick, const Sample &sample);
 
 // N0·2^(-t/T½); N0 at t = 0, and 0 after it for a half-life of 0.

@@ -34,6 +34,7 @@ InputError Sample::Validate(double duration, double halfLife, double count)
     remainingCount_ = created;
     tickInterval_ = TickInterval(duration);
     elapsedTime_ = 0;
+    elapsedTicks_ = 0;
     PlaceNuclei(created, fieldWidth_, fieldHeight_);
     return InputError::none;
 }
@@ -125,7 +126,7 @@ TickResult Sample::Tick(std::vector<int> &decayed)
     decayed.clear();
     if (!running_)
         return {};
-    TickResult result{true, elapsedTime_, remainingCount_, false};
+    TickResult result{true, elapsedTime_, remainingCount_, elapsedTicks_, false};
 
     // Each living nucleus decays with probability p, independently of the others: the decays are a
     // row of Bernoulli trials over the living ones. When p is small the walk jumps from one decaying
@@ -184,9 +185,11 @@ TickResult Sample::Tick(std::vector<int> &decayed)
     remainingCount_ -= static_cast<double>(decayed.size());
 
     elapsedTime_ += tickInterval_ / 1000.0;
+    ++elapsedTicks_;
     if (elapsedTime_ > observationDuration_) {
         running_ = false;
         elapsedTime_ = 0;
+        elapsedTicks_ = 0;
         result.runEnded = true;
     }
     return result;

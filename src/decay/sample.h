@@ -14,6 +14,7 @@ struct TickResult {
     bool ticked = false;   // false when no run is going on: nothing happened
     double pointTime = 0;  // s
     double pointCount = 0; // nuclei not yet decayed
+    int pointTick = 0;     // ticks of the run before this one: 0 for the point at t = 0
     bool runEnded = false; // the time went past the duration: the run stopped, time back to 0
 };
 
@@ -70,7 +71,8 @@ private:
     double halfLife_ = kHalfLife.defaultValue;                       // s
     double remainingCount_ = kInitialCount.defaultValue;             // nuclei
     double nucleusCount_ = kInitialCount.defaultValue; // nuclei created by the last accepted validation
-    double elapsedTime_ = 0;          // s
+    double elapsedTime_ = 0;          // s, summed tick by tick: the run ends when it passes D
+    int elapsedTicks_ = 0;            // ticks since t = 0, for times written to the digit
     int tickInterval_ = 100;          // ms
     bool inputsValid_ = false;
     bool running_ = false;

@@ -59,8 +59,11 @@ void FreeFallWindow::buildControls()
     controls.altitudeLabel->SetBackColor(kWhite);
     controls.altitudeLabel->SetBorder(true);
     controls.altitudeLabel->setMargin(3);
-    controls.altitudeLabel->SetAutoSize(true);
-    controls.altitudeLabel->Move(left, 16);
+    // The caption opens on a blank: as much room after its last letter, so that it stands in the
+    // middle of its box, clear of the right edge where a projector's scale draws it wider.
+    const QSize fitted = controls.altitudeLabel->sizeHint();
+    const int blank = controls.altitudeLabel->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    controls.altitudeLabel->Move(left, 16, fitted.width() + blank, fitted.height());
 
     controls.speedTitleLabel =
         new ui::Label(Client(), QStringLiteral("labvit"), QStringLiteral("Vitesse intiale"));

@@ -69,11 +69,15 @@ void ThrowRecord::Drawn(const Orbit &orbit)
     if (newThrow_) {
         newThrow_ = false;
         rows_.Clear();
-        throwTime_ = 0;
-    } else {
-        throwTime_ += timeStep;
+        steps_ = 0;
+        // The launch point as launched, straight above the centre: the drawing's cosine of the
+        // ten-digit pi over 2 would put it 1.7 mm to the left.
+        rows_.Add({0, 0, launchRadius / 1000, launchRadius / 1000, orbit.Speed()});
+        return;
     }
-    rows_.Add({throwTime_, orbit.X / 1000, orbit.Y / 1000, orbit.orbitRadius / 1000, orbit.Speed()});
+    ++steps_;
+    rows_.Add({table::StepTime(steps_, timeStep), orbit.X / 1000, orbit.Y / 1000, orbit.orbitRadius / 1000,
+               orbit.Speed()});
 }
 
 } // namespace freefall

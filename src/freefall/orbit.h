@@ -4,6 +4,8 @@
 // conic's equation. Plain C++, SI units.
 #pragma once
 
+#include <cstdint>
+
 #include "ui/datatable.h"
 
 namespace freefall {
@@ -71,8 +73,8 @@ public:
 
 // The numbers of the current throw for a spreadsheet: t (s) since the launch, the body's x and y (km,
 // from the Earth's centre, y upwards), its distance r (km) and its speed v (m/s, the unit of the
-// launch speed shown), one row per position drawn, the launch point first. The throw shown stays
-// until the body is drawn after a new launch.
+// launch speed shown), one row per position drawn, the launch point first, at (0, 8500 km) exactly.
+// The throw shown stays until the body is drawn after a new launch.
 class ThrowRecord {
 public:
     // The body is back at the launch point: the next position drawn starts a new throw.
@@ -84,7 +86,7 @@ public:
 private:
     table::Recorder rows_{{"t (s)", "x (km)", "y (km)", "r (km)", "v (m/s)"}};
     bool newThrow_ = true;
-    double throwTime_ = 0; // s since the launch
+    std::int64_t steps_ = 0; // steps since the launch: the time is steps_ × timeStep
 };
 
 } // namespace freefall

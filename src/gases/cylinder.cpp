@@ -94,14 +94,13 @@ double Cylinder::DrawnX(int i) const
 
 table::Recorder PistonRecorder()
 {
-    return table::Recorder(
-        {"t (s)", "T (°C)", "x piston (unités)", "x piston (px)", "v piston (unités/s)"});
+    return table::Recorder({"t (s)", "T (°C)", "x piston (m)", "v piston (m/s)"});
 }
 
 void RecordPiston(table::Recorder &recorder, const Cylinder &cylinder)
 {
-    recorder.Add({TickTime(cylinder.Ticks()), cylinder.temperature(), cylinder.xp,
-                  cylinder.xp / layoutUnitsPerPixel, cylinder.vp});
+    recorder.Add({TickTime(cylinder.Ticks()), cylinder.temperature(), cylinder.xp * metresPerLayoutUnit,
+                  cylinder.vp * metresPerLayoutUnit});
 }
 
 table::Table PistonTable(const table::Recorder &recorder)

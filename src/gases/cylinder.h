@@ -83,9 +83,9 @@ private:
 };
 
 // The numbers of the piston for a spreadsheet, one row per tick from the load: t (s), the gas's
-// temperature T (°C), the piston's position in the drawing's layout units and in its pixels (from
-// the drawing's left edge, as the drawing places it) and its velocity (layout units per second,
-// positive to the right).
+// temperature T (°C), the piston's position x (m, from the drawing's left edge, as the drawing
+// places it) and its velocity v (m/s, positive to the right), the model's layout units turned
+// into metres by their scale (metresPerLayoutUnit).
 table::Recorder PistonRecorder();
 void RecordPiston(table::Recorder &recorder, const Cylinder &cylinder);
 // The recorded rows as a table, the temperature with a float's digits.

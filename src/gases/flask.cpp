@@ -70,11 +70,11 @@ double Flask::MeanSpeed() const
     return sum / count;
 }
 
-table::Recorder BathRecorder() { return table::Recorder({"t (s)", "T (°C)", "v moyenne (unités/s)"}); }
+table::Recorder BathRecorder() { return table::Recorder({"t (s)", "T (°C)", "v moyenne (m/s)"}); }
 
 void RecordBath(table::Recorder &recorder, const Flask &flask)
 {
-    recorder.Add({TickTime(flask.Ticks()), flask.temperature(), flask.MeanSpeed()});
+    recorder.Add({TickTime(flask.Ticks()), flask.temperature(), flask.MeanSpeed() * metresPerLayoutUnit});
 }
 
 table::Table BathTable(const table::Recorder &recorder)

@@ -68,7 +68,8 @@ private:
 };
 
 // The numbers of the bath for a spreadsheet, one row per tick from the load: t (s), the bath's
-// temperature T (°C) and the molecules' mean speed (layout units per second, as the model's speeds).
+// temperature T (°C) and the molecules' mean speed (m/s, the model's layout units per second
+// turned into metres by their scale).
 table::Recorder BathRecorder();
 void RecordBath(table::Recorder &recorder, const Flask &flask);
 // The recorded rows as a table, the temperature with a float's digits.

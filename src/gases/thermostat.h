@@ -54,8 +54,10 @@ private:
     double vmax_ = 0;
 };
 
-// The drawings' lengths are layout units, fifteen to a pixel.
-constexpr double layoutUnitsPerPixel = 15;
+// The drawings' lengths are layout units, 1/1440 inch (fifteen to a pixel): the scale the models'
+// lengths are defined in, by which the tables give lengths in metres and speeds in metres per
+// second (of simulated time).
+constexpr double metresPerLayoutUnit = 0.0254 / 1440;
 
 // The simulated seconds of `ticks` ticks of 0.2 s, to the digit (a sum of 0.2 would drift).
 inline double TickTime(std::int64_t ticks) { return static_cast<double>(2 * ticks) / 10; }

@@ -75,13 +75,6 @@ ModesWindow::ModesWindow(QWidget *parent)
                   [this] { return SpectrumTable(model_); });
 }
 
-table::Table ModesWindow::ScopeTable() const
-{
-    table::Table trace = scopeTrace_.ToTable();
-    trace.columns[1].singlePrecision = true; // the displacement is held as a float
-    return trace;
-}
-
 void ModesWindow::SetSpectrumBar(int n)
 {
     const double height = model_.SpectrumHeight(n);
@@ -130,7 +123,7 @@ void ModesWindow::RestartSweep()
 {
     model_.RestartSweep();
     controls.scopeSurface->Cls(); // the graticule stays
-    scopeTrace_.Clear();
+    scopeRecord_.SweepRestarted();
 }
 
 void ModesWindow::onScopeTimer()
@@ -141,9 +134,9 @@ void ModesWindow::onScopeTimer()
     const ScopeStep step = model_.AdvanceScope();
     if (step.restarted) {
         controls.scopeSurface->Cls();
-        scopeTrace_.Clear();
+        scopeRecord_.SweepRestarted();
     }
-    scopeTrace_.Add({model_.timeBase * model_.sweepPosition, model_.scopeValue});
+    scopeRecord_.Sampled(model_);
     if (step.firstSample)
         controls.scopeSurface->PSet(step.toX, step.toY);
     else
@@ -185,6 +178,8 @@ void ModesWindow::onScreenMouseDown(int k, int, int, double x, double)
     bar->move(controls.screens[k]->PixelOf(x - 1, 0).x() + ui::Canvas::kSunkenBorder, bar->y());
     bar->show();
     RestartSweep();
+    if (scopeOn_ == 1)
+        scopeRecord_.StartRun(); // another point: another vibration
 }
 
 void ModesWindow::onBackgroundClicked()
@@ -193,6 +188,8 @@ void ModesWindow::onBackgroundClicked()
         bar->hide();
     model_.PlaceCursor(0, 0);
     RestartSweep();
+    if (scopeOn_ == 1)
+        scopeRecord_.StartRun();
 }
 
 void ModesWindow::onScopeSwitchClicked(int index)
@@ -202,6 +199,7 @@ void ModesWindow::onScopeSwitchClicked(int index)
         controls.scopeSwitch[1]->show();
         controls.scopeTimer->SetEnabled(true);
         scopeOn_ = 1;
+        scopeRecord_.StartRun();
     } else {
         controls.scopeSwitch[1]->hide();
         controls.scopeSwitch[0]->show();

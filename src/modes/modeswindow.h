@@ -71,9 +71,9 @@ public:
 
     const StringModes &Model() const { return model_; }
     bool ScopeOn() const { return scopeOn_ != 0; }
-    // The numbers the "Données" menu hands over: the oscilloscope's current sweep, t (s) on its own
-    // time axis and the followed point's displacement (cm), one row per sample drawn.
-    table::Table ScopeTable() const;
+    // The numbers the "Données" menu hands over: the oscilloscope's samples of the current run,
+    // sweep after sweep (ScopeRecord).
+    table::Table ScopeTable() const { return scopeRecord_.ToTable(); }
     // The spectrum's base line, where every bar stands (px on the window).
     double SpectrumBase() const { return spectrumBase_; }
 
@@ -119,8 +119,8 @@ private:
     std::array<bool, sumScreen + 1> dotsShown_{};
     int scopeOn_ = 0;
     double spectrumBase_ = 0;
-    // The samples of the sweep on the oscilloscope: cleared with the screen.
-    table::Recorder scopeTrace_{{"t (s)", "y (cm)"}};
+    // The samples of the oscilloscope's run, kept across its sweeps.
+    ScopeRecord scopeRecord_;
 };
 
 // The oscilloscope's graticule: 10 x 8 divisions, the two central axes with small ticks.

@@ -103,6 +103,7 @@ void StringModes::RestartSweep()
 {
     sweepPosition = 0;
     previousSweepPosition = 0;
+    sweepSamples = 0;
     previousScopeValue = static_cast<float>(ScopeDisplacement(0));
 }
 
@@ -111,6 +112,7 @@ ScopeStep StringModes::AdvanceScope()
     ScopeStep step;
     previousSweepPosition = sweepPosition;
     sweepPosition += timeStep / timeBase;
+    ++sweepSamples;
     if (sweepPosition > scopeDivisions) {
         RestartSweep();
         step.restarted = true;
@@ -125,6 +127,31 @@ ScopeStep StringModes::AdvanceScope()
     step.toX = scopeDivision * sweepPosition;
     step.toY = scopeCentre + scopeScale * scopeValue;
     return step;
+}
+
+void ScopeRecord::StartRun()
+{
+    rows_.Clear();
+    sweep_ = 1;
+    sweepSampled_ = false;
+    nextSweep_ = false;
+}
+
+void ScopeRecord::Sampled(const StringModes &modes)
+{
+    if (nextSweep_) {
+        ++sweep_;
+        nextSweep_ = false;
+    }
+    rows_.Add({modes.SweepTime(), modes.scopeValue, static_cast<double>(sweep_)});
+    sweepSampled_ = true;
+}
+
+table::Table ScopeRecord::ToTable() const
+{
+    table::Table trace = rows_.ToTable();
+    trace.columns[1].singlePrecision = true; // the displacement is held as a float
+    return trace;
 }
 
 table::Table SpectrumTable(const StringModes &modes)

@@ -50,6 +50,7 @@ public:
     double timeBase = 1;            // s per division
     double sweepPosition = 0;       // divisions, u: 0 to 10
     double previousSweepPosition = 0;
+    int sweepSamples = 0;           // samples since the sweep's left edge
     float scopeValue = 0;           // displacement at the current sample
     float previousScopeValue = 0;
     int cursorScreen = 1;           // 1 to 5 a mode, 6 the sum, 0 no cursor
@@ -101,6 +102,9 @@ public:
     void RestartSweep();
     // One oscilloscope sample: the sweep advances by timeStep / timeBase divisions.
     ScopeStep AdvanceScope();
+    // The scope's time of the current sample, counted in samples of timeStep from the sweep's left
+    // edge and written to the digit (0,06, where the sum of the sweep's steps gives 0,060000000000000005).
+    double SweepTime() const { return table::StepTime(sweepSamples, fundamentalPeriod, 100); }
 
     // The spectrum bar of mode n: its height (px) and its top above a base line.
     double SpectrumHeight(int n) const { return spectrumFullHeight * modeAmplitude[n]; }
@@ -115,6 +119,27 @@ private:
     mutable std::vector<std::array<double, modeCount + 1>> shapes_; // at the points, for shapesIntervals_
     mutable double shapesIntervals_ = -1;
     mutable std::vector<std::array<double, modeCount + 1>> pointDisplacements_;
+};
+
+// The oscilloscope's samples for a spreadsheet, kept sweep after sweep while it runs: the scope's
+// time t (s), which starts again from 0 at each sweep as the model's does, the followed point's
+// displacement y (cm) as drawn, and the sweep's number, from 1. A sweep's restart is only how the
+// screen is drawn: the samples before it stay. A new run (the oscilloscope switched on, another
+// point followed) starts a new table; switching off keeps the last run's.
+class ScopeRecord {
+public:
+    void StartRun();
+    // The sweep has started again: the next sample opens the next sweep, if this one has any.
+    void SweepRestarted() { nextSweep_ = sweepSampled_; }
+    // After each sample of the oscilloscope.
+    void Sampled(const StringModes &modes);
+    table::Table ToTable() const;
+
+private:
+    table::Recorder rows_{{"t (s)", "y (cm)", "balayage"}};
+    int sweep_ = 1;
+    bool sweepSampled_ = false;
+    bool nextSweep_ = false;
 };
 
 // The spectrum as a table: each mode's number, its frequency n/T0 (Hz) and its amplitude (cm, as

@@ -12,6 +12,8 @@ struct Row {
     std::string element;
     double position = table::kNoValue;
     double focalLength = table::kNoValue;
+    double objectPosition = table::kNoValue;
+    double objectSize = table::kNoValue;
     double imagePosition = table::kNoValue;
     double imageSize = table::kNoValue;
     double magnification = table::kNoValue;
@@ -37,8 +39,8 @@ table::Table ChainTable(const BenchState &state, bool objectAtInfinity, bool scr
             row.element = "Objet à l'infini";
         } else {
             row.element = "Objet AB";
-            row.position = row.imagePosition = c.imagePosition[0];
-            row.imageSize = c.imageSize[0];
+            row.position = row.objectPosition = c.imagePosition[0];
+            row.objectSize = c.imageSize[0];
         }
         rows.push_back(row);
     }
@@ -49,12 +51,17 @@ table::Table ChainTable(const BenchState &state, bool objectAtInfinity, bool scr
         row.element = slotNames[c.sortedSlot[i]];
         row.position = c.sortedPosition[i];
         row.focalLength = c.sortedFocal[i];
+        // The object of this element is the image the one before gives (the object AB for the first).
+        const double objectPosition = c.imagePosition[i - 1];
+        if (object && Finite(objectPosition)) {
+            row.objectPosition = objectPosition;
+            row.objectSize = c.imageSize[i - 1];
+        }
         if (object && Finite(c.imagePosition[i])) {
             row.imagePosition = c.imagePosition[i];
             row.imageSize = c.imageSize[i];
             row.nature = c.Virtual(i) ? "virtuelle" : "réelle";
             // A'B' / AB = OA' / OA; an object on the element is its own image.
-            const double objectPosition = c.imagePosition[i - 1];
             if (objectPosition == row.position)
                 row.magnification = 1;
             else if (Finite(objectPosition))
@@ -82,6 +89,8 @@ table::Table ChainTable(const BenchState &state, bool objectAtInfinity, bool scr
     table::Column &element = data.Add("élément");
     table::Column &position = data.Add("position (m)");
     table::Column &focalLength = data.Add("distance focale (m)");
+    table::Column &objectPosition = data.Add("position de l'objet (m)");
+    table::Column &objectSize = data.Add("taille de l'objet (m)");
     table::Column &imagePosition = data.Add("position de l'image (m)");
     table::Column &imageSize = data.Add("taille de l'image (m)");
     table::Column &magnification = data.Add("grandissement");
@@ -90,6 +99,8 @@ table::Table ChainTable(const BenchState &state, bool objectAtInfinity, bool scr
         element.texts.push_back(row.element);
         position.numbers.push_back(row.position);
         focalLength.numbers.push_back(row.focalLength);
+        objectPosition.numbers.push_back(row.objectPosition);
+        objectSize.numbers.push_back(row.objectSize);
         imagePosition.numbers.push_back(row.imagePosition);
         imageSize.numbers.push_back(row.imageSize);
         magnification.numbers.push_back(row.magnification);

@@ -14,14 +14,18 @@ namespace optics {
 //                               "Cristallin", "Rétine", "Écran";
 //   "position (m)"              the abscissa of A, of the optical centre, of the retina, of the screen;
 //   "distance focale (m)"       f' of an element;
+//   "position de l'objet (m)",
+//   "taille de l'objet (m)"     on the object's row, the object AB itself; on an element's row, the
+//                               object it receives: the image the element before it gives (AB
+//                               for the first);
 //   "position de l'image (m)",
-//   "taille de l'image (m)"     the image of the object through the elements up to this one (on the
-//                               object's row, the object itself: the chain starts there);
+//   "taille de l'image (m)"     the image of the object through the elements up to this one (none
+//                               on the object's row);
 //   "grandissement"             of this element alone, OA'/OA, from the image it receives;
 //   "nature de l'image"         "réelle", or "virtuelle" when it lies before the element forming it.
-// A cell with no value stays empty: no image without an object, nor at infinity (where the drawing
-// shows none), no magnification for an object at infinity, nothing but a position for the retina
-// and the screen, no position for an object at infinity. The chain must have been computed
+// A cell with no value stays empty: no object nor image without an object, nor at infinity (where
+// the drawing shows none), no magnification for an object at infinity, nothing but a position for
+// the retina and the screen, no position for an object at infinity. The chain must have been computed
 // (ComputeImageChain), as for the drawing.
 table::Table ChainTable(const BenchState &state, bool objectAtInfinity, bool screenPlaced);
 

@@ -111,7 +111,7 @@ table::Table RunsTable(const Transformation &model)
     for (int run = 1; run <= model.runNumber(); ++run) {
         const int last = run == model.runNumber() ? model.CurveStepsShown() : stepsPerPass;
         const std::string block = "essai " + std::to_string(run) + " : ";
-        table::Column &step = data.Add(block + "étape");
+        table::Column &step = data.Add(block + "temps"); // the plot's word for its steps
         for (int t = 0; t <= last; ++t)
             step.numbers.push_back(t);
         for (int k = kindA; k <= kindD; ++k) {

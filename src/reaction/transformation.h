@@ -90,10 +90,10 @@ private:
 };
 
 // The runs on the plot as a table for a spreadsheet: for each stored run, oldest first, a block of
-// five columns "essai r : étape", "essai r : N(A)" ... "essai r : N(D)" holding the numbers of
-// entities of its first pass, from step 0 (the initial numbers) to its last step on the plot (the
-// current run up to the step being replayed). A shorter run leaves empty cells below its end. No
-// run stored (none yet, or after "EFFACER"): an empty table.
+// five columns "essai r : temps" (the plot's word for its steps), "essai r : N(A)" ... "essai r :
+// N(D)" holding the numbers of entities of its first pass, from step 0 (the initial numbers) to its
+// last step on the plot (the current run up to the step being replayed). A shorter run leaves empty
+// cells below its end. No run stored (none yet, or after "EFFACER"): an empty table.
 table::Table RunsTable(const Transformation &model);
 
 } // namespace reaction

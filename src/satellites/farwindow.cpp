@@ -83,6 +83,7 @@ void FarWindow::onClearTriggered()
     controls.sceneSurface->Cls();
     ForgetFigures();
     ResetOrbit();
+    flight_.BackAtLaunchPoint();
     DrawFigures();
 }
 

@@ -14,6 +14,8 @@ NearWindow::NearWindow(QWidget *parent)
     controls.sceneSurface->Cls();
     // The launch radius cannot be changed here.
     controls.changeRadiusButton->hide();
+    // A repaint puts the body back at the launch point: the flights of one launch are numbered.
+    flight_ = FlightRecord(FlightRecord::Flights::numbered);
     ResetOrbit();
     DrawFigures();
 }
@@ -23,7 +25,16 @@ void NearWindow::Paint()
     controls.sceneSurface->Refresh();
     ForgetFigures();
     ResetOrbit();
+    // The launch has not changed: what was recorded stays, and the motion from the launch point
+    // is the next flight of the same table.
+    flight_.AgainFromLaunchPoint();
     DrawFigures();
+}
+
+void NearWindow::onClearTriggered()
+{
+    Paint();
+    flight_.BackAtLaunchPoint();
 }
 
 void NearWindow::StepDrawn() { TracePoint(orbit_.ScreenX(scene_), orbit_.ScreenY(scene_)); }

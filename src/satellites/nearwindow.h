@@ -11,11 +11,12 @@ class NearWindow : public SatelliteWindow {
 public:
     explicit NearWindow(QWidget *parent = nullptr);
 
-    // "Effacer": the drawing cleared, the body back at the launch point.
-    void onClearTriggered() override { Paint(); }
+    // "Effacer": the drawing cleared, the body back at the launch point, the flight's table restarted.
+    void onClearTriggered() override;
 
 protected:
-    // A repaint loses the drawing and puts the body back at the launch point.
+    // A repaint loses the drawing and puts the body back at the launch point; the table keeps the
+    // flight, the next step starts the next one.
     void Paint() override;
     // The trace point goes under the body at its new place and shows white once the body moves on.
     void StepDrawn() override;

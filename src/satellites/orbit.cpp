@@ -32,7 +32,8 @@ void Orbit::ResetOrbit()
     launchRatio = r0 * v0 * v0 / GM;
     e = std::fabs(launchRatio - 1);
     orbitPhase = r0 * v0 * v0 > GM ? piValue / 2 : 3 * piValue / 2;
-    falling = launchRatio < fallRatio;
+    // The perigee of an apogee launch is r0 launchRatio / (2 - launchRatio).
+    falling = launchRatio < 1 && r0 * launchRatio < earthRadius * (2 - launchRatio);
     restoreLaunchPoint();
     X = previousX = 0;
     Y = previousY = r0;
@@ -112,8 +113,8 @@ void Orbit::updateSpeeds()
 
 Orbit::Step Orbit::advanceFalling()
 {
-    // From the apogee at r0 along an ellipse of eccentricity e = 1 - launchRatio (a straight fall
-    // when the body starts from rest, e = 1): with the eccentric anomaly u counted from the apogee,
+    // From the apogee at r0 along an ellipse of eccentricity e = 1 - launchRatio, down to the ground
+    // (a straight fall when the body starts from rest, e = 1): with the eccentric anomaly u counted from the apogee,
     // r = a (1 + e cos u) and the time since the launch is (u + e sin u) / n, n = sqrt(GM / a³).
     // The time is counted, never stepped, so every tick lands where Kepler's law puts it.
     fallTime += timeStep;
@@ -216,16 +217,37 @@ Segment Orbit::Mark(const Scene &s) const
 
 std::string Chronometer::Text() const { return num::NumberToLocalText(elapsedTime); }
 
+namespace {
+
+std::vector<std::string> FlightHeaders(FlightRecord::Flights flights)
+{
+    std::vector<std::string> headers{"t (s)", "x (km)", "y (km)", "r (km)", "v (km/s)"};
+    if (flights == FlightRecord::Flights::numbered)
+        headers.emplace_back("vol");
+    return headers;
+}
+
+} // namespace
+
+FlightRecord::FlightRecord(Flights flights) : rows_(FlightHeaders(flights)) {}
+
 void FlightRecord::Stepped(const Orbit &orbit)
 {
-    if (newFlight_) {
-        newFlight_ = false;
+    if (next_ == Next::newTable) {
         rows_.Clear();
-        flightTime_ = 0;
-        rows_.Add({0, 0, orbit.launchRadiusKm, orbit.launchRadiusKm, std::fabs(orbit.launchSpeedKms)});
+        flight_ = 0;
     }
-    flightTime_ += orbit.timeStep;
-    rows_.Add({flightTime_, orbit.X / 1000, orbit.Y / 1000, orbit.orbitRadius / 1000, orbit.satelliteSpeed});
+    if (next_ != Next::sameFlight) {
+        next_ = Next::sameFlight;
+        ++flight_;
+        steps_ = 0;
+        // A record of one flight has no "vol" column: the recorder leaves out the number.
+        rows_.Add({0, 0, orbit.launchRadiusKm, orbit.launchRadiusKm, std::fabs(orbit.launchSpeedKms),
+                   static_cast<double>(flight_)});
+    }
+    ++steps_;
+    rows_.Add({table::StepTime(steps_, orbit.timeStep), orbit.X / 1000, orbit.Y / 1000, orbit.orbitRadius / 1000,
+               orbit.satelliteSpeed, static_cast<double>(flight_)});
 }
 
 std::optional<double> AcceptSpeed(std::string_view answer)

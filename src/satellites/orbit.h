@@ -1,12 +1,14 @@
 // A body launched perpendicular to an Earth radius, under the Earth's gravitation alone, shared by
 // the near-Earth and far-from-Earth windows. The path is the exact conic of two-body motion through
 // the launch point; each step advances the polar angle by the law of areas over a fixed simulated
-// time and reads the distance from the conic's equation. A body launched from rest or nearly falls
-// along so thin an ellipse that its motion is timed by Kepler's equation instead. Also here: the chronometer, the inputs'
-// tests, the readouts' texts and the geometry of what is drawn. Plain C++, SI units inside; the user
+// time and reads the distance from the conic's equation. A body whose ellipse meets the Earth is
+// timed by Kepler's equation instead, so that it reaches the ground on the tick the exact motion
+// gives. Also here: the chronometer, the inputs' tests, the readouts' texts and the geometry of
+// what is drawn. Plain C++, SI units inside; the user
 // types kilometres and km/s.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,10 +26,6 @@ constexpr double gravityOffDivisor = 1E6;  // "without gravitation" G is divided
 constexpr double earthMass = 6E+24;        // kg
 constexpr double earthRadius = 6400000;    // m: below this the body has reached the Earth
 constexpr double piValue = 3.141592654;
-// Launched slower than sqrt(fallRatio) times the circular speed, the body falls: its ellipse is so
-// thin that stepping the angle by the law of areas would lag behind the fall (or never start, from
-// rest), so its motion is timed by Kepler's equation instead.
-constexpr double fallRatio = 0.01;
 constexpr double earthRotationRate = 0.0000727; // rad/s of the Earth-rotation mark
 constexpr double speedVectorScale = 0.02;  // px per m/s of the velocity arrow
 constexpr double speedAddend = 0.0009;     // km/s added to a typed speed, so that 0 is not 0
@@ -74,7 +72,11 @@ public:
     double e = 0;          // eccentricity
     double orbitPhase = 0; // rad: pi/2 when the launch point is the perigee, 3 pi/2 the apogee
     double launchRatio = 0; // r0 v0² / GM: 1 on a circle, below 1 the launch point is the apogee
-    bool falling = false;   // launchRatio < fallRatio: the motion is timed, not stepped by angle
+    // The ellipse meets the Earth (launched from its apogee, with its perigee below the ground): the
+    // motion is timed by Kepler's equation, not stepped by angle. Stepping the angle with the r of
+    // the previous step lags behind a fall (and never starts from rest): a launch at 70000 km with
+    // 0.239 km/s reached the ground two ticks late.
+    bool falling = false;
     double fallTime = 0;    // s since the launch, while falling
 
     // Where the body is and how fast it goes.
@@ -90,7 +92,7 @@ public:
     // Elements from r0, v0 and G; the body at the launch point; the mark back at the top.
     void ResetOrbit();
     // One time step: the body had reached the Earth, or passes the asymptote of an open orbit, or
-    // moves on along the conic (by the law of areas, or by Kepler's equation while falling).
+    // moves on along the conic (by the law of areas, or by Kepler's equation towards the Earth).
     Step Advance();
     // The Earth-rotation mark turns clockwise by one time step.
     void TurnEarth() { earthRotation -= timeStep * earthRotationRate; }
@@ -145,22 +147,38 @@ struct Chronometer {
     std::string Text() const; // whole seconds, in the French way
 };
 
-// The numbers of the current flight for a spreadsheet, in the readouts' units: t (s) since the
-// launch, the body's x and y (km, from the Earth's centre, y upwards), its distance r (km) and its
-// speed v (km/s). A row at the launch point, then one per step. The flight shown stays until the
-// body leaves the launch point again: then a new flight starts.
+// The numbers of the current launch for a spreadsheet, in the readouts' units: t (s) since the
+// flight left the launch point, the body's x and y (km, from the Earth's centre, y upwards), its
+// distance r (km) and its speed v (km/s). A row at the launch point, then one per step. The table
+// stays until the body leaves the launch point after a new launch (a new speed, radius or G, an
+// impact, "Effacer"). A repaint that puts the body back at the launch point without a new launch
+// keeps it: the motion from there is the next flight, numbered in a last column "vol" when the
+// record numbers its flights (the near window's, whose repaint does that).
 class FlightRecord {
 public:
-    // The body is back at the launch point (a reset, an impact): the next step starts a new flight.
-    void BackAtLaunchPoint() { newFlight_ = true; }
+    enum class Flights { single, numbered };
+    explicit FlightRecord(Flights flights = Flights::single);
+
+    // A new launch: the next step starts a new table.
+    void BackAtLaunchPoint() { next_ = Next::newTable; }
+    // The body back at the launch point with the same launch: the next step starts the next flight
+    // of the table (unless a new table is already due).
+    void AgainFromLaunchPoint()
+    {
+        if (next_ == Next::sameFlight)
+            next_ = Next::nextFlight;
+    }
     // After a step that moved the body.
     void Stepped(const Orbit &orbit);
     table::Table ToTable() const { return rows_.ToTable(); }
 
 private:
-    table::Recorder rows_{{"t (s)", "x (km)", "y (km)", "r (km)", "v (km/s)"}};
-    bool newFlight_ = true;
-    double flightTime_ = 0; // s since the launch
+    enum class Next { sameFlight, nextFlight, newTable };
+
+    table::Recorder rows_;
+    Next next_ = Next::newTable;
+    int flight_ = 0;         // the current flight's number, from 1
+    std::int64_t steps_ = 0; // steps since the current flight left the launch point
 };
 
 // The typed launch speed plus 0.0009 km/s, if the answer is taken: not empty and 0.0009 <= |v| < 40.

@@ -184,7 +184,6 @@ bool SatelliteWindow::Moving() const { return controls.motionTimer->Enabled(); }
 void SatelliteWindow::ResetOrbit()
 {
     orbit_.ResetOrbit();
-    flight_.BackAtLaunchPoint();
     controls.launchSpeedLabel->SetCaption(Text(orbit_.SpeedCaption()));
     controls.speedLabel->SetCaption(Text(orbit_.LaunchSpeed()));
     controls.launchRadiusLabel->SetCaption(Text(orbit_.RadiusCaption()));
@@ -286,6 +285,7 @@ void SatelliteWindow::Relaunch()
 {
     EraseFigures();
     ResetOrbit();
+    flight_.BackAtLaunchPoint(); // a new launch: a new table
     DrawFigures();
 }
 

@@ -94,7 +94,8 @@ protected:
                     double earthRadiiAcross, int extraRows);
     static int ExtraRowTop(int row);
 
-    // The model back at the launch point with the current settings, and the launch captions.
+    // The model back at the launch point with the current settings, and the launch captions. The
+    // flight recorded stays: the caller says whether this is a new launch.
     virtual void ResetOrbit();
     // Every opening starts with the focus on "ACTION", the default button: Enter launches.
     void showEvent(QShowEvent *event) override;

@@ -42,6 +42,14 @@ charge) et les relations d'équilibre des couples acide-base.</p>
 <p>Les concentrations des solutions doivent être comprises entre 0,1 et 0,00001 mol/L.</p>
 <p>La courbe des pourcentages montre la proportion de chaque espèce du soluté placé dans le bécher,
 rapportée à la quantité de soluté apportée.</p>
+<p>La case « Points d'équivalence » marque chaque équivalence avec V_E et pH_E et, pour une espèce
+faible dosée par une espèce forte, la demi-équivalence avec le pKa ; la case « Méthode des
+tangentes » trace la construction des tangentes parallèles. Le menu « Comparer » superpose à la
+courbe calculée les points mesurés en classe (« Points mesurés… » lit un tableau de deux colonnes,
+V (mL) puis pH, enregistré par un tableur ou un logiciel d'acquisition ; « Coller les points
+mesurés » le prend dans le presse-papiers) et garde jusqu'à quatre courbes (« Garder la courbe »)
+pour comparer l'effet d'une concentration ou d'un pKa. Le menu « Données » copie ou enregistre la
+courbe et les points mesurés pour un tableur.</p>
 <p>Niveau : Première S et Terminale S.</p>)");
     case Help::Rope:
         return Page("ANIMATION DE LA PROPAGATION D'UNE ONDE PROGRESSIVE LE LONG D'UNE CORDE.", R"(

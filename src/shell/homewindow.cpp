@@ -18,6 +18,7 @@
 #include "shell/simulationwindow.h"
 #include "ui/canvas.h"
 #include "ui/dialogs.h"
+#include "ui/keyboard.h"
 #include "ui/label.h"
 #include "ui/timer.h"
 
@@ -140,6 +141,7 @@ void HomeWindow::buildEntries()
         connect(entry, &ui::Label::Click, this, [this, window] { OpenWindow(window); });
         // From the keyboard: Tab and the arrow keys go from entry to entry, Enter or Space opens.
         entry->setFocusPolicy(Qt::StrongFocus);
+        ui::SetMarksOwnFocus(entry); // red and underlined, the whole caption (eventFilter)
         entry->setAccessibleName(entry->Caption());
         entry->setAccessibleDescription(QString::fromUtf8(e.level));
         entry->installEventFilter(this);

@@ -403,6 +403,25 @@ void SimulationWindow::repaintOpener()
         opener_->update();
 }
 
+void SimulationWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // A window shown modally is never minimised: some window managers (openbox) give every window
+    // a minimise button, and the window gone would leave the home window waiting for it, with no
+    // task bar to bring it back. It comes back maximised, once the window manager is done.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) && isVisible())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!(windowState() & Qt::WindowMinimized) || !isVisible())
+                    return;
+                ui::ShowMaximized(this);
+                raise();
+                activateWindow();
+            },
+            Qt::QueuedConnection);
+}
+
 void SimulationWindow::closeEvent(QCloseEvent *event)
 {
     // The title-bar close button is the quit command, prompt included; the window stays alive.

@@ -149,6 +149,7 @@ protected:
     // Runs when the help window has been hidden; by default the window is repainted.
     virtual void HelpClosed() { Repaint(); }
 
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

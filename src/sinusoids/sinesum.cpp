@@ -1,6 +1,7 @@
 #include "sinusoids/sinesum.h"
 
 #include <cmath>
+#include <string>
 
 #include "ui/numbers.h"
 
@@ -55,11 +56,21 @@ table::Table SumTable(const SineSum &sines, int columns)
         return board;
     table::Column &time = board.Add("t (s)");
     table::Column &sum = board.Add("somme");
+    // The seven components beside their sum, named as the small screens name them: fo to 7fo.
+    std::array<table::Column *, sineCount + 1> component{};
+    for (int k = 1; k <= sineCount; ++k)
+        component[k] = &board.Add(k == 1 ? "fo" : std::to_string(k) + "fo", true);
     const double span = boardPeriods * basePeriod;
     for (int c = 0; c <= columns; ++c) {
         const double t = span * c / columns;
         time.numbers.push_back(t);
-        sum.numbers.push_back(sines.Sum(t));
+        double total = 0;
+        for (int k = 1; k <= sineCount; ++k) {
+            const float v = sines.Sine(k, t);
+            component[k]->numbers.push_back(v);
+            total += v;
+        }
+        sum.numbers.push_back(total);
     }
     return board;
 }

@@ -52,7 +52,8 @@ public:
     static double ReadoutTime(double x, double width);
 };
 
-// The sum across the board's time span as a table, t (s) and the sum: one row at the time under
+// The sum across the board's time span as a table, t (s), the sum ("somme") and its seven
+// components v_k ("fo" to "7fo", the single-precision values it adds): one row at the time under
 // each pixel column of a board `columns` pixels wide (its left edge), and one at the board's right
 // edge, so that both ends of the span are in it.
 table::Table SumTable(const SineSum &sines, int columns);

@@ -9,7 +9,7 @@ table::Table CurveTable(const TitrationCurve &curve, const CatalogueEntry &solut
     table::Table data;
     table::Column &volume = data.Add("V (mL)");
     table::Column &pH = data.Add("pH");
-    table::Column &slope = data.Add("dpH/dV");
+    table::Column &slope = data.Add("dpH/dV (mL⁻¹)"); // pH units per mL
     for (const TitrationPoint &p : curve.points) {
         volume.numbers.push_back(p.V);
         pH.numbers.push_back(p.pH);

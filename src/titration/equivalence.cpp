@@ -282,7 +282,9 @@ std::optional<TangentConstruction> ParallelTangents(const TitrationInputs &input
         if (pH1 && pH2)
             break;
     }
-    if (!pH1 || !pH2)
+    // A tangent that touches the curve on its first or last stretch finds no bend there: the jump
+    // starts or ends with the curve (a burette far more concentrated than the beaker).
+    if (!pH1 || !pH2 || *pH1 < samples.pH[1] || *pH2 > samples.pH[samples.pH.size() - 2])
         return std::nullopt;
 
     TangentConstruction c;
@@ -329,7 +331,9 @@ std::string EquivalenceText(const EquivalencePoint &point)
 
 std::string HalfEquivalenceText(const HalfEquivalencePoint &point)
 {
-    return "pH = " + TwoDecimals(point.pH) + " (≈ pKa) ; pKa = " + TwoDecimals(point.pKa);
+    // Compared as shown, two decimals each: the claim holds for the values a pupil reads.
+    const bool agree = std::abs(num::RoundHalfEven(point.pH, 2) - point.pKa) <= kPhMatchesPka + 1e-9;
+    return "pH = " + TwoDecimals(point.pH) + (agree ? " (≈ pKa)" : "") + " ; pKa = " + TwoDecimals(point.pKa);
 }
 
 } // namespace titration

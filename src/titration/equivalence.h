@@ -61,7 +61,8 @@ struct TangentConstruction {
 };
 
 // The construction around `equivalence` (one of FindEquivalences), or nullopt when the curve has no
-// bend on one side of the jump where a tangent of the same slope touches it.
+// bend on one side of the jump where a tangent of the same slope touches it (also when the jump
+// starts or ends with the curve, so that a tangent would touch its first or last stretch).
 std::optional<TangentConstruction> ParallelTangents(const TitrationInputs &inputs, const TitrationCurve &curve,
                                                     const EquivalencePoint &equivalence);
 
@@ -71,7 +72,10 @@ std::string TwoDecimals(double value);
 
 // "V_E = 10,00 mL ; pH_E = 7,00"
 std::string EquivalenceText(const EquivalencePoint &point);
-// "pH = 4,76 (≈ pKa) ; pKa = 4,75"
+// "pH = 4,76 (≈ pKa) ; pKa = 4,75" when the pH read agrees with the pKa within kPhMatchesPka,
+// "pH = 11,43 ; pKa = 12,40" otherwise (where the approximation does not hold: a dilute or a very
+// weak species).
+constexpr double kPhMatchesPka = 0.05;
 std::string HalfEquivalenceText(const HalfEquivalencePoint &point);
 
 } // namespace titration

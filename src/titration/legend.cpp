@@ -30,11 +30,13 @@ std::string CurveLegendText(const TitrationInputs &inputs)
     const auto label = [](int index) {
         return index >= 0 && index < kCatalogueSize ? Catalogue()[index].label : std::string("?");
     };
-    std::string sample = num::NumberToLocalText(inputs.Vp) + " mL";
+    // One way of writing for every number, "0,00001 mol/L" beside "0,0001 mol/L".
+    const auto number = [](double value) { return num::NumberToPlainLocalText(value); };
+    std::string sample = number(inputs.Vp) + " mL";
     if (inputs.Vw > 0)
-        sample += " + " + num::NumberToLocalText(inputs.Vw) + " mL d'eau";
-    return label(inputs.solute) + " " + num::NumberToLocalText(inputs.Cb) + " mol/L (" + sample + ") par " +
-           label(inputs.titrant) + " " + num::NumberToLocalText(inputs.Ct) + " mol/L";
+        sample += " + " + number(inputs.Vw) + " mL d'eau";
+    return label(inputs.solute) + " " + number(inputs.Cb) + " mol/L (" + sample + ") par " + label(inputs.titrant) +
+           " " + number(inputs.Ct) + " mol/L";
 }
 
 } // namespace titration

@@ -24,6 +24,8 @@ struct TitrationInputs {
     double Vw = 0;    // mL, water added to the beaker
     double Ct = 0.01; // mol/L, concentration of the burette's solution
     double Vb = 25;   // mL, volume of the burette: the largest volume poured
+
+    bool operator==(const TitrationInputs &) const = default; // the same inputs give the same curve
 };
 
 struct TitrationPoint {

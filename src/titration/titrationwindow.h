@@ -180,6 +180,7 @@ private:
     bool AcceptField(ui::TextBox *field, double &value, bool accepted, const char *message);
     void UpdateExportCommand();
     void UpdateCompareCommands();
+    bool CurveIsKept() const;
     void buildCompareMenu();
     bool ApplyMeasuredTable(const MeasuredTable &table, const QString &source);
 
@@ -191,9 +192,14 @@ private:
     void DrawTangents();
     void DrawMeasuredPoints();
     void DrawPhLegend();
+    struct LegendBox {
+        double left, top, width, height; // px of the pH plot
+    };
+    LegendBox LegendPlace(double width, double height) const;
     ui::Label *MarkLabel(std::size_t index);
     void PlaceMarkLabel(ui::Label *label, double x, double y, bool right, bool below);
     bool CurveRises() const;
+    bool TangentsStandOut() const;
     double TangentsReach(const TangentConstruction &t) const; // mL
     double TangentsFrom(const TangentConstruction &t) const;
     double TangentsTo(const TangentConstruction &t) const;

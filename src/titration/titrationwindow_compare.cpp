@@ -14,10 +14,12 @@
 
 #include "titration/legend.h"
 #include "titration/windowlayout.h"
+#include "ui/clip.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/label.h"
 #include "ui/surface.h"
+#include "ui/text.h"
 
 namespace titration {
 
@@ -27,11 +29,85 @@ constexpr double kCrossHalf = 3;     // px, half the size of a measured point's 
 constexpr double kLegendRow = 13;    // px between the legend's lines
 constexpr double kLegendSample = 22; // px, length of a legend line's colour sample
 
+const QString kAlreadyKept = QStringLiteral("Cette courbe est déjà gardée.");
+
+// What a legend box laid over the pH plot would hide, weighed for every place at once: the drawing
+// is counted in square cells of kCell px, and a table of their sums gives any box's share in four
+// look-ups. A box weighs every cell it touches.
+class HiddenCost {
+public:
+    static constexpr double kCell = 4; // px
+
+    HiddenCost(double width, double height)
+        : columns_(CellCount(width)), rows_(CellCount(height)),
+          sums_(static_cast<std::size_t>((columns_ + 1) * (rows_ + 1)), 0.0)
+    {
+    }
+
+    // A line, `weight` for each px of its length inside the plot.
+    void AddLine(double x1, double y1, double x2, double y2, double weight)
+    {
+        if (!num::ClipSegment(x1, y1, x2, y2, 0, 0, columns_ * kCell, rows_ * kCell))
+            return;
+        const double length = std::hypot(x2 - x1, y2 - y1);
+        const int steps = std::max(1, num::RoundToInteger(std::ceil(length)));
+        for (int k = 0; k < steps; ++k) {
+            const double f = (k + 0.5) / steps;
+            Cell(x1 + f * (x2 - x1), y1 + f * (y2 - y1)) += weight * length / steps;
+        }
+    }
+    void AddPoint(double x, double y, double weight) { Cell(x, y) += weight; }
+
+    // From here on only Under: the cells become the sums of the cells above and left of them.
+    void Sum()
+    {
+        for (int row = 1; row <= rows_; ++row)
+            for (int column = 1; column <= columns_; ++column)
+                At(column, row) += At(column - 1, row) + At(column, row - 1) - At(column - 1, row - 1);
+    }
+    double Under(double left, double top, double right, double bottom) const
+    {
+        const int c1 = Index(left, columns_), c2 = Index(right, columns_) + 1;
+        const int r1 = Index(top, rows_), r2 = Index(bottom, rows_) + 1;
+        return At(c2, r2) - At(c1, r2) - At(c2, r1) + At(c1, r1);
+    }
+
+private:
+    static int CellCount(double px) { return std::max(1, num::RoundToInteger(std::ceil(px / kCell))); }
+    static int Index(double px, int count)
+    {
+        return std::clamp(num::RoundToInteger(std::floor(px / kCell)), 0, count - 1);
+    }
+    // Sums are kept one row and one column off, so that the first ones are zero.
+    double &At(int column, int row) { return sums_[static_cast<std::size_t>(row * (columns_ + 1) + column)]; }
+    double At(int column, int row) const { return sums_[static_cast<std::size_t>(row * (columns_ + 1) + column)]; }
+    double &Cell(double x, double y) { return At(Index(x, columns_) + 1, Index(y, rows_) + 1); }
+
+    int columns_, rows_;
+    std::vector<double> sums_;
+};
+
+// Why a file chosen for its measured points cannot be read, as the end of a sentence.
+QString UnreadableFileReason(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("le fichier n'existe pas.");
+    if (info.isDir())
+        return QStringLiteral("c'est un dossier, pas un fichier.");
+    if (!info.isFile())
+        return QStringLiteral("ce n'est pas un fichier ordinaire (un tube ou un périphérique, par exemple).");
+    if (!info.isReadable())
+        return QStringLiteral("la lecture du fichier est refusée (droits d'accès).");
+    return QStringLiteral("le fichier ne peut pas être lu.");
+}
+
 } // namespace
 
 void TitrationWindow::buildCompareMenu()
 {
     controls.compareMenu = ui::AddMenu(menuBar(), QStringLiteral("Comparer"), QStringLiteral("Comparer"));
+    controls.compareMenu->setToolTipsVisible(true); // a disabled entry says why when the pointer rests on it
     controls.loadMeasuredAction =
         ui::AddMenuItem(controls.compareMenu, QStringLiteral("Points mesurés…"), QStringLiteral("Mesures"));
     controls.pasteMeasuredAction = ui::AddMenuItem(
@@ -53,14 +129,23 @@ void TitrationWindow::buildCompareMenu()
             &TitrationWindow::onClearKeptCurvesTriggered);
 }
 
+bool TitrationWindow::CurveIsKept() const
+{
+    return std::any_of(kept_.begin(), kept_.end(), [&](const KeptCurve &k) { return k.inputs == curveInputs_; });
+}
+
 void TitrationWindow::UpdateCompareCommands()
 {
     controls.clearMeasuredAction->setEnabled(!measured_.empty());
-    controls.keepCurveAction->setEnabled(curve_.pointCount() > 0);
+    const bool kept = curve_.pointCount() > 0 && CurveIsKept();
+    controls.keepCurveAction->setEnabled(curve_.pointCount() > 0 && !kept);
+    controls.keepCurveAction->setStatusTip(kept ? kAlreadyKept : QString());
+    controls.keepCurveAction->setToolTip(kept ? kAlreadyKept : QStringLiteral("Garder la courbe"));
     controls.clearKeptCurvesAction->setEnabled(!kept_.empty());
 }
 
-// Replaces the measured points by the table, or warns and changes nothing.
+// Replaces the measured points by the table, or warns and changes nothing. `source` names where
+// the table comes from: "du fichier …", "du presse-papiers".
 bool TitrationWindow::ApplyMeasuredTable(const MeasuredTable &table, const QString &source)
 {
     if (!table.Read()) {
@@ -83,16 +168,17 @@ void TitrationWindow::onLoadMeasuredTriggered()
         QStringLiteral("Tableaux de mesures (*.csv *.txt *.tsv *.dat);;Tous les fichiers (*)"));
     if (path.isEmpty())
         return;
-    const QString source = QStringLiteral("du fichier ") + QDir::toNativeSeparators(path);
+    const QString source = QStringLiteral("du fichier ") + ui::ShownUserText(QDir::toNativeSeparators(path));
     const auto refuse = [&](const QString &why) {
         ui::MsgBox(QStringLiteral("Les points mesurés ") + source + QStringLiteral(" n'ont pas été chargés : ") +
                        why + QStringLiteral(" Les points déjà affichés n'ont pas changé."),
                    ui::OKOnly, QStringLiteral("Avertissement"));
     };
-    // Read whole, its size checked first: a table is small, anything else is not one.
+    // Read whole, its size checked first: a table is small, anything else is not one. Only a
+    // regular file is opened: a pipe would wait for a writer.
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        refuse(QStringLiteral("le fichier ne peut pas être lu."));
+        refuse(UnreadableFileReason(path));
         return;
     }
     if (file.size() > static_cast<qint64>(kMaxMeasuredTableBytes)) {
@@ -120,7 +206,8 @@ void TitrationWindow::onPasteMeasuredTriggered()
         return;
     }
     const QByteArray bytes = text.toUtf8();
-    ApplyMeasuredTable(ReadMeasuredTable(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))),
+    ApplyMeasuredTable(ReadMeasuredTable(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                         TableOrigin::Clipboard),
                        QStringLiteral("du presse-papiers"));
 }
 
@@ -133,14 +220,23 @@ void TitrationWindow::onClearMeasuredTriggered()
 
 void TitrationWindow::onKeepCurveTriggered()
 {
-    if (curve_.pointCount() == 0)
+    // The same computation twice is one curve: the command is disabled and says so.
+    if (curve_.pointCount() == 0 || CurveIsKept())
         return;
-    // The same computation twice is one curve.
-    for (const KeptCurve &k : kept_)
-        if (CurveLegendText(k.inputs) == CurveLegendText(curveInputs_) && k.inputs.Vb == curveInputs_.Vb)
+    // A kept curve may be the one that fits the class's points: none goes without the teacher's word.
+    if (static_cast<int>(kept_.size()) == kMaxKeptCurves) {
+        const QString oldest = QString::fromStdString(CurveLegendText(kept_.front().inputs));
+        const int answer = ui::MsgBox(
+            QStringLiteral("Quatre courbes sont déjà gardées, le plus que la fenêtre trace. Remplacer la plus "
+                           "ancienne (« ") +
+                oldest +
+                QStringLiteral(" ») par la courbe affichée ? Pour les retirer toutes, choisissez « Effacer les "
+                               "courbes gardées » dans le menu « Comparer »."),
+            ui::OKCancel, QStringLiteral("Garder la courbe"));
+        if (answer != ui::ResultOK)
             return;
-    if (static_cast<int>(kept_.size()) == kMaxKeptCurves)
-        kept_.erase(kept_.begin()); // the oldest makes way
+        kept_.erase(kept_.begin());
+    }
     kept_.push_back({curve_, curveInputs_});
     UpdateCompareCommands();
     DrawPhCurve();
@@ -190,6 +286,64 @@ void TitrationWindow::DrawMeasuredPoints()
     plot.DrawWidth = 1;
 }
 
+// Where the legend hides the least: first the measured points, each worth more than anything else
+// (they are few and are what the class compares), then the texts of the marks, then the length of
+// the curves, the current one counting double. Lengths, not points: the curves are sampled on a
+// grid of pH, so a flat stretch holds few points for its length. The box sits in a corner unless
+// every corner hides a measured point or a text; it then goes wherever it hides the fewest.
+TitrationWindow::LegendBox TitrationWindow::LegendPlace(double width, double height) const
+{
+    constexpr double kMeasuredPointCost = 1e6;
+    constexpr double kMarkTextCost = 1e5;
+    constexpr double kOffCornerCost = 1e4; // more than the length of every curve
+    const double W = controls.phPlotSurface->ScaleWidth();
+    HiddenCost drawing(W, H_);
+    const auto addCurve = [&](const TitrationCurve &curve, double weight) {
+        const auto &p = curve.points;
+        for (std::size_t i = 1; i < p.size(); ++i)
+            drawing.AddLine(L_ + kx_ * p[i - 1].V, H_ - ky_ * p[i - 1].pH, L_ + kx_ * p[i].V, H_ - ky_ * p[i].pH,
+                            weight);
+    };
+    addCurve(curve_, 2);
+    for (const KeptCurve &k : kept_)
+        addCurve(k.curve, 1);
+    for (const MeasuredPoint &p : measured_) {
+        const double x = L_ + kx_ * p.V, y = H_ - ky_ * p.pH;
+        if (x >= L_ && x <= W && y >= 0 && y <= H_) // the points drawn
+            drawing.AddPoint(x, y, kMeasuredPointCost);
+    }
+    drawing.Sum();
+    const auto cost = [&](const LegendBox &box) {
+        const double right = box.left + box.width, bottom = box.top + box.height;
+        double hidden = drawing.Under(box.left - kCrossHalf, box.top - kCrossHalf, right + kCrossHalf,
+                                      bottom + kCrossHalf);
+        for (std::size_t i = 0; i < markLabelsUsed_ && i < controls.markLabel.size(); ++i) {
+            const ui::Label *label = controls.markLabel[i];
+            if (label->Left() < right && label->Left() + label->Width() > box.left && label->Top() < bottom &&
+                label->Top() + label->Height() > box.top)
+                hidden += kMarkTextCost;
+        }
+        return hidden;
+    };
+
+    const double left = L_ + 34, right = W - width - 6, top = 6, bottom = H_ - height - 8;
+    LegendBox best{left, top, width, height};
+    double least = cost(best);
+    const auto consider = [&](const LegendBox &box, double extra) {
+        if (const double c = cost(box) + extra; c < least) {
+            least = c;
+            best = box;
+        }
+    };
+    for (const auto &[x, y] : {std::pair{right, top}, std::pair{right, bottom}, std::pair{left, bottom}})
+        consider({x, y, width, height}, 0);
+    if (least >= kMarkTextCost)
+        for (double y = 2; y <= H_ - height - 2; y += HiddenCost::kCell)
+            for (double x = L_ + 2; x <= W - width - 2; x += HiddenCost::kCell)
+                consider({x, y, width, height}, kOffCornerCost);
+    return best;
+}
+
 QStringList TitrationWindow::PhLegendTexts() const
 {
     QStringList texts;
@@ -237,7 +391,7 @@ void TitrationWindow::DrawPhLegend()
     if (rows.empty())
         return;
 
-    // A white box in the corner that hides the fewest points of the curves and measures drawn.
+    // A white box in the corner that hides the least of what is drawn.
     double width = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         controls.phLegendLabel[i]->SetCaption(rows[i].text);
@@ -246,39 +400,9 @@ void TitrationWindow::DrawPhLegend()
     const double W = controls.phPlotSurface->ScaleWidth();
     const double boxWidth = std::min(kLegendSample + 10 + width + 4, W - L_ - 40);
     const double height = kLegendRow * static_cast<double>(rows.size()) + 6;
-    struct Corner {
-        double left, top;
-    };
-    const Corner corners[] = {{L_ + 34, 6},
-                              {W - boxWidth - 6, 6},
-                              {W - boxWidth - 6, H_ - height - 8},
-                              {L_ + 34, H_ - height - 8}};
-    const auto hidden = [&](const Corner &c) {
-        const auto inside = [&](double V, double pH) {
-            const double x = L_ + kx_ * V, y = H_ - ky_ * pH;
-            return x >= c.left && x <= c.left + boxWidth && y >= c.top && y <= c.top + height;
-        };
-        int count = 0;
-        for (const TitrationPoint &p : curve_.points)
-            count += inside(p.V, p.pH) ? 4 : 0; // the current curve matters most
-        for (const KeptCurve &k : kept_)
-            for (const TitrationPoint &p : k.curve.points)
-                count += inside(p.V, p.pH);
-        for (const MeasuredPoint &p : measured_)
-            count += inside(p.V, p.pH) ? 8 : 0; // points are few
-        return count;
-    };
-    Corner best = corners[0];
-    int fewest = hidden(best);
-    for (const Corner &c : corners) {
-        const int count = hidden(c);
-        if (count < fewest) {
-            fewest = count;
-            best = c;
-        }
-    }
+    const LegendBox best = LegendPlace(boxWidth, height);
     const double left = best.left, top = best.top;
-    const double right = left + boxWidth;
+    const double right = left + best.width;
     ui::Surface &plot = *controls.phPlotSurface;
     plot.DrawWidth = 1;
     plot.FillRect(left, top, right, top + height, ui::colors::White);

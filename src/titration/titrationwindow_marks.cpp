@@ -18,6 +18,14 @@ constexpr double kMarkGap = 4;    // px between a mark and its text
 
 } // namespace
 
+// The construction is drawn where its jump stands out: found on the curve, and clear of the
+// vertical axis by the width of a mark's ring. A jump at the very start of the titration (a
+// burette far more concentrated than the beaker) lies on the axis, where no line could be read.
+bool TitrationWindow::TangentsStandOut() const
+{
+    return tangents_ && curve_.pointCount() > 0 && kx_ * tangents_->Vc >= 2 * kMarkRadius;
+}
+
 // The tangents run across the jump and well beyond each point of contact, as drawn with a ruler:
 // the width of the jump, and at least a twentieth of the burette, on each side.
 double TitrationWindow::TangentsReach(const TangentConstruction &t) const
@@ -110,15 +118,22 @@ void TitrationWindow::DrawMarks()
             mark(h.V, h.pH, layout::kHalfEquivalenceColour, HalfEquivalenceText(h), !rises, false);
         plot.DrawWidth = 1;
     }
-    if (showTangents_ && tangents_ && curve_.pointCount() > 0) {
-        const TangentConstruction &t = *tangents_;
-        const double x = L_ + kx_ * t.Vc, y = H_ - ky_ * t.pHc;
+    if (showTangents_ && curve_.pointCount() > 0) {
         ui::Label *label = MarkLabel(markLabelsUsed_++);
         label->SetForeColor(layout::kTangentColour);
-        label->SetCaption(QStringLiteral("tangentes : V_E = ") + QString::fromStdString(TwoDecimals(t.Vc)) +
-                          QStringLiteral(" mL"));
-        // Left of where the lines begin, level with the crossing: clear of the three lines.
-        PlaceMarkLabel(label, std::min(x, L_ + kx_ * TangentsFrom(t)), y + label->Height() / 2.0, false, false);
+        if (TangentsStandOut()) {
+            const TangentConstruction &t = *tangents_;
+            const double x = L_ + kx_ * t.Vc, y = H_ - ky_ * t.pHc;
+            label->SetCaption(QStringLiteral("tangentes : V_E = ") + QString::fromStdString(TwoDecimals(t.Vc)) +
+                              QStringLiteral(" mL"));
+            // Left of where the lines begin, level with the crossing: clear of the three lines.
+            PlaceMarkLabel(label, std::min(x, L_ + kx_ * TangentsFrom(t)), y + label->Height() / 2.0, false, false);
+        } else {
+            // Nothing drawn, and said, at the top of the plot, rather than a construction on the axis.
+            label->SetCaption(QStringLiteral("tangentes : aucun saut assez net pour la construction"));
+            const double W = controls.phPlotSurface->ScaleWidth();
+            label->Move(std::max(L_ + 2, (L_ + W - label->Width()) / 2), kMarkGap);
+        }
         label->setVisible(true);
     }
     for (std::size_t i = markLabelsUsed_; i < controls.markLabel.size(); ++i)
@@ -127,7 +142,7 @@ void TitrationWindow::DrawMarks()
 
 void TitrationWindow::DrawTangents()
 {
-    if (!showTangents_ || !tangents_ || curve_.pointCount() == 0)
+    if (!showTangents_ || !TangentsStandOut())
         return;
     const TangentConstruction &t = *tangents_;
     ui::Surface &plot = *controls.phPlotSurface;

@@ -100,10 +100,12 @@ void CommandButton::SetBackColor(Color c)
     // white, whichever stands out on its face, so that the keyboard's place is always visible.
     const QString mark = q.lightnessF() > 0.35 ? QStringLiteral("#000000") : QStringLiteral("#ffffff");
     setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 2px outset %2; padding: 2px; }"
-                                 "QPushButton:focus { border: 4px solid %3; padding: 0px; }"
+                                 "QPushButton:focus { border: %4px solid %3; padding: 0px; }"
                                  "QPushButton:pressed { border-style: inset; }"
                                  "QPushButton:disabled { color: #505050; }")
-                      .arg(q.name(), q.darker(130).name(), mark));
+                      .arg(q.name(), q.darker(130).name(), mark)
+                      .arg(focusMarkWidth));
+    SetMarksOwnFocus(this);
 }
 
 void CommandButton::SetFontSpec(double points, bool bold)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <initializer_list>
 #include <limits>
@@ -17,6 +18,15 @@ inline constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
 // The most rows a window keeps while it records; the oldest go first.
 inline constexpr std::size_t kMaxRows = 100000;
+
+// The time of step `step` of a run of equal steps of `numerator` / `denominator` seconds: the whole
+// product first, then one division, so that step 3 of 1/20 s reads 0,15 where a running sum (or a
+// product) of 0.05 s writes 0,15000000000000002, and a sum of 0.2 s reaches 19,79999999999996.
+// Exact to the digit while step × numerator stays a whole number below 2^53.
+inline double StepTime(std::int64_t step, double numerator, double denominator = 1)
+{
+    return static_cast<double>(step) * numerator / denominator;
+}
 
 struct Column {
     std::string header;            // name and unit in parentheses: "t (s)", "N", "V (mL)"

@@ -3,11 +3,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QMimeDatabase>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
+#include <algorithm>
 
 namespace ui {
 namespace {
@@ -117,9 +122,50 @@ public:
             return QStringLiteral("Dossier");
         if (!info.isFile() && !info.exists())
             return QStringLiteral("Inconnu");
+        // Telling a kind by its content reads the file: a named pipe, a device or a file of the
+        // system's own folders (/proc/kmsg) would hold the dialog, and the program, until it
+        // answers. Those are told by their name alone.
+        if (!info.isFile() || InSystemFolder(info.canonicalFilePath()))
+            return QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension).comment();
         return QFileIconProvider::type(info);
     }
+
+private:
+    static bool InSystemFolder(const QString &path)
+    {
+        for (const char *folder : {"/proc/", "/sys/", "/dev/"})
+            if (path.startsWith(QLatin1String(folder)))
+                return true;
+        return false;
+    }
 };
+
+// Qt sizes the columns of the detailed list for English samples ("10/29/81 02:02PM", "mp3Folder"):
+// the French headers ("Dernière modification") and dates were cut. Each column is made as wide as
+// its header, and but for the names (which keep their room) as its widest text, when the folder has
+// been listed.
+void FitColumnsToTheirTexts(QTreeView *view)
+{
+    QHeaderView *header = view->header();
+    for (int i = 0; i < header->count(); ++i) {
+        if (header->isSectionHidden(i))
+            continue;
+        int width = std::max(header->sectionSize(i), header->sectionSizeHint(i));
+        if (i > 0)
+            width = std::max(width, static_cast<QAbstractItemView *>(view)->sizeHintForColumn(i));
+        header->resizeSection(i, width);
+    }
+}
+
+void FitColumnsOf(QFileDialog &dialog)
+{
+    for (QTreeView *view : dialog.findChildren<QTreeView *>()) {
+        FitColumnsToTheirTexts(view);
+        if (auto *files = qobject_cast<QFileSystemModel *>(view->model()))
+            QObject::connect(files, &QFileSystemModel::directoryLoaded, view,
+                             [view] { FitColumnsToTheirTexts(view); });
+    }
+}
 
 QString ChooseFile(const QString &title, const QString &start, const QString &filter, QFileDialog::AcceptMode mode)
 {
@@ -127,6 +173,7 @@ QString ChooseFile(const QString &title, const QString &start, const QString &fi
     QFileDialog dialog(ActiveWindow(), title, start, filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&types);
+    FitColumnsOf(dialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted)

@@ -9,6 +9,10 @@
 #include <cstdio>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
+#include <QStringList>
 #include <QLibraryInfo>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -85,23 +89,72 @@ bool WaylandPluginInstalled()
     return !platforms.entryList({QStringLiteral("libqwayland*")}, QDir::Files).isEmpty();
 }
 
+// The folders Qt looks for platform plugins in: its own, and those the environment adds.
+QStringList PlatformPluginFolders()
+{
+    QStringList folders{QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms")};
+    for (const QString &root : qEnvironmentVariable("QT_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        folders << root + QStringLiteral("/platforms");
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM_PLUGIN_PATH"))
+        folders << qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    return folders;
+}
+
+// Whether a platform plugin answers to `name`, read from the plugins' descriptions without loading
+// them. Qt aborts with an English message on a name none answers to ("foo").
+bool PlatformPluginInstalled(const QString &name)
+{
+    for (const QString &folder : PlatformPluginFolders()) {
+        const QDir dir(folder);
+        for (const QString &file : dir.entryList(QDir::Files)) {
+            const QJsonArray keys = QPluginLoader(dir.filePath(file))
+                                        .metaData()
+                                        .value(QStringLiteral("MetaData"))
+                                        .toObject()
+                                        .value(QStringLiteral("Keys"))
+                                        .toArray();
+            for (const QJsonValue &key : keys)
+                if (key.toString().compare(name, Qt::CaseInsensitive) == 0)
+                    return true;
+        }
+    }
+    return false;
+}
+
+// The platforms Qt is asked for, in the order it tries them ("wayland;xcb"), without their options.
+QStringList RequestedPlatforms()
+{
+    QStringList names;
+    for (const QString &entry : qEnvironmentVariable("QT_QPA_PLATFORM").split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = entry.section(QLatin1Char(':'), 0, 0).trimmed();
+        if (!name.isEmpty())
+            names << name;
+    }
+    return names;
+}
+
 } // namespace
 
 DisplayProbe ProbeDisplay()
 {
     DisplayProbe probe;
-    // The first platform of the list Qt is given ("wayland;xcb"), without its options.
-    const QString requested =
-        qEnvironmentVariable("QT_QPA_PLATFORM").section(QLatin1Char(';'), 0, 0).section(QLatin1Char(':'), 0, 0);
-    if (requested.startsWith(QLatin1String("wayland"))) {
-        if (WaylandAnswers() && WaylandPluginInstalled()) {
+    // Each platform asked for in turn, as Qt tries them: one that cannot start here (a Wayland
+    // without its server or plugin, a name no plugin answers to) is passed over for the next, and
+    // the X display is probed when none is left. An explicit choice Qt can start, such as the
+    // offscreen platform, is trusted as usable, with no size.
+    for (const QString &requested : RequestedPlatforms()) {
+        if (requested.compare(QLatin1String("xcb"), Qt::CaseInsensitive) == 0)
+            break;
+        if (requested.startsWith(QLatin1String("wayland"), Qt::CaseInsensitive)) {
+            if (WaylandAnswers() && WaylandPluginInstalled()) {
+                probe.usable = true;
+                return probe;
+            }
+        } else if (PlatformPluginInstalled(requested)) {
             probe.usable = true;
             return probe;
         }
         probe.fallBackToX = true;
-    } else if (!requested.isEmpty() && requested != QLatin1String("xcb")) {
-        probe.usable = true; // an explicit choice, such as the offscreen platform
-        return probe;
     }
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         return probe;
@@ -124,13 +177,15 @@ ScaleChoice ChooseScale(int availableWidth, int availableHeight, const std::opti
     const double fitting = sizeKnown ? std::max(1.0, std::min(availableWidth / 1024.0, availableHeight / 768.0)) : 1.0;
     if (override) {
         const double wanted = num::TextToNumber(*override);
-        if (std::isfinite(wanted) && wanted >= 0.5 && wanted <= 8) {
+        if (std::isfinite(wanted) && wanted > 0 && wanted < kSmallestScale)
+            return {kSmallestScale, false, true, wanted};
+        if (std::isfinite(wanted) && wanted >= kSmallestScale && wanted <= 8) {
             if (sizeKnown && wanted > fitting)
-                return {fitting, true};
-            return {wanted, false};
+                return {fitting, true, false, wanted};
+            return {wanted, false, false, wanted};
         }
     }
-    return {fitting, false};
+    return {fitting, false, false, 0};
 }
 
 double ChooseScaleFactor(int availableWidth, int availableHeight, const std::optional<std::string> &override)
@@ -147,12 +202,18 @@ void PrepareScaling(const DisplayProbe &display)
         return; // the user's own choice
     const ScaleChoice choice = ChooseScale(display.availableWidth, display.availableHeight, override);
     const double factor = choice.factor;
+    const std::string asked = "Orvelane : le facteur d'échelle demandé par ORVELANE_SCALE";
+    const std::string used = " ; le facteur " + num::NumberToLocalText(factor) + " est utilisé.\n";
     if (choice.lowered) {
-        const std::string message = "Orvelane : le facteur d'échelle demandé par ORVELANE_SCALE ne laisse pas "
-                                    "la fenêtre tenir sur l'écran (" +
+        const std::string message = asked + " ne laisse pas la fenêtre tenir sur l'écran (" +
                                     num::NumberToLocalText(double(display.availableWidth)) + " × " +
-                                    num::NumberToLocalText(double(display.availableHeight)) + ") ; le facteur " +
-                                    num::NumberToLocalText(factor) + " est utilisé.\n";
+                                    num::NumberToLocalText(double(display.availableHeight)) + ")" + used;
+        std::fputs(message.c_str(), stderr);
+    }
+    if (choice.raised) {
+        const std::string message = asked + " (" + num::NumberToLocalText(choice.asked) + ") est plus petit que " +
+                                    num::NumberToLocalText(kSmallestScale) +
+                                    ", le plus petit avec lequel les fenêtres se dessinent entières" + used;
         std::fputs(message.c_str(), stderr);
     }
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");

@@ -24,6 +24,7 @@
 #include <cmath>
 
 #include "ui/canvas.h"
+#include "ui/devicepixels.h"
 
 namespace ui {
 namespace {
@@ -125,12 +126,77 @@ void GiveKeysToEntries(const QList<QAction *> &actions)
     }
 }
 
+// The command (a menu bar entry without a menu) chosen by a key in the menu bar's keyboard mode
+// (Alt pressed and released): the command of the access key typed, or the highlighted one on
+// Enter or Space; nullptr for anything else (a menu's key opens the menu, as Qt does).
+QAction *ChosenCommand(QMenuBar *bar, const QKeyEvent *key)
+{
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return nullptr;
+    auto runnable = [](QAction *entry) {
+        return entry && !entry->menu() && !entry->isSeparator() && entry->isVisible() && entry->isEnabled();
+    };
+    const int k = key->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space)
+        return runnable(bar->activeAction()) ? bar->activeAction() : nullptr;
+    if (key->text().size() != 1)
+        return nullptr;
+    const QChar typed = KeyOfLetter(key->text()[0]);
+    for (QAction *entry : bar->actions()) {
+        const QChar own = AccessKeyOf(entry->text());
+        if (runnable(entry) && !own.isNull() && KeyOfLetter(own) == typed)
+            return entry;
+    }
+    return nullptr;
+}
+
+// Qt only highlights a command whose access key is typed in the menu bar's keyboard mode, and one
+// run by Enter kept the keyboard on the menu bar when it opened a box: back in the window, the
+// keys went to the menu bar. The bar lets go of the keyboard first (as Escape does: the focus goes
+// back to the window's control), then the command runs.
+bool RunChosenCommand(QMenuBar *bar, const QKeyEvent *key)
+{
+    QAction *command = ChosenCommand(bar, key);
+    if (!command)
+        return false;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &escape);
+    command->trigger();
+    return true;
+}
+
 // --- Focus mark ----------------------------------------------------------------------------------
 
-// Controls the style draws no focus mark on (labels that take the focus mark it themselves).
-bool NeedsFocusRing(const QWidget *w)
+const char *const kOwnFocusMark = "orvelaneOwnFocusMark";
+
+// The control whose place the mark shows for a widget that took the focus: the text of a spin box
+// or of an editable list gives the box itself; nullptr for what marks the focus its own way: the
+// menus (their highlighted entry), a popup's list (its highlighted line), a window, and a control
+// that draws a mark as clear as the frame's (SetMarksOwnFocus).
+QWidget *FocusMarked(QWidget *w)
 {
-    return qobject_cast<const QScrollBar *>(w) || qobject_cast<const Canvas *>(w);
+    if (!w)
+        return nullptr;
+    if (QWidget *box = w->parentWidget(); box && !w->isWindow() && box->focusProxy() == w &&
+                                          (qobject_cast<QAbstractSpinBox *>(box) || qobject_cast<QComboBox *>(box)))
+        w = box;
+    if (w->isWindow() || w->window()->windowType() == Qt::Popup)
+        return nullptr;
+    if (qobject_cast<QMenuBar *>(w) || qobject_cast<QMenu *>(w) || w->property(kOwnFocusMark).toBool())
+        return nullptr;
+    return w;
+}
+
+// The colour the mark stands out in, black or white, from the ground around the control: a
+// drawing container's own back colour, else its palette's.
+QColor MarkColourOn(const QWidget *ground)
+{
+    QColor colour = Qt::white;
+    if (const auto *canvas = qobject_cast<const Canvas *>(ground))
+        colour = ToQColor(canvas->BackColor());
+    else if (ground)
+        colour = ground->palette().color(QPalette::Window);
+    return colour.lightnessF() > 0.4 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 // A frame drawn around the focused control, just outside it, on top of its neighbours; it lets the
@@ -147,19 +213,9 @@ public:
         setObjectName(kFocusMarkName);
     }
 
-    static constexpr int width = 2; // px on each side, at least 2 device pixels at every factor
-    static constexpr int gap = 1;   // px between the control and the ring: a picture of the control
-                                    // rounded out to whole device pixels never takes in the ring
-
     void Follow(QWidget *target)
     {
         target_ = target;
-        if (!target || !target->parentWidget()) {
-            hide();
-            return;
-        }
-        if (parentWidget() != target->parentWidget())
-            setParent(target->parentWidget());
         Place();
     }
 
@@ -167,14 +223,26 @@ public:
 
     void Place()
     {
-        if (!target_ || !target_->isVisible() || !target_->hasFocus()) {
+        if (!target_ || !target_->parentWidget() || !target_->isVisible() || !target_->hasFocus()) {
             hide();
             return;
         }
-        const int reach = width + gap;
-        const QRect outer = target_->geometry().adjusted(-reach, -reach, reach, reach);
-        setGeometry(outer);
-        setMask(QRegion(rect()) - QRegion(rect().adjusted(width, width, -width, -width)));
+        // On the control's container, or on the first container round it with room for the whole
+        // frame (a row of buttons fits its buttons tightly); cut at the window's edge at worst.
+        const int reach = focusMarkWidth + focusMarkGap;
+        QWidget *host = target_->parentWidget();
+        QRect outer = target_->geometry().adjusted(-reach, -reach, reach, reach);
+        while (!host->rect().contains(outer) && !host->isWindow() && host->parentWidget()) {
+            outer.translate(host->pos());
+            host = host->parentWidget();
+        }
+        if (parentWidget() != host)
+            setParent(host);
+        setGeometry(outer & host->rect());
+        // The band the frame is painted on, in whole logical pixels: it holds the frame's device
+        // pixels (paintEvent), and leaves the control inside it to itself.
+        const int band = BandWidth();
+        setMask(QRegion(rect()) - QRegion(rect().adjusted(band, band, -band, -band)));
         show();
         raise();
         update();
@@ -183,13 +251,22 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        // As many device pixels as the frame's width makes on this screen, rounded up: never
+        // thinner than a coloured button's border of the same width, at any factor.
         QPainter painter(this);
-        // Black on a light ground, white on a dark one.
-        const QColor ground = parentWidget() ? parentWidget()->palette().color(QPalette::Window) : Qt::white;
-        painter.fillRect(rect(), ground.lightnessF() > 0.4 ? QColor(Qt::black) : QColor(Qt::white));
+        const DevicePixels device(painter);
+        PaintDeviceFrame(painter, device.Widget(width(), height()), DeviceWidth(device.Scale()),
+                         MarkColourOn(parentWidget()));
     }
 
 private:
+    static int DeviceWidth(double scale) { return static_cast<int>(std::ceil(focusMarkWidth * scale - 1e-9)); }
+    int BandWidth() const
+    {
+        const double scale = devicePixelRatioF();
+        return static_cast<int>(std::ceil(DeviceWidth(scale) / scale - 1e-9));
+    }
+
     QPointer<QWidget> target_;
 };
 
@@ -230,16 +307,21 @@ protected:
             return taker && !taker->hasFocus(); // swallowed: only a focused control takes the wheel
         }
         case QEvent::KeyPress:
+            if (auto *bar = qobject_cast<QMenuBar *>(watched); bar && bar->hasFocus())
+                return RunChosenCommand(bar, static_cast<QKeyEvent *>(event));
             return enter(qobject_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
         case QEvent::Show:
             if (auto *w = qobject_cast<QWidget *>(watched))
                 shown(w);
             break;
         case QEvent::FocusIn:
-            if (auto *w = qobject_cast<QWidget *>(watched); w && NeedsFocusRing(w))
-                ring().Follow(w);
+            if (QWidget *marked = FocusMarked(qobject_cast<QWidget *>(watched)))
+                ring().Follow(marked);
             break;
         case QEvent::FocusOut:
+            if (ring_ && FocusMarked(qobject_cast<QWidget *>(watched)) == ring_->Target())
+                ring_->Place();
+            break;
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::Hide:
@@ -362,6 +444,8 @@ QColor DisabledTextColourOn(const QColor &background)
 }
 
 bool IsFocusMark(const QWidget *w) { return w && w->objectName() == kFocusMarkName; }
+
+void SetMarksOwnFocus(QWidget *w, bool on) { w->setProperty(kOwnFocusMark, on); }
 
 void InstallInputBehaviour(QApplication &app) { app.installEventFilter(new InputBehaviour(&app)); }
 

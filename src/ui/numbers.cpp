@@ -35,8 +35,13 @@ Decimal ToDecimal(double magnitude, int digits)
     return d;
 }
 
-// Writes value with at most `digits` significant digits. `local` selects the caption form.
-std::string Format(double value, int digits, bool local)
+// Powers of ten between which a number written without its scientific form keeps a readable length.
+constexpr int kPlainLowestExponent = -10;
+constexpr int kPlainHighestExponent = 20;
+
+// Writes value with at most `digits` significant digits. `local` selects the caption form, `plain`
+// the positional form of every number of a readable length.
+std::string Format(double value, int digits, bool local, bool plain = false)
 {
     if (!std::isfinite(value)) // never produced by the program's arithmetic; keep it readable
         return std::isnan(value) ? "NaN" : (value > 0 ? "Inf" : "-Inf");
@@ -52,7 +57,9 @@ std::string Format(double value, int digits, bool local)
 
     const Decimal d = ToDecimal(std::fabs(value), digits);
     const int count = static_cast<int>(d.digits.size());
-    if (d.exponent < -4 || d.exponent >= digits) {
+    const bool scientific = plain ? d.exponent < kPlainLowestExponent || d.exponent > kPlainHighestExponent
+                                  : d.exponent < -4 || d.exponent >= digits;
+    if (scientific) {
         out += d.digits[0];
         if (count > 1) {
             out += point;
@@ -85,9 +92,41 @@ std::string NumberToText(double value) { return Format(value, 15, false); }
 std::string NumberToText(float value) { return Format(value, 7, false); }
 std::string NumberToLocalText(double value) { return Format(value, 15, true); }
 std::string NumberToLocalText(float value) { return Format(value, 7, true); }
+std::string NumberToPlainLocalText(double value) { return Format(value, 15, true, true); }
 
-double TextToNumber(std::string_view text)
+namespace {
+
+// The power of ten of the first significant digit of a number as from_chars reads it ("-0.05e3"
+// gives 1), held within a billion; 0 for a number without a significant digit. A number out of a
+// double's range is too large when this is at least 0, too small otherwise.
+long long DecimalOrder(std::string_view number)
 {
+    const std::size_t e = number.find('e');
+    const std::string_view mantissa = number.substr(0, e);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos)
+        return 0;
+    long long order = first < point ? static_cast<long long>(point - first) - 1
+                                    : -static_cast<long long>(first - point);
+    if (e != std::string_view::npos) {
+        constexpr long long kHeld = 1000000000;
+        long long exponent = 0;
+        std::size_t i = e + 1;
+        const bool negative = i < number.size() && number[i] == '-';
+        if (i < number.size() && (number[i] == '-' || number[i] == '+'))
+            ++i;
+        for (; i < number.size(); ++i)
+            exponent = std::min(kHeld, exponent * 10 + (number[i] - '0'));
+        order += negative ? -exponent : exponent;
+    }
+    return order;
+}
+
+// TextToNumber's reading; `tooLarge` tells a number beyond a double's range from a true 0.
+double ReadNumber(std::string_view text, bool &tooLarge)
+{
+    tooLarge = false;
     // Gather the characters that may belong to the number, skipping white space, then let
     // from_chars (locale-free) read them.
     std::string kept;
@@ -152,9 +191,25 @@ double TextToNumber(std::string_view text)
         // A value too small for a double is 0 (of its sign). One too large cannot be read at all:
         // it gives 0 like any other unreadable text, so that the windows refuse it as they refuse
         // the rest instead of computing with the largest double.
+        tooLarge = DecimalOrder(kept) >= 0;
         return kept.front() == '-' ? -0.0 : 0.0;
     }
     return value;
+}
+
+} // namespace
+
+double TextToNumber(std::string_view text)
+{
+    bool tooLarge = false;
+    return ReadNumber(text, tooLarge);
+}
+
+bool TextToNumberInRange(std::string_view text, double &value)
+{
+    bool tooLarge = false;
+    value = ReadNumber(text, tooLarge);
+    return !tooLarge;
 }
 
 double RoundHalfEven(double x, int n)

@@ -21,12 +21,22 @@ std::string NumberToText(float value);
 std::string NumberToLocalText(double value);
 std::string NumberToLocalText(float value);
 
+// NumberToLocalText without the scientific form, for numbers of different sizes read side by side
+// in one line: "0,00001", "0,0001", "25", "2500000". Beyond 1E-10 and 1E+20 the scientific form
+// stays, so that no text runs to hundreds of digits.
+std::string NumberToPlainLocalText(double value);
+
 // Reads the longest prefix of text that forms a decimal number: optional sign, digits, one decimal
 // point, an optional exponent written with E or D; blanks, tabs and line feeds are skipped anywhere.
 // The decimal point is a full stop, or a comma between two digits ("3,7" and "3.7" both give 3.7);
 // any other comma ends the number (",5" gives 0). No digits give 0. Never fails: a number too large
 // for a double cannot be read and gives 0 like any other unreadable text; one too small gives 0.
 double TextToNumber(std::string_view text);
+
+// TextToNumber for a number in a table: the same reading, but a number too large for a double
+// ("1e400", "-1e999", a hundred thousand digits) gives false instead of 0, so that the table can
+// name the cell rather than take it for 0. The typed fields keep TextToNumber.
+bool TextToNumberInRange(std::string_view text, double &value);
 
 // x rounded to n decimals (n >= 0); an exact tie goes to the even last digit (0.125 gives 0.12).
 // The tie is decided on the exact binary value of x, so 2.675 (stored just below) gives 2.67.

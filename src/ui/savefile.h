@@ -12,9 +12,11 @@ namespace ui {
 // Writes `data` to `path`. On failure returns false and, in `why`, the reason in French, as a
 // pupil can act on it ("le dossier n'existe pas", "le disque est plein"...).
 //
-// The new content is written into an unnamed file of the target folder where the system allows
-// it, then given a hidden name of this program's and renamed over the old file. A copy that a
-// program stopped in between leaves behind is removed at the next save of that file.
+// Saving over a symbolic link writes the file the link leads to and keeps the link. The new
+// content is written into an unnamed file of the target's folder where the system allows it, then
+// given a short hidden name of this program's (".orvelane-" and numbers, whatever the file's name)
+// and renamed over the old file. Copies that programs stopped in between left behind are removed at
+// the next save in their folder.
 bool SaveAllOrNothing(const QString &path, const QByteArray &data, QString *why = nullptr);
 
 // Saves, and on failure shows the warning "<failure> dans le fichier <path> : <reason>. Un fichier

@@ -13,7 +13,8 @@
 namespace waves {
 
 constexpr double ropeLength = 5;     // m, L
-constexpr double timeStep = 0.05;    // s of simulated time per tick
+constexpr double ticksPerSecond = 20; // of simulated time
+constexpr double timeStep = 1 / ticksPerSecond; // s of simulated time per tick: 0.05
 constexpr double maxAmplitude = 0.5; // m, L/10: the right end of every amplitude scroll bar
 constexpr double pulseDelay = 1.25;  // s: L/4 taken as seconds, centre of the bell pulse
 constexpr double maxSpeed = 2;       // m/s: the right end of the speed scroll bar

@@ -130,6 +130,28 @@ void RopeOptionsDialog::closeEvent(QCloseEvent *event)
     onCancelClicked();
 }
 
+void RopeOptionsDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // A dialog is neither minimised nor maximised. Some window managers (openbox) draw those
+    // buttons on every dialog whatever it asks: minimised, it would take the rope window it keeps
+    // waiting along with it, with no task bar to bring them back; maximised, it would stretch.
+    // It comes back as it was, once the window manager is done.
+    constexpr Qt::WindowStates notForADialog = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && (windowState() & notForADialog) && isVisible())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!(windowState() & notForADialog) || !isVisible())
+                    return;
+                setWindowState(Qt::WindowNoState);
+                show();
+                raise();
+                activateWindow();
+            },
+            Qt::QueuedConnection);
+}
+
 void RopeOptionsDialog::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {

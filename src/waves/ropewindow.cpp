@@ -112,9 +112,10 @@ void RopeWindow::onTickTimer()
     if (newRun_) {
         traces_.Clear();
         newRun_ = false;
+        runTicks_ = 0;
     }
     // The transverse displacements the oscilloscope plots, also while its traces are off.
-    traces_.Add({rope_.time, rope_.Displacement(rope_.MarkAbscissa(MarkedIndex(Marker::red))),
+    traces_.Add({table::StepTime(runTicks_++, 1, ticksPerSecond), rope_.Displacement(rope_.MarkAbscissa(MarkedIndex(Marker::red))),
                  rope_.Displacement(rope_.MarkAbscissa(MarkedIndex(Marker::blue)))});
     if (controls.redMarkAction->isChecked())
         PlaceMarked(Marker::red);
@@ -429,11 +430,6 @@ bool RopeWindow::eventFilter(QObject *watched, QEvent *event)
         MoveMarked(m, MarkedIndex(m) + (key == Qt::Key_Left ? -1 : 1));
         return true;
     }
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-        // A thin frame shows which square the arrows move.
-        point(m).square->SetBorder(event->type() == QEvent::FocusIn);
-        return false;
     default:
         return false;
     }

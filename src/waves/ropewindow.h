@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <array>
+#include <cstdint>
 
 #include "shell/simulationwindow.h"
 #include "ui/color.h"
@@ -189,6 +190,7 @@ private:
     // starts at the first tick after the stop step, so the last run stays until the next one.
     table::Recorder traces_{{"t (s)", "y rouge (m)", "y bleu (m)"}};
     bool newRun_ = true;
+    std::int64_t runTicks_ = 0; // ticks since the run's start: its time to the digit, not a sum of 0.05 s
     // Where the marks stand as shown (m): set by the tick and when the rope is put at rest.
     std::array<MarkPosition, markSlots> shownMarks_{};
     QPointer<RopeOptionsDialog> options_;

@@ -149,20 +149,53 @@ TEST(Program, AskedForWaylandWithoutOneFallsBackToX)
     }
 }
 
-TEST(ScaleFactor, ALoweredFactorIsSaidOnceInFrench)
+// A platform no plugin answers to, alone or first in a list: Qt would abort in English (exit 134).
+TEST(Program, AnUnknownPlatformSaysSoInFrenchOrRunsOnX)
 {
-    qputenv("ORVELANE_SCALE", "2");
-    ::testing::internal::CaptureStderr();
-    ui::PrepareScaling(ui::DisplayProbe{true, false, 1920, 1080});
-    const QString said = QString::fromStdString(::testing::internal::GetCapturedStderr());
-    qunsetenv("ORVELANE_SCALE");
-    EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), "1.40625");
-    EXPECT_EQ(said, QString::fromUtf8("Orvelane : le facteur d'échelle demandé par ORVELANE_SCALE ne laisse pas la "
-                                      "fenêtre tenir sur l'écran (1920 × 1080) ; le facteur 1,40625 est "
-                                      "utilisé.\n"));
-    ::testing::internal::CaptureStderr();
-    ui::PrepareScaling(ui::DisplayProbe{true, false, 1920, 1080});
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    const char *platforms[] = {"foo", "foo;bar", "FOO:option=1"};
+    for (const char *platform : platforms) {
+        const Outcome alone = StartWithDisplay(QString(), QString::fromLatin1(platform));
+        EXPECT_EQ(alone.exitCode, 1) << platform;
+        EXPECT_EQ(alone.errors.trimmed(), kNoDisplay) << platform;
+    }
+    VirtualScreen screen;
+    if (screen.display.isEmpty())
+        GTEST_SKIP() << "Xvfb manque (paquet xvfb) : le repli sur X n'est pas vérifié";
+    for (const char *platform : platforms) {
+        const Outcome run = StartWithDisplay(screen.display, QString::fromLatin1(platform), 4000);
+        EXPECT_EQ(run.exitCode, -2) << platform << ": " << run.errors.toStdString();
+    }
+}
+
+// A factor asked for and moved into the bounds the windows allow is said once, in French.
+TEST(ScaleFactor, AFactorMovedIntoItsBoundsIsSaidOnceInFrench)
+{
+    const struct {
+        const char *asked;
+        const char *factor;
+        const char *said;
+    } cases[] = {
+        {"2", "1.40625",
+         "Orvelane : le facteur d'échelle demandé par ORVELANE_SCALE ne laisse pas la fenêtre tenir sur l'écran "
+         "(1920 × 1080) ; le facteur 1,40625 est utilisé.\n"},
+        {"0.75", "1",
+         "Orvelane : le facteur d'échelle demandé par ORVELANE_SCALE (0,75) est plus petit que 1, le plus petit "
+         "avec lequel les fenêtres se dessinent entières ; le facteur 1 est utilisé.\n"},
+        {"1.2", "1.2", ""},
+    };
+    for (const auto &c : cases) {
+        qputenv("ORVELANE_SCALE", c.asked);
+        ::testing::internal::CaptureStderr();
+        ui::PrepareScaling(ui::DisplayProbe{true, false, 1920, 1080});
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        qunsetenv("ORVELANE_SCALE");
+        EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), c.factor) << c.asked;
+        EXPECT_EQ(said, c.said) << c.asked;
+        // Once: the factor is in Qt's hands from now on, and said no more.
+        ::testing::internal::CaptureStderr();
+        ui::PrepareScaling(ui::DisplayProbe{true, false, 1920, 1080});
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << c.asked;
+    }
 }
 
 TEST(ScaleFactor, FillsTheAvailableAreaWithTheDesign)
@@ -187,6 +220,14 @@ TEST(ScaleFactor, FillsTheAvailableAreaWithTheDesign)
         {1920, 1080, "1.2", 1.2},
         {800, 600, "2", 1.0},            // a small screen: no more than the design size
         {0, 0, "2", 2.0},                // size unknown: as asked
+        // Below 1 Qt draws no text in the windows: 1, the smallest factor that draws them whole.
+        {1920, 1080, "0.5", 1.0},
+        {1920, 1080, "0.75", 1.0},
+        {1024, 768, "0.9", 1.0},
+        {0, 0, "0.9", 1.0},
+        {1920, 1080, "0.3", 1.0},
+        {1920, 1080, "0", 1.40625},      // no factor at all: the automatic one
+        {1920, 1080, "-1", 1.40625},
     };
     for (const auto &c : cases) {
         std::optional<std::string> override;

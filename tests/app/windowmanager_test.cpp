@@ -4,14 +4,17 @@
 // manager, then runs its own program part on that display as the program runs (its scale chosen
 // from the screen).
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
 #include <cstring>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
@@ -93,6 +96,18 @@ Placement PlacementOf(xcb_connection_t *c, xcb_window_t window)
     std::free(client);
     std::free(outer);
     return p;
+}
+
+// Asks `done` again and again, 50 ms apart, until it answers yes or `milliseconds` have passed.
+bool WaitUntil(int milliseconds, const std::function<bool()> &done)
+{
+    const QDeadlineTimer deadline(milliseconds);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
 }
 
 // A simulation window as a pupil reaches it, how many times it is reopened, and how it is quit.
@@ -197,17 +212,32 @@ TEST(UnderAWindowManager, RunsTheWindowsOnOpenboxAtTheProjectorsFactor)
     if (xvfb.isEmpty() || openbox.isEmpty())
         GTEST_SKIP() << "Xvfb ou openbox manque (paquets xvfb et openbox) : le comportement sous un "
                         "gestionnaire de fenêtres n'est pas vérifié";
+    // -noreset: without it the server starts afresh whenever its last client leaves, and refuses
+    // connections meanwhile ("Failed to open the display"); the checks below connect and leave.
     QProcess display;
     display.setProcessChannelMode(QProcess::SeparateChannels);
     display.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                          QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
-                         QStringLiteral("tcp")});
+                         QStringLiteral("tcp"), QStringLiteral("-noreset")});
     ASSERT_TRUE(display.waitForStarted(10000));
     QByteArray number;
     while (!number.contains('\n') && display.waitForReadyRead(10000))
         number += display.readAllStandardOutput();
     ASSERT_TRUE(number.contains('\n')) << "Xvfb ne donne pas de numéro d'écran";
     const QString name = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    const QByteArray displayName = name.toLocal8Bit();
+
+    // On a loaded machine the display just started may not answer at once: the window manager is
+    // started only once it does. The connection stays open till the end, so that the display
+    // always has a client.
+    xcb_connection_t *watcher = nullptr;
+    ASSERT_TRUE(WaitUntil(30000, [&] {
+        if (watcher)
+            xcb_disconnect(watcher);
+        watcher = xcb_connect(displayName.constData(), nullptr);
+        return !xcb_connection_has_error(watcher);
+    })) << "l'écran virtuel " << name.toStdString() << " ne répond pas";
+    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t *)> keptOpen(watcher, xcb_disconnect);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), name);
@@ -215,33 +245,33 @@ TEST(UnderAWindowManager, RunsTheWindowsOnOpenboxAtTheProjectorsFactor)
     env.remove(QStringLiteral("QT_SCALE_FACTOR"));
     env.remove(QStringLiteral("ORVELANE_SCALE"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    // openbox is ready once it publishes its work area. It gives up at once when it cannot open
-    // the display (seen on a loaded machine, the display just started): it is started again then,
-    // and without it the test stops here rather than checking windows that no manager places.
-    qputenv("DISPLAY", name.toLocal8Bit());
-    auto managerReady = [&name] {
-        xcb_connection_t *c = xcb_connect(name.toLocal8Bit().constData(), nullptr);
-        const bool ready = !xcb_connection_has_error(c) &&
-                           !Property(c, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, "_NET_WORKAREA",
-                                     XCB_ATOM_CARDINAL)
-                                .empty();
-        xcb_disconnect(c);
-        return ready;
-    };
+    qputenv("DISPLAY", displayName);
+    // openbox is ready once it publishes its work area. Should it give up all the same, it is
+    // started again after a pause, longer each time, for up to a minute; without it the test stops
+    // here rather than checking windows that no manager places.
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(watcher)).data->root;
+    auto managerReady = [&] { return !Property(watcher, root, "_NET_WORKAREA", XCB_ATOM_CARDINAL).empty(); };
     QProcess manager;
     manager.setProcessEnvironment(env);
     manager.setProcessChannelMode(QProcess::MergedChannels);
     bool ready = false;
     QByteArray managerOutput;
-    for (int attempt = 0; attempt < 5 && !ready; ++attempt) {
+    const QDeadlineTimer patience(60000);
+    for (int attempt = 1; !ready && !patience.hasExpired(); ++attempt) {
+        if (attempt > 1)
+            QThread::msleep(static_cast<unsigned long>(std::min(attempt, 10) * 200));
         manager.start(openbox, {});
         ASSERT_TRUE(manager.waitForStarted(10000));
-        for (int wait = 0; wait < 500 && !ready && manager.state() == QProcess::Running; ++wait) {
+        while (!ready && manager.state() == QProcess::Running && !patience.hasExpired()) {
             ready = managerReady();
             if (!ready)
                 manager.waitForFinished(20); // returns after 20 ms while openbox runs
         }
         managerOutput += manager.readAll();
+    }
+    if (!ready) {
+        manager.kill();
+        manager.waitForFinished(5000);
     }
     ASSERT_TRUE(ready) << "openbox ne gère pas l'écran virtuel " << name.toStdString() << " : "
                        << managerOutput.toStdString();

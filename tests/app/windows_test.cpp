@@ -1,10 +1,12 @@
 // Every simulation window of the catalogue, opened from the home window as a pupil opens it: its
-// title is its caption exactly, its picture can be taken, and every control the keyboard reaches
-// has a name a screen reader can announce.
+// title is its caption exactly, its picture can be taken, every control the keyboard reaches has a
+// name a screen reader can announce, and Alt with an access key reaches every menu bar entry.
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 
 #include "app/windowcatalog.h"
 #include "shell/frametable.h"
+#include "shell/homewindow.h"
 #include "shell/simulationwindow.h"
 #include "ui/canvas.h"
 #include "ui/application.h"
@@ -119,6 +122,105 @@ TEST(EveryWindow, OpensWithItsCaptionItsPictureMenuAndNamedControls)
                                                 << spoken.toStdString() << '"';
         }
         window->hide();
+    }
+}
+
+namespace {
+
+// The access key of a menu bar entry ("&Quitter" gives 'q'), as a character to type.
+char AccessKeyOf(const QAction *entry)
+{
+    const qsizetype at = entry->text().indexOf(u'&');
+    return at >= 0 && at + 1 < entry->text().size() ? entry->text()[at + 1].toLower().toLatin1() : '\0';
+}
+
+// Puts `window` back in front, alone with the home window: whatever an entry opened (a help
+// window, another simulation window, a menu) is closed, the menu bar left.
+void BackTo(shell::SimulationWindow *window)
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top != window && top->isVisible() && top->isWindow() && !qobject_cast<shell::HomeWindow *>(top))
+            top->hide();
+    if (window->menuBar()->hasFocus())
+        QTest::keyClick(window->menuBar(), Qt::Key_Escape);
+    if (!window->isVisible())
+        window->Open(nullptr);
+    window->raise();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }));
+}
+
+} // namespace
+
+TEST(EveryWindow, AltAndAnAccessKeyReachEveryMenuBarEntry)
+{
+    // A pupil holds Alt and types the underlined letter, or presses Alt alone and then the letter:
+    // either way a menu opens, a command runs (the quit prompts are answered "Annuler").
+    ui::ScriptedDialogs dialogs;
+    shell::HomeWindow home(app::Windows());
+    ui::ShowMaximized(&home);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&home));
+    for (const auto &[name, factory] : app::Windows()) {
+        SCOPED_TRACE(name.toStdString());
+        home.OpenWindow(name);
+        shell::SimulationWindow *window = home.Window(name);
+        ASSERT_NE(window, nullptr);
+        BackTo(window);
+        for (QAction *entry : window->menuBar()->actions()) {
+            if (entry->isSeparator() || !entry->isVisible() || !entry->isEnabled())
+                continue; // a disabled command ("Exporter la courbe…" before a curve) runs no way
+            const char key = AccessKeyOf(entry);
+            ASSERT_NE(key, '\0') << entry->text().toStdString();
+            for (const bool held : {true, false}) {
+                SCOPED_TRACE(entry->text().toStdString() + (held ? " (Alt tenue)" : " (Alt puis la lettre)"));
+                dialogs.AnswerMsgBox(ui::ResultCancel);
+                QSignalSpy triggered(entry, &QAction::triggered);
+                QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+                if (held) {
+                    QTest::keyClick(focus, key, Qt::AltModifier);
+                } else {
+                    QTest::keyClick(focus, Qt::Key_Alt);
+                    ASSERT_EQ(QApplication::focusWidget(), window->menuBar());
+                    QTest::keyClick(window->menuBar(), key);
+                }
+                if (QMenu *menu = entry->menu())
+                    EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 1000));
+                else
+                    EXPECT_EQ(triggered.count(), 1);
+                BackTo(window);
+            }
+        }
+        window->hide();
+    }
+}
+
+TEST(EveryWindow, OpensWithTheFocusOnAControlThatShowsIt)
+{
+    // Opened, and opened again, a window has the keyboard on one of its controls, framed, so that
+    // Tab, the arrows and Enter act where the class sees.
+    ui::ScriptedDialogs dialogs;
+    shell::HomeWindow home(app::Windows());
+    ui::ShowMaximized(&home);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&home));
+    for (const auto &[name, factory] : app::Windows()) {
+        for (int opening = 1; opening <= 2; ++opening) {
+            SCOPED_TRACE(name.toStdString() + " opening " + std::to_string(opening));
+            home.activateWindow(); // a pupil opens it from the home window, which has the keyboard
+            ASSERT_TRUE(QTest::qWaitFor([&home] { return QApplication::activeWindow() == &home; }));
+            home.OpenWindow(name);
+            shell::SimulationWindow *window = home.Window(name);
+            ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }));
+            QApplication::processEvents();
+            QWidget *focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            EXPECT_EQ(focus->window(), window);
+            EXPECT_NE(focus, window->menuBar());
+            bool marked = false;
+            for (QWidget *mark : window->findChildren<QWidget *>())
+                marked = marked || (ui::IsFocusMark(mark) && mark->isVisible());
+            EXPECT_TRUE(marked) << focus->metaObject()->className() << " " << focus->objectName().toStdString();
+            window->hide();
+        }
     }
 }
 

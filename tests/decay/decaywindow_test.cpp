@@ -425,6 +425,46 @@ TEST_F(DecayWindow, GraduationsNeverRunIntoEachOther)
     }
 }
 
+// Whole milliseconds as a table writes seconds: 19800 gives "19,8".
+static std::string DecimalSeconds(int ms)
+{
+    std::string text = std::to_string(ms / 1000);
+    if (ms % 1000 != 0) {
+        std::string fraction = std::to_string(1000 + ms % 1000).substr(1);
+        fraction.erase(fraction.find_last_not_of('0') + 1);
+        text += "," + fraction;
+    }
+    return text;
+}
+
+// The table's times are the tick's number times the interval, written to the digit, and the table
+// ends at the end of the observation, where the plot ends, also when the run's summed time takes
+// it one tick beyond (D = 20 s and 10 s run 101 ticks, D = 1 s runs 100).
+TEST_F(DecayWindow, DataTimesAreWholeTicksAndEndWithTheObservation)
+{
+    for (const char *duration : {"20", "10", "1", "0.7"}) {
+        Validate(duration, "2", "1000");
+        w.controls.startStopButton->click();
+        int ticks = 0;
+        for (; w.Model().running() && ticks < 1000; ++ticks)
+            w.DecayTick();
+        ASSERT_FALSE(w.Model().running()) << duration;
+        const table::Table data = w.DataTable();
+        const std::vector<double> t = tabletext::ColumnOf(data, "t (s)");
+        const std::vector<double> remaining = tabletext::ColumnOf(data, "noyaux restants");
+        ASSERT_EQ(t.size(), 101U) << duration << ", " << ticks << " ticks";
+        for (std::size_t k = 0; k < t.size(); ++k)
+            EXPECT_EQ(table::NumberCell(t[k]), DecimalSeconds(static_cast<int>(k) * w.Model().tickInterval()))
+                << duration << " row " << k;
+        EXPECT_EQ(t.back(), w.Model().observationDuration()) << duration;
+        // A tick beyond D draws the point of D, the table's last row, and adds none beyond it.
+        if (ticks == 101) {
+            EXPECT_EQ(CurvePixel(t.back(), remaining.back()), radioactiveColour) << duration;
+        }
+        tabletext::ExpectReadsBack(data);
+    }
+}
+
 TEST_F(DecayWindow, DataHoldTheCurveOfTheRunAndTheStateItLeaves)
 {
     w.AddDataMenu(); // as the window's opening builds it
@@ -446,7 +486,7 @@ TEST_F(DecayWindow, DataHoldTheCurveOfTheRunAndTheStateItLeaves)
     const std::vector<double> law = tabletext::ColumnOf(data, "N0·2^(-t/T½)");
     ASSERT_EQ(data.RowCount(), static_cast<std::size_t>(ticks) + 1); // t = 0, then one row per tick
     EXPECT_EQ(t[0], 0);
-    EXPECT_GT(t.back(), 1) << "the state the last tick left, just past the duration";
+    EXPECT_EQ(t.back(), 1) << "the state the last tick left, at the end of the observation";
 
     // The last row is the state shown: the count readout and the red nuclei of the field.
     int alive = 0;
@@ -461,9 +501,7 @@ TEST_F(DecayWindow, DataHoldTheCurveOfTheRunAndTheStateItLeaves)
         }
         EXPECT_EQ(decayed[r], 1000 - remaining[r]) << r;
         EXPECT_DOUBLE_EQ(law[r], 1000 * std::pow(2.0, -t[r] / 0.5)) << r;
-        if (r > 0) {
-            EXPECT_NEAR(t[r] - t[r - 1], 0.01, 1e-12) << r;
-        }
+        EXPECT_EQ(t[r], r / 100.0) << r;
     }
     EXPECT_NEAR(remaining.back(), law.back(), 60) << "about a quarter left after two half-lives";
     tabletext::ExpectReadsBack(data);

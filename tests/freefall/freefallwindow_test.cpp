@@ -284,8 +284,9 @@ TEST_F(FreeFall, DataHoldTheThrowAsDrawn)
                               v = tabletext::ColumnOf(data, "v (m/s)");
     const double v0 = window.Model().launchSpeed, GM = 6.67E-11 * 6E+24;
     EXPECT_EQ(std::floor(v[0]), ui::TextToNumber(window.controls.speedText->Text()));
-    EXPECT_NEAR(x[0], 0, 1e-5); // straight above the centre, to the ten digits of the pi used
+    EXPECT_EQ(x[0], 0); // straight above the centre as launched, not 1.7 mm off by the pi used to draw
     EXPECT_EQ(y[0], 8500);
+    EXPECT_EQ(r[0], 8500);
     for (std::size_t i = 0; i < t.size(); ++i) {
         EXPECT_EQ(t[i], 50.0 * i);
         EXPECT_NEAR(std::hypot(x[i], y[i]), r[i], 1e-9 * r[i]);

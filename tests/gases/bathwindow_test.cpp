@@ -189,8 +189,12 @@ TEST_F(BathWindow, DataFollowTheTemperatureAndTheMeanSpeed)
     const table::Table data = w.DataTable();
     tabletext::ExpectReadsBack(data);
     ASSERT_EQ(data.RowCount(), 1101U);
+    // The model's speeds are layout units (1/1440 inch) per second: the table gives metres per second.
+    ASSERT_EQ(data.columns.size(), 3U);
+    EXPECT_EQ(data.columns[2].header, "v moyenne (m/s)");
+    const double metresPerUnit = 0.0254 / 1440;
     const std::vector<double> t = tabletext::ColumnOf(data, "t (s)"), T = tabletext::ColumnOf(data, "T (°C)"),
-                              v = tabletext::ColumnOf(data, "v moyenne (unités/s)");
+                              v = tabletext::ColumnOf(data, "v moyenne (m/s)");
     double cold = 0, hot = 0; // over the last 250 ticks at each temperature
     for (std::size_t k = 0; k < t.size(); ++k) {
         EXPECT_EQ(t[k], k / 5.0) << k; // to the digit: 0.6, never 0.6000000000000001
@@ -200,8 +204,8 @@ TEST_F(BathWindow, DataFollowTheTemperatureAndTheMeanSpeed)
         if (k > 850)
             hot += v[k];
     }
-    EXPECT_EQ(v.front(), atLoad);
-    EXPECT_EQ(v.back(), MeanSpeed(w.Model()));
+    EXPECT_DOUBLE_EQ(v.front(), atLoad * metresPerUnit);
+    EXPECT_DOUBLE_EQ(v.back(), MeanSpeed(w.Model()) * metresPerUnit);
     EXPECT_GT(hot, 3 * cold); // 5.5 times, vmax 3300 against 600
     w.RefreshDataActions();
     EXPECT_TRUE(w.CopyDataAction()->isEnabled());
@@ -217,6 +221,10 @@ void ExpectHiddenWindowKeepsNoDrawing(SurfaceOf surfaceOf)
     ui::ScriptedDialogs dialogs;
     Window shown{nullptr, SeededRandom(11)};
     Window reference{nullptr, SeededRandom(11)};
+    // Only the ticks below move the gas: a real tick while one window waits to be shown and the
+    // other does not (a busy machine) would part the two.
+    shown.controls.tickTimer->SetEnabled(false);
+    reference.controls.tickTimer->SetEnabled(false);
     shown.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
     auto tick = [&](int n) {

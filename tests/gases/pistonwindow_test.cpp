@@ -142,25 +142,28 @@ TEST_F(PistonWindow, DataHoldThePistonWhereTheTemperatureHoldsIt)
     const table::Table data = w.DataTable();
     tabletext::ExpectReadsBack(data);
     ASSERT_EQ(data.RowCount(), 4001U);
+    // The model's lengths are layout units of 1/1440 inch: the table gives metres and metres per second.
+    std::vector<std::string> headers;
+    for (const table::Column &column : data.columns)
+        headers.push_back(column.header);
+    EXPECT_EQ(headers, (std::vector<std::string>{"t (s)", "T (°C)", "x piston (m)", "v piston (m/s)"}));
+    const double metresPerUnit = 0.0254 / 1440;
     const std::vector<double> t = tabletext::ColumnOf(data, "t (s)"), T = tabletext::ColumnOf(data, "T (°C)"),
-                              x = tabletext::ColumnOf(data, "x piston (unités)"),
-                              px = tabletext::ColumnOf(data, "x piston (px)"),
-                              v = tabletext::ColumnOf(data, "v piston (unités/s)");
-    EXPECT_EQ(x.front(), 6000);
-    EXPECT_EQ(px.front(), 400);
+                              x = tabletext::ColumnOf(data, "x piston (m)"),
+                              v = tabletext::ColumnOf(data, "v piston (m/s)");
+    EXPECT_DOUBLE_EQ(x.front(), 6000 * metresPerUnit); // 0.10583 m
     EXPECT_EQ(v.front(), 0);
     double sum = 0;
     for (std::size_t k = 0; k < t.size(); ++k) {
         ASSERT_EQ(t[k], k / 5.0) << k;
         ASSERT_EQ(T[k], 100) << k;
-        ASSERT_DOUBLE_EQ(px[k], x[k] / 15) << k;
         if (k > 1000)
             sum += x[k];
     }
-    EXPECT_GT(sum / 3000, 9300);
-    EXPECT_LT(sum / 3000, 10500);
-    EXPECT_EQ(x.back(), w.Model().xp);
-    EXPECT_EQ(v.back(), w.Model().vp);
+    EXPECT_GT(sum / 3000, 9300 * metresPerUnit);
+    EXPECT_LT(sum / 3000, 10500 * metresPerUnit);
+    EXPECT_DOUBLE_EQ(x.back(), w.Model().xp * metresPerUnit);
+    EXPECT_DOUBLE_EQ(v.back(), w.Model().vp * metresPerUnit);
 }
 
 } // namespace

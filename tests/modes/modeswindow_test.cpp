@@ -387,10 +387,10 @@ TEST_F(Modes, DataAreTheSweepOnTheOscilloscopeAndTheSpectrum)
     const std::vector<double> y = tabletext::ColumnOf(trace, "y (cm)");
     ASSERT_EQ(t.size(), 40U);
     for (std::size_t r = 0; r < t.size(); ++r) {
-        EXPECT_NEAR(t[r], (r + 1) * timeStep, 1e-12) << r;
-        EXPECT_EQ(y[r], static_cast<float>(w.Model().ScopeDisplacement(t[r]))) << r;
+        EXPECT_EQ(t[r], (r + 1) / 50.0) << r; // to the digit: 0,06, not a sum of 0,02
+        EXPECT_FLOAT_EQ(y[r], static_cast<float>(w.Model().ScopeDisplacement(t[r]))) << r;
     }
-    EXPECT_EQ(t.back(), w.Model().timeBase * w.Model().sweepPosition);
+    EXPECT_NEAR(t.back(), w.Model().timeBase * w.Model().sweepPosition, 1e-12);
     EXPECT_EQ(y.back(), w.Model().scopeValue);
     // The last sample is where the trace ends on the screen.
     const QPoint end(ui::RoundToInteger(w.Model().scopeDivision * t.back() / w.Model().timeBase),
@@ -398,17 +398,53 @@ TEST_F(Modes, DataAreTheSweepOnTheOscilloscopeAndTheSpectrum)
     EXPECT_EQ(ui::FromRgb32(w.controls.scopeSurface->Image().pixel(end)), kRed);
     w.RefreshDataActions();
     EXPECT_TRUE(w.CopyDataAction(0)->isEnabled());
+}
 
-    // Past its last division the sweep starts again from t = 0, and so does the table.
-    for (int i = 0; i < 600 && w.Model().sweepPosition != 0; ++i)
+// The oscilloscope's run stays in the table across its sweeps: a sweep's restart, by itself past the
+// last division or by a new time base, starts the scope's time again from 0 on the screen and in the
+// table, and the sweep's number tells the sweeps apart. Switching off keeps the run; switching on
+// again, or following another point, starts another.
+TEST_F(Modes, DataKeepTheOscilloscopesRunAcrossItsSweeps)
+{
+    w.AddDataMenu();
+    w.onScreenMouseDown(1, 1, 0, 90, 40);
+    w.onScopeSwitchClicked(0);
+    for (int i = 0; i < 2000 && (w.Model().sweepPosition != 0 || w.DataTable(0).Empty()); ++i)
         ScopeTicks(1);
-    ASSERT_EQ(w.Model().sweepPosition, 0);
-    EXPECT_EQ(tabletext::ColumnOf(w.DataTable(0), "t (s)"), std::vector<double>{0});
-    ScopeTicks(5);
-    EXPECT_EQ(w.DataTable(0).RowCount(), 6U);
+    table::Table data = w.DataTable(0);
+    std::vector<double> t = tabletext::ColumnOf(data, "t (s)");
+    std::vector<double> sweep = tabletext::ColumnOf(data, "balayage");
+    const std::size_t firstSweep = t.size() - 1; // the samples of 10 s at 1 s per division
+    ASSERT_GE(firstSweep, 500U);
+    for (std::size_t r = 0; r < firstSweep; ++r) {
+        ASSERT_EQ(t[r], (r + 1) / 50.0) << r;
+        ASSERT_EQ(sweep[r], 1) << r;
+    }
+    EXPECT_EQ(t.back(), 0);
+    EXPECT_EQ(sweep.back(), 2);
+    EXPECT_EQ(tabletext::ColumnOf(data, "y (cm)").back(), w.Model().scopeValue);
 
-    // Switched off, the screen is cleared: nothing to hand over.
-    w.onScopeSwitchClicked(1);
+    ScopeTicks(5);
+    w.controls.timeBaseScroll->SetValue(2); // 0.4 s per division: the sweep restarts at once
+    w.controls.timeBaseScroll->SetValue(3); // and again, before any sample: still one sweep
+    ScopeTicks(3);
+    data = w.DataTable(0);
+    tabletext::ExpectReadsBack(data);
+    ASSERT_EQ(data.RowCount(), firstSweep + 1 + 5 + 3);
+    t = tabletext::ColumnOf(data, "t (s)");
+    sweep = tabletext::ColumnOf(data, "balayage");
+    EXPECT_EQ(std::vector<double>(t.end() - 4, t.end()), (std::vector<double>{0.1, 0.02, 0.04, 0.06}));
+    EXPECT_EQ(std::vector<double>(sweep.end() - 4, sweep.end()), (std::vector<double>{2, 3, 3, 3}));
+
+    w.onScopeSwitchClicked(1); // off: the screen is cleared, the run stays to be copied
     w.RefreshDataActions();
-    EXPECT_FALSE(w.CopyDataAction(0)->isEnabled());
+    EXPECT_TRUE(w.CopyDataAction(0)->isEnabled());
+    EXPECT_EQ(w.DataTable(0).RowCount(), data.RowCount());
+
+    w.onScopeSwitchClicked(0); // on again: another run
+    EXPECT_TRUE(w.DataTable(0).Empty());
+    ScopeTicks(2);
+    EXPECT_EQ(tabletext::ColumnOf(w.DataTable(0), "balayage"), (std::vector<double>{1, 1}));
+    w.onScreenMouseDown(2, 1, 0, 90, 40); // another point followed: another vibration
+    EXPECT_TRUE(w.DataTable(0).Empty());
 }

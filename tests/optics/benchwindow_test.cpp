@@ -571,6 +571,7 @@ TEST_F(BenchWindow, DataHoldTheElementsAndTheirImagesAsDrawn)
     w.controls.elementBox[3]->click();
     table::Table data = w.DataTable();
     const std::vector<std::string> headers = {"élément", "position (m)", "distance focale (m)",
+                                              "position de l'objet (m)", "taille de l'objet (m)",
                                               "position de l'image (m)", "taille de l'image (m)",
                                               "grandissement", "nature de l'image"};
     ASSERT_EQ(data.columns.size(), headers.size());
@@ -578,33 +579,44 @@ TEST_F(BenchWindow, DataHoldTheElementsAndTheirImagesAsDrawn)
         EXPECT_EQ(data.columns[c].header, headers[c]);
     EXPECT_EQ(data.columns[0].texts, (std::vector<std::string>{"Objet AB", "Lentille 1", "Lentille 2", "Écran",
                                                                 "Cristallin", "Rétine"}));
-    const auto column = [&](int c) { return data.columns[c].numbers; };
+    const auto column = [&](const char *header) { return tabletext::ColumnOf(data, header); };
+    const auto nature = [&] { return data.columns.back().texts; };
+    const char *const position = "position (m)", *const objectPosition = "position de l'objet (m)",
+                      *const objectSize = "taille de l'objet (m)", *const imagePosition = "position de l'image (m)",
+                      *const imageSize = "taille de l'image (m)", *const magnification = "grandissement";
     const optics::ImageChain &chain = w.Bench().chain;
-    // The object starts the chain; each element gives the image the drawing shows.
-    EXPECT_EQ(column(1)[0], -0.5);
-    EXPECT_EQ(column(4)[0], 0.05);
+    // The object starts the chain in its own columns: it is not an image.
+    EXPECT_EQ(column(position)[0], -0.5);
+    EXPECT_EQ(column(objectPosition)[0], -0.5);
+    EXPECT_EQ(column(objectSize)[0], 0.05);
+    EXPECT_TRUE(std::isnan(column(imagePosition)[0]));
+    EXPECT_TRUE(std::isnan(column(imageSize)[0]));
+    // Each element receives the image the one before gives, and gives the image the drawing shows.
     for (const auto &[i, row] : {std::pair{1, 1}, {2, 2}, {3, 4}}) { // element i of the chain, its row
-        EXPECT_EQ(column(1)[row], chain.sortedPosition[i]) << row;
-        EXPECT_EQ(column(2)[row], chain.sortedFocal[i]) << row;
-        EXPECT_EQ(column(3)[row], chain.imagePosition[i]) << row;
-        EXPECT_EQ(column(4)[row], chain.imageSize[i]) << row;
+        EXPECT_EQ(column(position)[row], chain.sortedPosition[i]) << row;
+        EXPECT_EQ(column("distance focale (m)")[row], chain.sortedFocal[i]) << row;
+        EXPECT_EQ(column(objectPosition)[row], chain.imagePosition[i - 1]) << row;
+        EXPECT_EQ(column(objectSize)[row], chain.imageSize[i - 1]) << row;
+        EXPECT_EQ(column(imagePosition)[row], chain.imagePosition[i]) << row;
+        EXPECT_EQ(column(imageSize)[row], chain.imageSize[i]) << row;
     }
-    EXPECT_NEAR(column(3)[1], 1.0 / 3, 1e-15); // real, inverted
-    EXPECT_NEAR(column(4)[1], -1.0 / 30, 1e-15);
-    EXPECT_NEAR(column(5)[1], -2.0 / 3, 1e-15);
-    EXPECT_NEAR(column(3)[2], -0.5, 1e-12); // virtual, before lens 2
-    EXPECT_NEAR(column(5)[2], 6, 1e-12);
-    EXPECT_EQ(data.columns[6].texts, (std::vector<std::string>{"", "réelle", "virtuelle", "", "réelle", ""}));
-    EXPECT_EQ(column(1)[5], 0.75 + 0.125); // the retina
+    EXPECT_EQ(column(objectPosition)[2], column(imagePosition)[1]); // lens 2's object: lens 1's image
+    EXPECT_NEAR(column(imagePosition)[1], 1.0 / 3, 1e-15); // real, inverted
+    EXPECT_NEAR(column(imageSize)[1], -1.0 / 30, 1e-15);
+    EXPECT_NEAR(column(magnification)[1], -2.0 / 3, 1e-15);
+    EXPECT_NEAR(column(imagePosition)[2], -0.5, 1e-12); // virtual, before lens 2
+    EXPECT_NEAR(column(magnification)[2], 6, 1e-12);
+    EXPECT_EQ(nature(), (std::vector<std::string>{"", "réelle", "virtuelle", "", "réelle", ""}));
+    EXPECT_EQ(column(position)[5], 0.75 + 0.125); // the retina
     tabletext::ExpectReadsBack(data);
     w.RefreshDataActions();
     ASSERT_TRUE(w.CopyDataAction()->isEnabled());
     w.CopyDataAction()->trigger();
-    EXPECT_EQ(QGuiApplication::clipboard()->text().split(u'\n')[4], QString::fromUtf8("Écran\t0,6\t\t\t\t\t"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text().split(u'\n')[4], QString::fromUtf8("Écran\t0,6\t\t\t\t\t\t\t"));
 
     // Lens 1 moved beyond lens 2: the rows follow the abscissas, each with its own name. The
     // object in the focal plane of lens 2 sends its image to infinity: no image there, and the
-    // next element's object is at infinity: no magnification.
+    // next element's object is at infinity: no object, no magnification.
     optics::BenchState &s = w.MutableBench();
     s.element[1].abscissa = 0.7;
     s.objectPosition = 0.3;
@@ -612,13 +624,15 @@ TEST_F(BenchWindow, DataHoldTheElementsAndTheirImagesAsDrawn)
     data = w.DataTable();
     EXPECT_EQ(data.columns[0].texts, (std::vector<std::string>{"Objet AB", "Lentille 2", "Écran", "Lentille 1",
                                                                 "Cristallin", "Rétine"}));
-    EXPECT_EQ(column(1)[1], 0.5);
-    EXPECT_EQ(column(1)[3], 0.7);
-    for (int c : {3, 4, 5})
-        EXPECT_TRUE(std::isnan(column(c)[1])) << c;
-    EXPECT_EQ(data.columns[6].texts[1], "");
-    EXPECT_NEAR(column(3)[3], 0.9, 1e-3) << "near F'1";
-    EXPECT_TRUE(std::isnan(column(5)[3]));
+    EXPECT_EQ(column(position)[1], 0.5);
+    EXPECT_EQ(column(position)[3], 0.7);
+    EXPECT_EQ(column(objectPosition)[1], 0.3);
+    for (const char *header : {imagePosition, imageSize, magnification})
+        EXPECT_TRUE(std::isnan(column(header)[1])) << header;
+    EXPECT_EQ(nature()[1], "");
+    for (const char *header : {objectPosition, objectSize, magnification})
+        EXPECT_TRUE(std::isnan(column(header)[3])) << header;
+    EXPECT_NEAR(column(imagePosition)[3], 0.9, 1e-3) << "near F'1";
     tabletext::ExpectReadsBack(data);
 
     // The object at infinity has no position; its image through the lens at 0 lies in the focal plane.
@@ -626,12 +640,13 @@ TEST_F(BenchWindow, DataHoldTheElementsAndTheirImagesAsDrawn)
     w.controls.objectAtInfinityBox->click();
     data = w.DataTable();
     EXPECT_EQ(data.columns[0].texts[0], "Objet à l'infini");
-    for (int c : {1, 3, 4})
-        EXPECT_TRUE(std::isnan(column(c)[0])) << c;
-    EXPECT_NEAR(column(3)[1], 0.20004, 1e-7);
-    EXPECT_NEAR(column(4)[1], -0.020004, 1e-8);
-    EXPECT_TRUE(std::isnan(column(5)[1]));
-    EXPECT_EQ(data.columns[6].texts[1], "réelle");
+    for (const char *header : {position, objectPosition, objectSize, imagePosition, imageSize})
+        EXPECT_TRUE(std::isnan(column(header)[0])) << header;
+    EXPECT_TRUE(std::isnan(column(objectPosition)[1]));
+    EXPECT_NEAR(column(imagePosition)[1], 0.20004, 1e-7);
+    EXPECT_NEAR(column(imageSize)[1], -0.020004, 1e-8);
+    EXPECT_TRUE(std::isnan(column(magnification)[1]));
+    EXPECT_EQ(nature()[1], "réelle");
 }
 
 } // namespace

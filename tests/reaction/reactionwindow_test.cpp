@@ -354,13 +354,17 @@ TEST_F(ReactionWindow, DataHoldTheRunsOfThePlotUntilEffacer)
     w.controls.simulateButton->click();
     Ticks(100);
     table::Table data = w.DataTable();
-    const std::vector<std::string> block1 = {"essai 1 : étape", "essai 1 : N(A)", "essai 1 : N(B)",
+    const std::vector<std::string> block1 = {"essai 1 : temps", "essai 1 : N(A)", "essai 1 : N(B)",
                                              "essai 1 : N(C)", "essai 1 : N(D)"};
     ASSERT_EQ(data.columns.size(), 5U);
     for (std::size_t c = 0; c < 5; ++c)
         EXPECT_EQ(data.columns[c].header, block1[c]);
+    // One word for one quantity: the plot's horizontal axis says "temps".
+    const auto *timeAxis = w.controls.plotSurface->findChild<ui::Label *>(QStringLiteral("Label3"));
+    ASSERT_NE(timeAxis, nullptr);
+    EXPECT_EQ("essai 1 : " + timeAxis->Caption().toStdString(), data.columns[0].header);
     ASSERT_EQ(data.RowCount(), 101U);
-    EXPECT_EQ(tabletext::ColumnOf(data, "essai 1 : étape")[100], 100);
+    EXPECT_EQ(tabletext::ColumnOf(data, "essai 1 : temps")[100], 100);
     const std::vector<double> a = tabletext::ColumnOf(data, "essai 1 : N(A)");
     EXPECT_EQ(a[0], 500);
     EXPECT_EQ(a[1], 497.5); // 20 x 0.5 x 500 x 500 / 1000² reacted at the first step
@@ -377,7 +381,7 @@ TEST_F(ReactionWindow, DataHoldTheRunsOfThePlotUntilEffacer)
     Ticks(10);
     data = w.DataTable();
     ASSERT_EQ(data.columns.size(), 10U);
-    EXPECT_EQ(data.columns[5].header, "essai 2 : étape");
+    EXPECT_EQ(data.columns[5].header, "essai 2 : temps");
     EXPECT_EQ(data.columns[9].header, "essai 2 : N(D)");
     EXPECT_EQ(data.RowCount(), 1001U);
     for (int k = kindA; k <= kindD; ++k) {
@@ -393,8 +397,8 @@ TEST_F(ReactionWindow, DataHoldTheRunsOfThePlotUntilEffacer)
     ASSERT_TRUE(w.CopyDataAction()->isEnabled());
     w.CopyDataAction()->trigger();
     const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
-    EXPECT_EQ(lines[0], QString::fromUtf8("essai 1 : étape\tessai 1 : N(A)\tessai 1 : N(B)\tessai 1 : N(C)\t"
-                                          "essai 1 : N(D)\tessai 2 : étape\tessai 2 : N(A)\tessai 2 : N(B)\t"
+    EXPECT_EQ(lines[0], QString::fromUtf8("essai 1 : temps\tessai 1 : N(A)\tessai 1 : N(B)\tessai 1 : N(C)\t"
+                                          "essai 1 : N(D)\tessai 2 : temps\tessai 2 : N(A)\tessai 2 : N(B)\t"
                                           "essai 2 : N(C)\tessai 2 : N(D)"));
     EXPECT_EQ(lines[12], "11\t" + lines[12].section(u'\t', 1, 4) + "\t\t\t\t\t"); // run 2 has ended
 

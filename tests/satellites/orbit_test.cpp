@@ -219,6 +219,51 @@ TEST(SatelliteOrbit, FromRestOrAlmostTheBodyFallsAtTheRateOfARadialFall)
     EXPECT_NEAR(near.satelliteSpeed, 0.365, 0.002); // g t
 }
 
+// Time from the apogee r0 down to the distance r on the ellipse of a launch at launchRatio
+// r0 v0² / GM below 1: a = r0 / (2 - ratio), e = 1 - ratio, r = a (1 + e cos u), t = (u + e sin u) / n.
+double KeplerFallTime(double r0, double r, double launchRatio, double GM)
+{
+    const double a = r0 / (2 - launchRatio);
+    const double e = 1 - launchRatio;
+    const double u = std::acos((r / a - 1) / e);
+    return (u + e * std::sin(u)) / std::sqrt(GM / (a * a * a));
+}
+
+TEST(SatelliteOrbit, EveryLaunchThatMeetsTheEarthLandsWhenKeplersLawSays)
+{
+    // Both sides of r0 v0² / GM = 0.01 (0.2391 km/s at 70000 km, 0.7354 km/s at 7400 km), both ways
+    // round, and orbits that graze the ground or meet it on the far side.
+    const struct { double timeStep, radiusKm, speedKms; } launches[] = {
+        {farTimeStep, 70000, 0.2391},   {farTimeStep, 70000, 0.239108}, {farTimeStep, 70000, 0.2392},
+        {farTimeStep, 70000, -0.239108}, {farTimeStep, 70000, 0.5},     {farTimeStep, 70000, 0.9},
+        {farTimeStep, 42300, 1.0},      {farTimeStep, 99999, 0.5},      {farTimeStep, 6401, 1.5},
+        {nearTimeStep, 7400, 0.735},    {nearTimeStep, 7400, 0.7355},   {nearTimeStep, 7400, 1.5},
+        {nearTimeStep, 7400, -2.0},     {nearTimeStep, 7400, 6.8},
+    };
+    for (const auto &l : launches) {
+        Orbit orbit(l.timeStep, l.radiusKm);
+        orbit.launchSpeedKms = l.speedKms;
+        orbit.ResetOrbit();
+        const std::string launch = std::to_string(l.radiusKm) + " km, " + std::to_string(l.speedKms) + " km/s";
+        const double r0 = 1000 * l.radiusKm;
+        const double landing = KeplerFallTime(r0, earthRadius, orbit.launchRatio, orbit.GM) / l.timeStep;
+        int tick = 0;
+        while (orbit.orbitRadius >= earthRadius && tick < 1000) {
+            ASSERT_EQ(orbit.Advance(), Orbit::Step::Moved) << launch;
+            ++tick;
+            // Along the conic of the launch, at the time Kepler's law gives.
+            ASSERT_NEAR(orbit.orbitRadius, orbit.ConicRadius(orbit.orbitAngle), 1e-6 * r0) << launch;
+            if (orbit.orbitRadius >= earthRadius) {
+                ASSERT_NEAR(KeplerFallTime(r0, orbit.orbitRadius, orbit.launchRatio, orbit.GM), tick * l.timeStep,
+                            1e-3 * l.timeStep)
+                    << launch << " tick " << tick;
+            }
+        }
+        EXPECT_EQ(tick, static_cast<int>(std::ceil(landing))) << launch;
+        EXPECT_EQ(orbit.Advance(), Orbit::Step::Landed) << launch;
+    }
+}
+
 TEST(SatelliteOrbit, ReadoutTexts)
 {
     const struct { const char *typed; const char *caption; const char *launchSpeed; } speeds[] = {

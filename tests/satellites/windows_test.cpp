@@ -644,6 +644,46 @@ TEST_F(Near, DataHoldTheCurrentFlightAsTheReadoutsShowIt)
     ExpectLastRowShown(*this, 1);
 }
 
+// Near the Earth, reopening the window puts the body back at the launch point (its repaint does)
+// while the motion that went on while it was hidden goes on from there: the table keeps what was
+// recorded and numbers the flights of the launch; the second retraces the first. "Effacer" starts
+// a new table.
+TEST_F(Near, DataKeepTheFlightsOfALaunchThroughAReopeningUntilEffacer)
+{
+    Type("7.4", window.controls.changeSpeedButton);
+    Launch();
+    for (int step = 1; step <= 10; ++step)
+        window.onMotionTimer();
+    window.controls.returnAction->trigger();
+    ASSERT_FALSE(window.isVisible());
+    for (int step = 11; step <= 15; ++step)
+        window.onMotionTimer(); // the timer goes on while the window is hidden
+    ExpectLastRowShown(*this, 15);
+
+    window.Open(&chooser);
+    EXPECT_EQ(window.Model().orbitAngle, piValue / 2) << "the repaint is back at the launch point";
+    ASSERT_TRUE(window.Moving());
+    EXPECT_EQ(window.DataTable().RowCount(), 16U) << "the hidden flight stays";
+    window.onMotionTimer();
+    window.onMotionTimer();
+    const table::Table data = window.DataTable();
+    tabletext::ExpectReadsBack(data);
+    ASSERT_EQ(data.RowCount(), 19U);
+    const std::vector<double> flight = tabletext::ColumnOf(data, "vol");
+    std::vector<double> expected(16, 1.0);
+    expected.insert(expected.end(), 3, 2.0);
+    EXPECT_EQ(flight, expected);
+    for (std::size_t c = 0; c < 5; ++c)
+        for (std::size_t r = 0; r < 3; ++r)
+            EXPECT_EQ(data.columns[c].numbers[16 + r], data.columns[c].numbers[r]) << data.columns[c].header << r;
+    EXPECT_EQ(std::floor(data.columns[3].numbers.back()), Shown(window.controls.distanceLabel));
+
+    window.controls.clearAction->trigger();
+    window.onMotionTimer();
+    ExpectLastRowShown(*this, 1);
+    EXPECT_EQ(tabletext::ColumnOf(window.DataTable(), "vol"), (std::vector<double>{1, 1}));
+}
+
 // Far from the Earth a repaint keeps the body where it is: the flight goes on; "Effacer" starts again.
 TEST_F(Far, DataFlightGoesOnThroughARepaintAndRestartsAfterEffacer)
 {
@@ -657,6 +697,7 @@ TEST_F(Far, DataFlightGoesOnThroughARepaintAndRestartsAfterEffacer)
     window.onMotionTimer();
     ExpectLastRowShown(*this, 11);
     EXPECT_EQ(tabletext::ColumnOf(window.DataTable(), "t (s)").back(), 5500);
+    EXPECT_EQ(window.DataTable().columns.size(), 5U) << "one flight: no flight numbers";
     tabletext::ExpectReadsBack(window.DataTable());
 
     window.controls.clearAction->trigger();

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCloseEvent>
+#include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
@@ -99,6 +100,20 @@ TEST(Frame, TitleBarCloseIsTheQuitCommand)
     EXPECT_EQ(dialogs.Log()[0].text, "Voulez-vous quitter << Modes propres d'une guitare >> ?");
 }
 
+TEST(Frame, AMinimisedWindowComesBackMaximised)
+{
+    // A window manager that gives every window a minimise button (openbox) would otherwise hide the
+    // window and leave the home window waiting for it, with no task bar to bring it back.
+    QWidget home;
+    ProbeWindow window(QStringLiteral("bulle"));
+    window.Open(&home);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !(window.windowState() & Qt::WindowMinimized); }, 1000));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
+}
+
 TEST(HelpWindows, CaptionTitleLineAndOkButton)
 {
     const struct { Help help; const char *owner; const char *title; } cases[] = {
@@ -140,6 +155,15 @@ TEST(HelpWindows, CaptionTitleLineAndOkButton)
         EXPECT_FALSE(help->isVisible());
         EXPECT_EQ(owner.paints, paints + 1); // the owner is repainted, in front again
     }
+}
+
+TEST(HelpWindows, TitrationHelpTellsOfTheComparisonTheMarksAndTheData)
+{
+    const QString text = HelpText(Help::Titration).simplified(); // as the page shows it, lines joined
+    for (const char *words : {"« Comparer »", "« Points mesurés… »", "« Coller les points mesurés »",
+                              "« Garder la courbe »", "« Points d'équivalence »", "« Méthode des tangentes »",
+                              "« Données »"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
 }
 
 } // namespace

@@ -233,6 +233,24 @@ TEST_F(Sinusoids, DataAreTheSumAcrossTheBoardAndTheAmplitudes)
             shown = shown || ui::FromRgb32(image.pixel(c, y)) == kWhite;
         EXPECT_TRUE(shown) << "column " << c << ", sum " << sum[c];
     }
+    // Beside the sum, the seven sinusoids it adds, named as their screens name them.
+    std::vector<std::string> headers;
+    for (const table::Column &column : board.columns)
+        headers.push_back(column.header);
+    EXPECT_EQ(headers, (std::vector<std::string>{"t (s)", "somme", "fo", "2fo", "3fo", "4fo", "5fo", "6fo", "7fo"}));
+    std::vector<std::vector<double>> sines(8);
+    for (int k = 1; k <= 7; ++k)
+        sines[k] = tabletext::ColumnOf(board, k == 1 ? "fo" : std::to_string(k) + "fo");
+    for (std::size_t c = 0; c < t.size(); ++c) {
+        double total = 0;
+        for (int k = 1; k <= 7; ++k) {
+            ASSERT_EQ(sines[k][c], drawn.Sine(k, t[c])) << k << " " << c;
+            total += sines[k][c];
+        }
+        ASSERT_EQ(sum[c], total) << c;
+    }
+    EXPECT_EQ(sines[2][100], static_cast<float>(-std::sin(2 * 6.3 * t[100])));
+    EXPECT_EQ(sines[4], std::vector<double>(t.size(), 0.0));
 
     const table::Table amplitudes = w.DataTable(1);
     tabletext::ExpectReadsBack(amplitudes);

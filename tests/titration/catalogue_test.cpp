@@ -173,4 +173,9 @@ TEST(Legend, CurveLegendTextNamesBothSolutionsAndConcentrations)
     in.Ct = 0.1;
     EXPECT_EQ(CurveLegendText(in),
               "Acide éthanoïque 0,001 mol/L (10 mL + 20 mL d'eau) par Hydroxyde de sodium 0,1 mol/L");
+    // The smallest concentrations written as the others, never "1E-05".
+    in.Cb = 0.00001;
+    in.Ct = 0.0001;
+    in.Vw = 0;
+    EXPECT_EQ(CurveLegendText(in), "Acide éthanoïque 0,00001 mol/L (10 mL) par Hydroxyde de sodium 0,0001 mol/L");
 }

@@ -169,6 +169,16 @@ TEST(ParallelTangents, AgreeWithTheInflectionOnTheUsualPairs)
         EXPECT_NEAR(balance.VolumeAtPh(t->pHc), t->Vc, 1e-9);
         EXPECT_NEAR(t->MiddleLine(t->Vc), t->pHc, 1e-6);
     }
+    // No construction where a tangent would touch the first or last point of the curve: the jump
+    // starts with it (an acid a thousand times more dilute than the soda) or ends with it.
+    for (const TitrationInputs &in : {Inputs(kHydrochloric, kSodiumHydroxide, 1e-5, 0.01),
+                                      Inputs(kHydrochloric, kSodiumHydroxide, 1e-4, 0.01),
+                                      Inputs(kAmmonia, kHydrochloric, 1e-5, 0.01)}) {
+        const TitrationCurve curve = ComputeTitration(in);
+        const std::vector<EquivalencePoint> found = FindEquivalences(in, curve);
+        ASSERT_FALSE(found.empty());
+        EXPECT_FALSE(ParallelTangents(in, curve, found.front())) << in.solute << " at " << in.Cb;
+    }
     // A symmetric jump: the construction gives the equivalence itself.
     const TitrationInputs strong = Inputs(kHydrochloric, kSodiumHydroxide);
     const TitrationCurve curve = ComputeTitration(strong);
@@ -184,7 +194,23 @@ TEST(MarkTexts, TwoDecimalsWithADecimalComma)
     for (const auto &[value, text] : values)
         EXPECT_EQ(TwoDecimals(value), text) << value;
     EXPECT_EQ(EquivalenceText({9.999994, 6.99995, 1}), "V_E = 10,00 mL ; pH_E = 7,00");
-    EXPECT_EQ(HalfEquivalenceText({5, 4.7546, 1, 4.75}), "pH = 4,75 (≈ pKa) ; pKa = 4,75");
+}
+
+TEST(MarkTexts, HalfEquivalenceClaimsPkaOnlyWhereThePhReadAgrees)
+{
+    const struct {
+        HalfEquivalencePoint point; // V, pH, pair, pKa
+        const char *text;
+    } cases[] = {
+        {{5, 4.7546, 1, 4.75}, "pH = 4,75 (≈ pKa) ; pKa = 4,75"},
+        {{5, 4.7049, 1, 4.75}, "pH = 4,70 (≈ pKa) ; pKa = 4,75"}, // 0,05 apart as shown: still agree
+        {{5, 4.8049, 1, 4.75}, "pH = 4,80 (≈ pKa) ; pKa = 4,75"},
+        {{5, 4.806, 1, 4.75}, "pH = 4,81 ; pKa = 4,75"},
+        {{5, 2.72, 1, 2.16}, "pH = 2,72 ; pKa = 2,16"},     // phosphoric acid: too strong a first acidity
+        {{5, 11.43, 3, 12.4}, "pH = 11,43 ; pKa = 12,40"}, // phosphate by hydrochloric acid
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(HalfEquivalenceText(c.point), c.text) << c.point.pH;
 }
 
 } // namespace

@@ -96,24 +96,24 @@ TEST(CurveToCsv, HeaderNamesTheFormsOfTheSolute)
         int index;
         const char *header;
     } cases[] = {
-        {5, "V (mL);pH;dpH/dV;% CH3COOH;% CH3COO-"},
-        {1, "V (mL);pH;dpH/dV;% H30+;% HO-"},
-        {0, "V (mL);pH;dpH/dV;% HO-;% H30+"},
-        {20, "V (mL);pH;dpH/dV;% CO2,H2O;% HCO3-;% CO3--"},
-        {14, "V (mL);pH;dpH/dV;% H3PO4;% H2PO4-;% HPO4--;% PO4---"},
+        {5, "V (mL);pH;dpH/dV (mL⁻¹);% CH3COOH;% CH3COO-"},
+        {1, "V (mL);pH;dpH/dV (mL⁻¹);% H30+;% HO-"},
+        {0, "V (mL);pH;dpH/dV (mL⁻¹);% HO-;% H30+"},
+        {20, "V (mL);pH;dpH/dV (mL⁻¹);% CO2,H2O;% HCO3-;% CO3--"},
+        {14, "V (mL);pH;dpH/dV (mL⁻¹);% H3PO4;% H2PO4-;% HPO4--;% PO4---"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(CurveToCsv({}, Catalogue()[c.index]), std::string(c.header) + "\n");
 
     CatalogueEntry odd = Catalogue()[5];
     odd.forms[2] = "A;\"B\"";
-    EXPECT_EQ(CurveToCsv({}, odd), "V (mL);pH;dpH/dV;% CH3COOH;\"% A;\"\"B\"\"\"\n");
+    EXPECT_EQ(CurveToCsv({}, odd), "V (mL);pH;dpH/dV (mL⁻¹);% CH3COOH;\"% A;\"\"B\"\"\"\n");
 }
 
 TEST(CurveToCsv, RowsInCurveOrderWithDecimalCommas)
 {
     const std::string csv = CurveToCsv(kSmall, Catalogue()[5]);
-    EXPECT_EQ(csv, "V (mL);pH;dpH/dV;% CH3COOH;% CH3COO-\n"
+    EXPECT_EQ(csv, "V (mL);pH;dpH/dV (mL⁻¹);% CH3COOH;% CH3COO-\n"
                    "0;3;;100;0\n"
                    "0,5;3,5;1;75;25\n"
                    "1;4;2,5;50;50\n"

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -14,6 +15,8 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "titration/curveexport.h"
 #include "titration/derivative.h"
@@ -562,7 +565,7 @@ TEST_F(TitrationWindow, ExportsTheCurveAsATable)
     const QString text = QString::fromUtf8(file.readAll());
     const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 1 + 771);
-    EXPECT_EQ(lines[0], QStringLiteral("V (mL);pH;dpH/dV;% H30+;% HO-"));
+    EXPECT_EQ(lines[0], QStringLiteral("V (mL);pH;dpH/dV (mL⁻¹);% H30+;% HO-"));
     // The first point: just above 0 mL at pH 2, without a slope, all of the acid as H3O+.
     const QStringList first = lines[1].split(u';');
     ASSERT_EQ(first.size(), 5);
@@ -590,7 +593,7 @@ TEST_F(TitrationWindow, CopiedDataIsTheExportedCurveAndReadsBackAsMeasuredPoints
     ASSERT_TRUE(w.CopyDataAction()->isEnabled());
     w.CopyDataAction()->trigger();
     const QString copied = QGuiApplication::clipboard()->text();
-    EXPECT_TRUE(copied.startsWith(QStringLiteral("V (mL)\tpH\tdpH/dV\t% H30+\t% HO-\n"))) << copied.left(80).toStdString();
+    EXPECT_TRUE(copied.startsWith(QStringLiteral("V (mL)\tpH\tdpH/dV (mL⁻¹)\t% H30+\t% HO-\n"))) << copied.left(80).toStdString();
 
     // Pasted back as the class's points, the copied curve gives its own volumes and pH, and the
     // points copied out again are those.
@@ -649,12 +652,16 @@ TEST_F(TitrationWindow, FailedExportWarnsAndKeepsThePreviousFile)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("mesures de la classe\n"));
 
-    // A folder that does not exist.
+    // A folder that does not exist, its name holding a right-to-left override: left out of the
+    // message, which would read backwards after it.
     dialogs.ClearLog();
-    dialogs.AnswerFile(dir.filePath(QStringLiteral("absent/dosage.csv")));
+    dialogs.AnswerFile(dir.filePath(QStringLiteral("absent\u202E/dosage.csv")));
     w.controls.exportAction->trigger();
     ASSERT_EQ(MessageTexts(dialogs).size(), 1);
-    EXPECT_TRUE(MessageTexts(dialogs)[0].contains(QStringLiteral("le dossier n'existe pas")));
+    EXPECT_EQ(MessageTexts(dialogs)[0],
+              QStringLiteral("La courbe n'a pas pu être enregistrée dans le fichier ") +
+                  QDir::toNativeSeparators(dir.filePath(QStringLiteral("absent/dosage.csv"))) +
+                  QStringLiteral(" : le dossier n'existe pas. Un fichier qui portait déjà ce nom n'a pas été modifié."));
 }
 
 } // namespace
@@ -728,7 +735,7 @@ TEST_F(TitrationWindow, MarksEachEquivalenceWithItsValues)
     EXPECT_EQ(ShownCaptions(w.controls.markLabel),
               QStringList({QStringLiteral("V_E = 10,00 mL ; pH_E = 4,88"),
                            QStringLiteral("V_E = 20,00 mL ; pH_E = 9,33"),
-                           QStringLiteral("pH = 2,72 (≈ pKa) ; pKa = 2,16"),
+                           QStringLiteral("pH = 2,72 ; pKa = 2,16"),
                            QStringLiteral("pH = 7,21 (≈ pKa) ; pKa = 7,21")}));
 
     w.controls.showEquivalencesBox->click();
@@ -758,6 +765,36 @@ TEST_F(TitrationWindow, TangentsOnRequestAgreeWithTheEquivalence)
     w.controls.showTangentsBox->click();
     EXPECT_EQ(CountColour(w.controls.phPlotSurface, kTangent), 0);
     EXPECT_FALSE(ShownCaptions(w.controls.markLabel).contains(QStringLiteral("tangentes : V_E = 10,00 mL")));
+}
+
+TEST_F(TitrationWindow, TangentsWithoutAJumpThatStandsOutDrawNothingAndSaySo)
+{
+    w.controls.showTangentsBox->click();
+    // A beaker at 0,00001 mol/L and a burette a thousand or ten thousand times more concentrated:
+    // the jump lies on the vertical axis (V_E of 0,01 or 0,001 mL), or starts with the curve.
+    const struct {
+        int solute;
+        const char *burette;
+    } cases[] = {{kHydrochloric, "0.01"}, {kHydrochloric, "0.1"}, {kPhosphoric, "0.1"}, {kEthanoic, "0.001"}};
+    w.controls.beakerConcentrationField->setText(QStringLiteral("0.00001"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.solute) + " by " + c.burette);
+        w.controls.buretteConcentrationField->setText(QString::fromUtf8(c.burette));
+        Compute(c.solute);
+        ASSERT_TRUE(w.InputsAccepted());
+        EXPECT_EQ(CountColour(w.controls.phPlotSurface, kTangent), 0);
+        const QStringList captions = ShownCaptions(w.controls.markLabel);
+        EXPECT_TRUE(captions.contains(QStringLiteral("tangentes : aucun saut assez net pour la construction")))
+            << captions.join(u'|').toStdString();
+        for (const ui::Label *label : w.controls.markLabel)
+            if (!label->isHidden() && label->Caption().startsWith(QStringLiteral("tangentes")))
+                EXPECT_GT(label->Left(), w.LeftMargin()); // clear of the vertical axis
+    }
+    // The same beaker with a burette ten times more concentrated only: drawn as usual.
+    w.controls.buretteConcentrationField->setText(QStringLiteral("0.0001"));
+    Compute(kHydrochloric);
+    EXPECT_GT(CountColour(w.controls.phPlotSurface, kTangent), 100);
+    EXPECT_TRUE(ShownCaptions(w.controls.markLabel).contains(QStringLiteral("tangentes : V_E = 1,00 mL")));
 }
 
 TEST_F(TitrationWindow, MeasuredPointsFromAFileStayThroughComputations)
@@ -810,7 +847,7 @@ TEST_F(TitrationWindow, MeasuredPointsFromAFileStayThroughComputations)
     messages = MessageTexts(dialogs);
     ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("trop gros"))) << messages[0].toStdString();
-    EXPECT_TRUE(messages[1].contains(QStringLiteral("ne peut pas être lu"))) << messages[1].toStdString();
+    EXPECT_TRUE(messages[1].contains(QStringLiteral("n'existe pas"))) << messages[1].toStdString();
     EXPECT_EQ(w.MeasuredPoints().size(), 4u);
 
     w.controls.clearMeasuredAction->trigger();
@@ -842,8 +879,15 @@ TEST_F(TitrationWindow, KeptCurvesToCompareWithTheirLegend)
     Compute(kEthanoic);
     w.controls.keepCurveAction->trigger();
     EXPECT_EQ(w.KeptCurves().size(), 1u);
-    w.controls.keepCurveAction->trigger(); // the same curve once only
-    EXPECT_EQ(w.KeptCurves().size(), 1u);
+    // The same curve once only: the command is refused and says why, also once computed again.
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_FALSE(w.controls.keepCurveAction->isEnabled());
+        EXPECT_EQ(w.controls.keepCurveAction->statusTip(), QStringLiteral("Cette courbe est déjà gardée."));
+        EXPECT_EQ(w.controls.keepCurveAction->toolTip(), QStringLiteral("Cette courbe est déjà gardée."));
+        w.onKeepCurveTriggered();
+        EXPECT_EQ(w.KeptCurves().size(), 1u);
+        Compute(kEthanoic);
+    }
 
     // A more dilute acid: its jump is lower; the kept curve shows where the first one was.
     w.controls.beakerConcentrationField->setText(QStringLiteral("0.001"));
@@ -856,14 +900,36 @@ TEST_F(TitrationWindow, KeptCurvesToCompareWithTheirLegend)
               QStringList({QStringLiteral("Acide éthanoïque 0,001 mol/L (10 mL) par Hydroxyde de sodium 0,001 mol/L"),
                            QStringLiteral("Acide éthanoïque 0,01 mol/L (10 mL) par Hydroxyde de sodium 0,01 mol/L")}));
 
-    // At most four: the oldest makes way.
-    for (const char *concentration : {"0.001", "0.002", "0.005", "0.02"}) {
+    EXPECT_TRUE(w.controls.keepCurveAction->isEnabled());
+    EXPECT_TRUE(w.controls.keepCurveAction->statusTip().isEmpty());
+
+    // At most four. The oldest may be the one that fits the class's points: a fifth asks before it
+    // makes way, and "Annuler" keeps the four.
+    for (const char *concentration : {"0.001", "0.002", "0.005"}) {
         w.controls.beakerConcentrationField->setText(QString::fromUtf8(concentration));
         Compute(kEthanoic);
         w.controls.keepCurveAction->trigger();
     }
     ASSERT_EQ(w.KeptCurves().size(), 4u);
+    EXPECT_TRUE(MessageTexts(dialogs).isEmpty());
+    w.controls.beakerConcentrationField->setText(QStringLiteral("0.02"));
+    Compute(kEthanoic);
+    dialogs.AnswerMsgBox(ui::ResultCancel);
+    w.controls.keepCurveAction->trigger();
+    ASSERT_EQ(MessageTexts(dialogs).size(), 1);
+    EXPECT_EQ(MessageTexts(dialogs)[0],
+              QStringLiteral("Quatre courbes sont déjà gardées, le plus que la fenêtre trace. Remplacer la plus "
+                             "ancienne (« Acide éthanoïque 0,01 mol/L (10 mL) par Hydroxyde de sodium 0,01 mol/L ») "
+                             "par la courbe affichée ? Pour les retirer toutes, choisissez « Effacer les courbes "
+                             "gardées » dans le menu « Comparer »."));
+    EXPECT_EQ(dialogs.Log().back().buttons, ui::OKCancel);
+    ASSERT_EQ(w.KeptCurves().size(), 4u);
+    EXPECT_EQ(w.KeptCurves().front().inputs.Cb, 0.01);
+    dialogs.AnswerMsgBox(ui::ResultOK);
+    w.controls.keepCurveAction->trigger();
+    ASSERT_EQ(w.KeptCurves().size(), 4u);
     EXPECT_EQ(w.KeptCurves().front().inputs.Cb, 0.001);
+    EXPECT_EQ(w.KeptCurves().back().inputs.Cb, 0.02);
     for (const ui::Color colour : kKept)
         EXPECT_GT(CountColour(w.controls.phPlotSurface, colour), 0);
     EXPECT_EQ(w.PhLegendTexts().size(), 5); // the current curve, then the four kept
@@ -874,6 +940,70 @@ TEST_F(TitrationWindow, KeptCurvesToCompareWithTheirLegend)
         EXPECT_EQ(CountColour(w.controls.phPlotSurface, colour), 0);
     EXPECT_TRUE(w.PhLegendTexts().isEmpty());
     EXPECT_GT(CountColour(w.controls.phPlotSurface, kRed), 0);
+}
+
+TEST_F(TitrationWindow, RefusedTablesSayWhereTheyCameFromAndWhy)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("tube.csv"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString locked = dir.filePath(QStringLiteral("verrouillé.csv"));
+    WriteFile(locked, "V;pH\n1;3\n");
+    QFile::setPermissions(locked, QFileDevice::Permissions());
+    struct Case {
+        QString path;
+        QString reason;
+    };
+    std::vector<Case> cases = {
+        {dir.path(), QStringLiteral("c'est un dossier, pas un fichier.")},
+        {pipe, QStringLiteral("ce n'est pas un fichier ordinaire (un tube ou un périphérique, par exemple).")},
+        {dir.filePath(QStringLiteral("absent.csv")), QStringLiteral("le fichier n'existe pas.")},
+    };
+    if (geteuid() != 0) // the administrator reads every file
+        cases.push_back({locked, QStringLiteral("la lecture du fichier est refusée (droits d'accès).")});
+    for (const Case &c : cases) {
+        dialogs.ClearLog();
+        dialogs.AnswerFile(c.path);
+        w.controls.loadMeasuredAction->trigger();
+        EXPECT_EQ(MessageTexts(dialogs),
+                  QStringList({QStringLiteral("Les points mesurés du fichier ") + QDir::toNativeSeparators(c.path) +
+                               QStringLiteral(" n'ont pas été chargés : ") + c.reason +
+                               QStringLiteral(" Les points déjà affichés n'ont pas changé.")}));
+    }
+
+    // A right-to-left override in the file's name would turn the rest of the sentence around.
+    const QString turned = dir.filePath(QStringLiteral("mesures\u202E.csv"));
+    WriteFile(turned, "V;pH\n1;trois\n");
+    dialogs.ClearLog();
+    dialogs.AnswerFile(turned);
+    w.controls.loadMeasuredAction->trigger();
+    ASSERT_EQ(MessageTexts(dialogs).size(), 1);
+    EXPECT_EQ(MessageTexts(dialogs)[0], QStringLiteral("Les points mesurés du fichier ") +
+                                            QDir::toNativeSeparators(dir.filePath(QStringLiteral("mesures.csv"))) +
+                                            QStringLiteral(" n'ont pas été chargés. Ligne 2 : « trois » n'est pas "
+                                                           "un pH. Les points déjà affichés n'ont pas changé."));
+
+    // Pasted text is named as the clipboard's, not as a file; a line of a million quotes gives a
+    // message of a sentence.
+    const struct {
+        QString text;
+        QString error;
+    } pasted[] = {
+        {QStringLiteral("V;pH\n\x01;7\n"), QStringLiteral("Le texte du presse-papiers n'est pas un tableau : il "
+                                                           "contient des caractères de contrôle (ligne 2).")},
+        {QStringLiteral("V;pH\nx") + QString(1 << 20, u'"') + QStringLiteral(";7\n"),
+         QStringLiteral("Ligne 2 : « x") + QString(39, u'"') + QStringLiteral("… » n'est pas un volume en mL.")},
+    };
+    for (const auto &p : pasted) {
+        dialogs.ClearLog();
+        QGuiApplication::clipboard()->setText(p.text);
+        w.controls.pasteMeasuredAction->trigger();
+        EXPECT_EQ(MessageTexts(dialogs), QStringList({QStringLiteral("Les points mesurés du presse-papiers n'ont pas "
+                                                                     "été chargés. ") +
+                                                      p.error +
+                                                      QStringLiteral(" Les points déjà affichés n'ont pas changé.")}));
+    }
+    EXPECT_TRUE(w.MeasuredPoints().empty());
 }
 
 TEST_F(TitrationWindow, PictureHoldsTheMarksMeasuresAndKeptCurves)
@@ -897,6 +1027,34 @@ TEST_F(TitrationWindow, PictureHoldsTheMarksMeasuresAndKeptCurves)
 } // namespace
 
 namespace {
+
+TEST_F(TitrationWindow, LegendLeavesTheMeasuredPointsInView)
+{
+    // A class's titration of hydrochloric acid at 0,1 mol/L beside curves kept at other
+    // concentrations: the points just before the jump lie low on the right, where a legend in the
+    // bottom right-hand corner would hide them.
+    w.controls.buretteConcentrationField->setText(QStringLiteral("0.1"));
+    for (const char *concentration : {"0.02", "0.05", "0.1"}) {
+        w.controls.beakerConcentrationField->setText(QString::fromUtf8(concentration));
+        Compute(kHydrochloric);
+        w.controls.keepCurveAction->trigger();
+    }
+    w.controls.beakerConcentrationField->setText(QStringLiteral("0.08"));
+    Compute(kHydrochloric);
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral("V (mL);pH\n0;1,0\n2;1,2\n4;1,4\n6;1,6\n8;1,95\n9;2,3\n9,5;2,6\n10;7\n11;11,7\n12;12\n"));
+    w.controls.pasteMeasuredAction->trigger();
+    ASSERT_EQ(w.PhLegendTexts().size(), 5);
+    for (const titration::MeasuredPoint &p : w.MeasuredPoints())
+        EXPECT_EQ(PhPixel(p.V, p.pH), kMeasured) << p.V << " mL, pH " << p.pH;
+    // Nor over the marks' texts.
+    for (const ui::Label *mark : w.controls.markLabel)
+        for (const ui::Label *legend : w.controls.phLegendLabel)
+            if (!mark->isHidden() && !legend->isHidden())
+                EXPECT_FALSE(QRectF(mark->Left(), mark->Top(), mark->Width(), mark->Height())
+                                 .intersects(QRectF(legend->Left(), legend->Top(), legend->Width(), legend->Height())))
+                    << mark->Caption().toStdString();
+}
 
 TEST_F(TitrationWindow, LegendLeavesTheCurvesInView)
 {

@@ -1,11 +1,21 @@
 #include "ui/dialogs.h"
+#include "ui/keyboard.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
+#include <QFileIconProvider>
+#include <QMimeDatabase>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
@@ -66,6 +76,29 @@ TEST(QtDialogs, FrenchButtonsNoIconAndCancelOnEscape)
     EXPECT_EQ(captions, QStringList({"OK"}));
 }
 
+TEST(QtDialogs, TheFocusMarkFramesTheFocusedButtonOfABox)
+{
+    // The row of buttons hands the focus to its default button: the mark frames that button, not
+    // the whole row.
+    QtDialogs dialogs;
+    QRect mark, button;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QTest::qWait(20);
+        auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        ASSERT_NE(focused, nullptr);
+        button = QRect(focused->mapTo(box, QPoint(0, 0)), focused->size());
+        for (QWidget *w : box->findChildren<QWidget *>())
+            if (IsFocusMark(w) && w->isVisible())
+                mark = QRect(w->mapTo(box, QPoint(0, 0)), w->size());
+        box->reject();
+    });
+    dialogs.MsgBox(QStringLiteral("Quitter ?"), YesNoCancel, QStringLiteral("Quitter"));
+    const int reach = focusMarkWidth + focusMarkGap;
+    EXPECT_EQ(mark, button.adjusted(-reach, -reach, reach, reach));
+}
+
 TEST(QtDialogs, QtsOwnTextsAreFrench)
 {
     // The program loads Qt's French translation before its first widget, so that the texts Qt
@@ -100,4 +133,78 @@ TEST(QtDialogs, EveryBoxSharesOnePaletteWithReadableDisabledText)
     EXPECT_EQ(std::count(keys.begin(), keys.end(), keys.front()), 9);
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         EXPECT_EQ(QApplication::palette().color(QPalette::Disabled, role), QColor(80, 80, 80));
+}
+
+TEST(QtDialogs, FileDialogColumnsAreAsWideAsTheirTexts)
+{
+    // The real "Enregistrer" dialog, looked at from inside its own event loop once the folder is
+    // listed (a folder of our own: a subfolder and a file, each with its type and date): no column
+    // of the detailed list cuts its French header ("Dernière modification") or, but for the names,
+    // its contents (dates, sizes, types).
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("séances")));
+    QFile file(folder.filePath(QStringLiteral("courbe.csv")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("V (mL);pH\n0;2,9\n");
+    file.close();
+
+    QStringList cut;
+    int columns = 0;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto *view = dialog->findChild<QTreeView *>();
+        ASSERT_NE(view, nullptr);
+        // Listed: the two entries are there, and the columns have been fitted to them.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) == 2; }, 5000));
+        QTest::qWait(50);
+        QHeaderView *header = view->header();
+        for (int i = 0; i < header->count(); ++i) {
+            if (header->isSectionHidden(i))
+                continue;
+            ++columns;
+            const QString title = view->model()->headerData(i, Qt::Horizontal).toString();
+            if (header->sectionSize(i) < header->sectionSizeHint(i))
+                cut << title + QStringLiteral(" (titre)");
+            if (i > 0 && header->sectionSize(i) < static_cast<QAbstractItemView *>(view)->sizeHintForColumn(i))
+                cut << title + QStringLiteral(" (contenu)");
+        }
+        dialog->reject();
+    });
+    QtDialogs dialogs;
+    EXPECT_EQ(dialogs.SaveFileName(QStringLiteral("Enregistrer les données"), QStringLiteral("Tableau CSV (*.csv)"),
+                                   folder.filePath(QStringLiteral("donnees.csv"))),
+              QString());
+    EXPECT_EQ(columns, 4);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(", ")).toStdString();
+}
+
+TEST(QtDialogs, FileTypesInTheSystemsFoldersAreToldWithoutReadingThem)
+{
+    // Telling a file's kind by its content reads it, and some files of the system's folders never
+    // answer (/proc/kmsg, for the administrator, who then had the dialog and the program stuck):
+    // those are told by their name alone. /proc/self/status reads as text, but its name says nothing.
+    const QString nameOnly = QMimeDatabase().mimeTypeForName(QStringLiteral("application/octet-stream")).comment();
+    QString systemFile;
+    QString ownFile;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile text(folder.filePath(QStringLiteral("status")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("Name:\tcat\nState:\tR (running)\n");
+    text.close();
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QAbstractFileIconProvider *types = dialog->iconProvider();
+        ASSERT_NE(types, nullptr);
+        systemFile = types->type(QFileInfo(QStringLiteral("/proc/self/status")));
+        ownFile = types->type(QFileInfo(text.fileName()));
+        dialog->reject();
+    });
+    QtDialogs dialogs;
+    dialogs.OpenFileName(QStringLiteral("Ouvrir une séance"), QStringLiteral("Tous les fichiers (*)"));
+    EXPECT_EQ(systemFile, nameOnly);
+    EXPECT_NE(ownFile, nameOnly); // a file of one's own is still told by its content
 }

@@ -3,18 +3,22 @@
 // readable disabled captions and fields of bounded length. Run at factor 1 and at a projector's
 // 1.40625.
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "ui/accessibility.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/keyboard.h"
+#include "ui/label.h"
+#include "ui/listbox.h"
 #include "ui/surface.h"
 
 using namespace ui;
@@ -134,6 +138,42 @@ TEST(Keyboard, EnterOnAMenuBarOrInAMenuChoosesTheEntry)
     EXPECT_EQ(w.validations, 1);
 }
 
+TEST(Keyboard, ACommandChosenFromTheMenuBarGivesTheKeyboardBackToTheWindow)
+{
+    // Alt, then the command's letter or Enter on it: the command opens a box (a real one, closed
+    // from inside its own loop), and once it is closed the keyboard is back on the window's field,
+    // not left on the menu bar.
+    MenuWindow w;
+    QAction *option = AddMenuCommand(w.window.menuBar(), QStringLiteral("Option"), QStringLiteral("Optio"));
+    int boxes = 0;
+    QObject::connect(option, &QAction::triggered, [&] {
+        QDialog box(&w.window);
+        QTimer::singleShot(0, &box, [&box] {
+            QTest::qWait(20);
+            box.accept();
+        });
+        box.exec();
+        ++boxes;
+    });
+    GiveAccessKeys(w.window.menuBar()); // as showing the window gives them
+    for (const bool byLetter : {true, false}) {
+        SCOPED_TRACE(byLetter ? "la lettre" : "Entrée");
+        w.field->setFocus();
+        QTest::keyClick(w.field, Qt::Key_Alt);
+        ASSERT_EQ(QApplication::focusWidget(), w.window.menuBar());
+        if (byLetter) {
+            QTest::keyClick(w.window.menuBar(), 'o');
+        } else {
+            w.window.menuBar()->setActiveAction(option);
+            QTest::keyClick(w.window.menuBar(), Qt::Key_Return);
+        }
+        EXPECT_EQ(boxes, byLetter ? 1 : 2);
+        w.window.activateWindow(); // as the window manager does once the box has gone
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w.field; }, 1000))
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "rien");
+    }
+}
+
 TEST(Keyboard, TheDefaultButtonStaysTheDefaultWhateverTheFocusDid)
 {
     MenuWindow w;
@@ -157,56 +197,112 @@ TEST(Keyboard, TheDefaultButtonStaysTheDefaultWhateverTheFocusDid)
     EXPECT_EQ(w.validations, 2);
 }
 
-TEST(Keyboard, EveryFocusableControlShowsWhereTheFocusIs)
+// How wide the focus mark is on each side of `control`: on the line through the middle of the side,
+// the run of device pixels that differ with and without the focus, counted from the first one
+// met coming from outside. `with` and `without` show `around` (the control's place and more).
+struct MarkWidths {
+    int left = 0, right = 0, top = 0, bottom = 0;
+    int Narrowest() const { return std::min({left, right, top, bottom}); }
+};
+
+MarkWidths MarkWidthsOf(const QImage &with, const QImage &without, const QRect &around, const QRect &control,
+                        double scale)
 {
-    // The pixels of the window around each control differ with and without the focus, at the
-    // factor the test runs at.
+    auto run = [&](QPoint from, QPoint step, int length) {
+        int count = 0;
+        for (int i = 0; i < length; ++i, from += step) {
+            const bool differs = with.pixel(from) != without.pixel(from);
+            if (differs)
+                ++count;
+            else if (count > 0)
+                break;
+        }
+        return count;
+    };
+    const QPoint mid((control.center().x() - around.left()) * scale, (control.center().y() - around.top()) * scale);
+    const int w = with.width(), h = with.height();
+    MarkWidths m;
+    m.left = run(QPoint(0, mid.y()), QPoint(1, 0), mid.x());
+    m.right = run(QPoint(w - 1, mid.y()), QPoint(-1, 0), w - mid.x());
+    m.top = run(QPoint(mid.x(), 0), QPoint(0, 1), mid.y());
+    m.bottom = run(QPoint(mid.x(), h - 1), QPoint(0, -1), h - mid.y());
+    return m;
+}
+
+TEST(Keyboard, EveryFocusMarkIsAsWideAsAColouredButtonsFrame)
+{
+    // Every control the keyboard reaches, on the windows' light grey and on a drawing: with the
+    // focus, a frame around it at least as wide on every side as the frame a coloured button
+    // (whose style draws its own) wears, at the factor the test runs at.
     QWidget window;
-    window.resize(500, 300);
+    window.resize(640, 420);
     QPalette grey = window.palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
     window.setPalette(grey);
     window.setAutoFillBackground(true);
+    auto *coloured = new CommandButton(&window, QStringLiteral("Command3"), QStringLiteral("EFFACER"));
+    coloured->SetBackColor(RGB(255, 128, 0));
+    coloured->setGeometry(20, 20, 100, 30);
     auto *field = new TextBox(&window, QStringLiteral("Text1"));
-    field->setGeometry(10, 10, 80, 22);
+    field->setGeometry(20, 80, 80, 22);
+    auto *button = new CommandButton(&window, QStringLiteral("Command1"), QStringLiteral("Loin de la Terre"));
+    button->setGeometry(150, 20, 160, 40);
     auto *hbar = new ScrollBar(Qt::Horizontal, &window, QStringLiteral("HScroll1"));
-    hbar->setGeometry(10, 50, 200, 17);
+    hbar->setGeometry(20, 130, 200, 17);
     auto *vbar = new ScrollBar(Qt::Vertical, &window, QStringLiteral("VScroll1"));
-    vbar->setGeometry(250, 10, 17, 150);
-    auto *screen = new Surface(&window, 120, 80);
-    screen->move(300, 10);
+    vbar->setGeometry(250, 80, 17, 150);
+    auto *box = new CheckBox(&window, QStringLiteral("Check1"), QStringLiteral("Rouge"));
+    box->setGeometry(20, 180, 100, 20);
+    auto *combo = new ComboBox(&window, QStringLiteral("Combo1"));
+    combo->AddItem(QStringLiteral("acide chlorhydrique"));
+    combo->setGeometry(20, 230, 180, 24);
+    auto *list = new ListBox(&window, QStringLiteral("List1"));
+    list->AddItem(QStringLiteral("un"));
+    list->AddItem(QStringLiteral("deux"));
+    list->setGeometry(20, 290, 120, 80);
+    auto *screen = new Surface(&window, 200, 120);
+    screen->move(320, 80);
     screen->setFocusPolicy(Qt::StrongFocus);
     auto *picture = new Canvas(&window, true); // a picture used as a switch
-    picture->setGeometry(300, 120, 40, 20);
+    picture->setGeometry(320, 240, 40, 20);
     picture->SetBackColor(colors::Black);
     picture->setFocusPolicy(Qt::StrongFocus);
+    auto *mark = new Label(screen, QStringLiteral("Rouge"), QStringLiteral(" ")); // a mark moved on a drawing
+    mark->SetBackColor(RGB(255, 0, 0));
+    mark->Move(80, 50, 5, 5);
+    mark->setFocusPolicy(Qt::TabFocus);
     ShowActive(window);
-    field->setFocus();
 
-    for (QWidget *control : std::initializer_list<QWidget *>{hbar, vbar, screen, picture}) {
-        const QRect around = control->geometry().adjusted(-5, -5, 5, 5);
-        field->setFocus();
+    const double scale = window.devicePixelRatioF();
+    auto widthsOf = [&](QWidget *control) {
+        const QRect place(control->mapTo(&window, QPoint(0, 0)), control->size());
+        const int reach = 2 * (focusMarkWidth + focusMarkGap);
+        const QRect around = place.adjusted(-reach, -reach, reach, reach);
+        QWidget *elsewhere = control == field ? static_cast<QWidget *>(hbar) : field;
+        elsewhere->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         const QImage without = window.grab(around).toImage();
-        control->setFocus();
+        control->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         const QImage with = window.grab(around).toImage();
-        ASSERT_EQ(with.size(), without.size());
-        int differing = 0;
-        for (int y = 0; y < with.height(); ++y)
-            for (int x = 0; x < with.width(); ++x)
-                differing += with.pixel(x, y) != without.pixel(x, y) ? 1 : 0;
-        // At least a frame one device pixel wide all around the control.
-        EXPECT_GE(differing, 2 * (control->width() + control->height()) * window.devicePixelRatioF())
-            << control->objectName().toStdString();
-        // The control's own picture (what "Image" saves) carries no mark.
-        if (control == screen) {
-            const QImage own = control->grab().toImage();
-            field->setFocus();
-            QApplication::processEvents();
-            EXPECT_EQ(control->grab().toImage(), own);
-        }
+        EXPECT_EQ(with.size(), without.size());
+        return MarkWidthsOf(with, without, around, place, scale);
+    };
+    const int frame = widthsOf(coloured).Narrowest();
+    EXPECT_GE(frame, static_cast<int>(focusMarkWidth * scale)) << "the coloured button's own frame";
+    for (QWidget *control : std::initializer_list<QWidget *>{field, button, hbar, vbar, box, combo, list, screen,
+                                                              picture, mark}) {
+        const MarkWidths m = widthsOf(control);
+        EXPECT_GE(m.Narrowest(), frame) << control->objectName().toStdString() << ": " << m.left << " " << m.right
+                                        << " " << m.top << " " << m.bottom << " device pixels";
     }
+    // A drawing's own picture (what "Image" saves) carries no mark.
+    field->setFocus();
+    QApplication::processEvents();
+    const QImage own = screen->grab().toImage();
+    screen->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(screen->grab().toImage(), own);
 }
 
 TEST(Keyboard, EveryMenuGetsADistinctAccessKey)

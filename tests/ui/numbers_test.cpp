@@ -133,6 +133,44 @@ TEST(TextToNumber, OutOfRangeValuesAreUnreadable)
     }
 }
 
+TEST(TextToNumberInRange, SaysWhenANumberIsTooLargeInsteadOfReadingZero)
+{
+    const std::string hugeWithNegativeExponent = "1" + std::string(400, '0') + "e-1";
+    const struct {
+        std::string text;
+        bool inRange;
+        double value;
+    } cases[] = {
+        {"1e400", false, 0},         {"-1e400", false, 0},          {"1E999", false, 0},
+        {"1,5e400", false, 0},       {std::string(100000, '9'), false, 0},
+        {hugeWithNegativeExponent, false, 0}, {"1e99999999999999999999", false, 0},
+        {"0.00000" + std::string(400, '0') + "5e+10", true, 0}, // too small: 0, as a field reads it
+        {"1e-400", true, 0},         {"1e-99999999999999999999", true, 0},
+        {"1.7976931348623157e308", true, std::numeric_limits<double>::max()},
+        {"7,25", true, 7.25},        {"abc", true, 0}, // unreadable text is 0 here as in the fields
+    };
+    for (const auto &c : cases) {
+        double value = -1;
+        EXPECT_EQ(TextToNumberInRange(c.text, value), c.inRange) << c.text.substr(0, 40);
+        EXPECT_EQ(value, c.value) << c.text.substr(0, 40);
+        EXPECT_EQ(TextToNumber(c.text), c.inRange ? c.value : 0.0) << c.text.substr(0, 40); // fields unchanged
+    }
+}
+
+TEST(NumberToPlainLocalText, OneWayOfWritingForNumbersOfEverySize)
+{
+    const struct {
+        double value;
+        const char *text;
+    } cases[] = {
+        {0.00001, "0,00001"}, {0.0001, "0,0001"}, {2.5e-5, "0,000025"}, {0.1, "0,1"}, {25, "25"},
+        {-0.00005, "-0,00005"}, {2.5e6, "2500000"}, {1e20, "100000000000000000000"}, {1e-10, "0,0000000001"},
+        {0, "0"}, {1e-11, "1E-11"}, {1e21, "1E+21"}, // beyond, the text would run to many digits
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(NumberToPlainLocalText(c.value), c.text) << c.value;
+}
+
 TEST(TextToNumber, ReadsBackWhatNumberToTextWrites)
 {
     // Every value with at most 15 significant digits survives the round trip exactly.

@@ -337,6 +337,30 @@ TEST_F(RopeWindow, OptionsDialogOkAndAnnuler)
     EXPECT_DOUBLE_EQ(window.controls.marks[19]->X1(), 945);
 }
 
+TEST_F(RopeWindow, TheOptionsDialogIsAFixedDialogThatComesBackWhenMinimisedOrMaximised)
+{
+    // A dialog of fixed size: no minimise or maximise button asked for, no room to resize. A window
+    // manager that draws those buttons on every dialog all the same (openbox) would hide it, and the
+    // rope window it keeps waiting with it, with no task bar to bring them back, or stretch it: it
+    // comes back as it was.
+    window.Open(nullptr);
+    window.controls.ropeSettingsAction->trigger();
+    RopeOptionsDialog *dialog = window.OpenedOptionsDialog();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    EXPECT_EQ(dialog->windowType(), Qt::Dialog);
+    EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+    const QSize size = dialog->size();
+    for (const Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowMaximized, Qt::WindowFullScreen}) {
+        dialog->setWindowState(state);
+        EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog->windowState() == Qt::WindowNoState; }, 1000))
+            << state;
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->size(), size);
+    }
+    dialog->controls.cancelButton->click();
+}
+
 TEST_F(RopeWindow, TickUsesTheMarksTheRopeApplied)
 {
     window.controls.startButton->click();
@@ -463,9 +487,9 @@ TEST_F(RopeWindow, DataAreTheMarkedPointsOfTheRunAndTheRopeAsShown)
     const std::vector<double> red = tabletext::ColumnOf(traces, "y rouge (m)");
     const std::vector<double> blue = tabletext::ColumnOf(traces, "y bleu (m)");
     ASSERT_EQ(t.size(), 80U);
-    double time = 0;
+    double time = 0; // the model's, summed tick by tick
     for (std::size_t r = 0; r < t.size(); ++r) {
-        EXPECT_EQ(t[r], time) << r;
+        EXPECT_EQ(t[r], r / 20.0) << r; // to the digit: 0,15, never 0,15000000000000002
         EXPECT_EQ(red[r], window.deformation(time - rope.MarkAbscissa(16) / rope.speed)) << r;
         EXPECT_EQ(blue[r], window.deformation(time - rope.MarkAbscissa(33) / rope.speed)) << r;
         time += timeStep;
