@@ -4,8 +4,8 @@
 #   make bench     builds and runs the benchmarks
 #   make package   builds the program and writes its Debian package, $(BUILD)/orvelane_<version>_<arch>.deb
 #   make sanitize  builds with AddressSanitizer + UBSan in its own folder and runs every test
-#   make fuzz      fuzzes the optical bench's diagram-file reader and the titration's measured-point
-#                  reader (libFuzzer, ASan + UBSan)
+#   make fuzz      fuzzes the readers of what a user opens or pastes: the optical bench's diagrams,
+#                  the titration's measured points and the séances (libFuzzer, ASan + UBSan)
 #   make stress    sends random input to every window for DURATION seconds (600) under the
 #                  sanitizers, with a new seed; SEED=... replays a run, EVENTS=... stops after so many
 
@@ -31,7 +31,7 @@ PACKAGES = g++ cmake ninja-build make qt6-base-dev qt6-translations-l10n libgl-d
 # What the fuzz target alone needs: clang and its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES = clang libclang-rt-dev
 
-.PHONY: all deps build run test bench package sanitize stress fuzz clean
+.PHONY: all deps build run test bench package sanitize stress fuzz fuzz-diagram fuzz-measured fuzz-seance clean
 
 all: build
 
@@ -101,7 +101,9 @@ MEASURED_FUZZ_SOURCES = src/titration/measuredpoints.cpp src/ui/numbers.cpp src/
                         src/ui/datatable.cpp
 MEASURED_FUZZ_MAX_LEN ?= 131072
 
-fuzz:
+fuzz: fuzz-diagram fuzz-measured fuzz-seance
+
+fuzz-diagram:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(FUZZ_PACKAGES)"
 	mkdir -p $(FUZZ)/corpus $(FUZZ)/seeds
 	clang++ -std=c++20 -O1 -g -Isrc -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
@@ -111,6 +113,9 @@ fuzz:
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  $(FUZZ)/diagram_fuzz -runs=$(FUZZ_RUNS) -max_len=7400 -seed=1 -timeout=10 -print_final_stats=1 \
 	  $(FUZZ)/corpus $(FUZZ)/seeds
+
+fuzz-measured:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(FUZZ_PACKAGES)"
 	mkdir -p $(FUZZ)/measured-corpus $(FUZZ)/measured-seeds
 	clang++ -std=c++20 -O1 -g -Isrc -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
 	  tests/titration/fuzz/measuredpoints_fuzz.cpp $(MEASURED_FUZZ_SOURCES) -o $(FUZZ)/measuredpoints_fuzz
@@ -119,6 +124,23 @@ fuzz:
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  $(FUZZ)/measuredpoints_fuzz -runs=$(FUZZ_RUNS) -max_len=$(MEASURED_FUZZ_MAX_LEN) -seed=1 -timeout=1 \
 	  -print_final_stats=1 $(FUZZ)/measured-corpus $(FUZZ)/measured-seeds
+
+# The séance files: every input is refused with a message naming the file, or read into the settings
+# of the window it names with every value in its declared range, writing back the same.
+QT_CORE = $(shell pkg-config --cflags --libs Qt6Core 2>/dev/null)
+
+fuzz-seance:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(FUZZ_PACKAGES)"
+	mkdir -p $(FUZZ)/seance-corpus $(FUZZ)/seance-seeds
+	clang++ -std=c++20 -O1 -g -fPIC -Isrc -Itests/shell/fuzz -fsanitize=fuzzer,address,undefined \
+	  -fno-sanitize-recover=all tests/shell/fuzz/seance_fuzz.cpp src/shell/seance.cpp $(QT_CORE) \
+	  -o $(FUZZ)/seance_fuzz
+	clang++ -std=c++20 -O1 -fPIC -Isrc -Itests/shell/fuzz tests/shell/fuzz/seance_seeds.cpp src/shell/seance.cpp \
+	  $(QT_CORE) -o $(FUZZ)/seance_seeds
+	$(FUZZ)/seance_seeds $(FUZZ)/seance-seeds
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  $(FUZZ)/seance_fuzz -runs=$(FUZZ_RUNS) -max_len=8192 -seed=1 -timeout=10 -print_final_stats=1 \
+	  $(FUZZ)/seance-corpus $(FUZZ)/seance-seeds
 
 stress: deps
 	cmake -S . -B $(SANITIZE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVELANE_SANITIZE=ON -DORVELANE_BENCH=OFF

@@ -2,6 +2,7 @@
 // classroom projector's, in French, as the program sets itself up.
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "ui/application.h"
@@ -28,6 +29,10 @@ int main(int argc, char **argv)
         QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
     }
+    // The tests never write into the user's configuration folder (the recent séances): each run has
+    // one of its own, removed at the end.
+    QTemporaryDir config(QDir::tempPath() + QStringLiteral("/orvelane-tests-config-XXXXXX"));
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     qInstallMessageHandler(QuietPlatform);
     ui::PrepareFrenchLocale();
     ::testing::InitGoogleTest(&argc, argv);

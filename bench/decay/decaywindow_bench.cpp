@@ -32,7 +32,7 @@ struct Setting {
 };
 
 // D sets the interval (D/100), D/T½ the probability p = ln 2 (D/100) / T½ of a decay per tick.
-const Setting settings[] = {
+const Setting kRunSettings[] = {
     {"D=10 T=2 (100 ms, p=0.035)", "10", "2"},
     {"D=10 T=0 (100 ms, all decay)", "10", "0"},
     {"D=10 T=0.1 (100 ms, p=0.69)", "10", "0.1"},
@@ -72,7 +72,7 @@ void FreshFullRun(decay::DecayWindow &w, const Setting &s)
 // counter is the CPU time of the tick as a share of its interval.
 void FirstTick(benchmark::State &state, bool shown)
 {
-    const Setting &s = settings[state.range(0)];
+    const Setting &s = kRunSettings[state.range(0)];
     ui::ScriptedDialogs dialogs;
     num::SeedRandom(3);
     decay::DecayWindow w;
@@ -112,7 +112,7 @@ BENCHMARK(ShownFirstTickWithRepaint)->DenseRange(0, 6)->Unit(benchmark::kMicrose
 // (a new one is validated, off the clock, when it ends).
 static void ShownSteadyTickWithRepaint(benchmark::State &state)
 {
-    const Setting &s = settings[state.range(0)];
+    const Setting &s = kRunSettings[state.range(0)];
     ui::ScriptedDialogs dialogs;
     num::SeedRandom(3);
     decay::DecayWindow w;

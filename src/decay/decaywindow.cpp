@@ -28,9 +28,13 @@ void DecayWindow::ShowRunState()
 
 void DecayWindow::onValidateClicked()
 {
-    const InputError error = sample_.Validate(ui::TextToNumber(controls.durationField->Text()),
-                                              ui::TextToNumber(controls.halfLifeField->Text()),
-                                              ui::TextToNumber(controls.initialCountField->Text()));
+    validate({ui::TextToNumber(controls.durationField->Text()), ui::TextToNumber(controls.halfLifeField->Text()),
+              ui::TextToNumber(controls.initialCountField->Text())});
+}
+
+void DecayWindow::validate(const Settings &inputs)
+{
+    const InputError error = sample_.Validate(inputs.observationDuration, inputs.halfLife, inputs.initialCount);
     if (error != InputError::none) {
         // A run never goes on with inputs that failed: it stops before the message is shown.
         ShowRunState();
@@ -55,6 +59,18 @@ void DecayWindow::onValidateClicked()
     DrawDecayScreen();
     controls.validateButton->SetDefault(false);
     controls.startStopButton->SetDefault(true);
+}
+
+Settings DecayWindow::CurrentSettings() const
+{
+    return {sample_.observationDuration(), sample_.halfLife(), sample_.nucleusCount()};
+}
+
+void DecayWindow::ApplySettings(const Settings &settings)
+{
+    if (sample_.running())
+        onStartStopClicked();
+    validate(settings);
 }
 
 void DecayWindow::onStartStopClicked()

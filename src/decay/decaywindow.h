@@ -69,6 +69,10 @@ public:
 
     // Handlers, public so that tests drive them as the buttons and the timer do.
     void onValidateClicked();
+    // The inputs the last validation accepted (the defaults before the first one), and the window
+    // set to given inputs as if typed and validated, the run stopped.
+    Settings CurrentSettings() const;
+    void ApplySettings(const Settings &settings);
     void onStartStopClicked();
     void DecayTick();
     // The plot cleared with its axes and graduations, and every nucleus in the colour of its state.
@@ -84,6 +88,7 @@ private:
     void buildInputs(int left, int top);
     void buildLegend(int left, int top);
     void ComputeScales();
+    void validate(const Settings &inputs);
     void ShowRunState();
     // DrawDecayScreen, then the curve drawn since the last validation: the picture of the run as it is.
     void RepaintScreen();

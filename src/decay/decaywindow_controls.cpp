@@ -43,6 +43,7 @@ DecayWindow::DecayWindow(QWidget *parent)
     AddHelpMenu();
     // "Données": the points of the current run, recorded at each tick.
     OfferData([this] { return run_.ToTable(); });
+    OfferSeance<Settings>([this] { return CurrentSettings(); }, [this](const Settings &s) { ApplySettings(s); });
     Client()->SetBackColor(ui::RGB(192, 192, 192));
     buildSurfaces();
     buildInputs(fieldLeft, 405);

@@ -67,10 +67,10 @@ public:
 private:
     double fieldWidth_;               // pixels
     double fieldHeight_;              // pixels
-    double observationDuration_ = 10; // s
-    double halfLife_ = 2;             // s
-    double remainingCount_ = 10;      // nuclei
-    double nucleusCount_ = 10;        // nuclei created by the last accepted validation
+    double observationDuration_ = kObservationDuration.defaultValue; // s
+    double halfLife_ = kHalfLife.defaultValue;                       // s
+    double remainingCount_ = kInitialCount.defaultValue;             // nuclei
+    double nucleusCount_ = kInitialCount.defaultValue; // nuclei created by the last accepted validation
     double elapsedTime_ = 0;          // s, summed tick by tick: the run ends when it passes D
     int elapsedTicks_ = 0;            // ticks since t = 0, for times written to the digit
     int tickInterval_ = 100;          // ms

@@ -79,6 +79,19 @@ void ChooserWindow::onFarClicked()
     farWindow_->Open(this);
 }
 
+shell::SimulationWindow *ChooserWindow::OpenSubWindow(const QString &name)
+{
+    if (name == QLatin1String("Gravitation3")) {
+        onNearClicked();
+        return nearWindow_;
+    }
+    if (name == QLatin1String("Gravitation2")) {
+        onFarClicked();
+        return farWindow_;
+    }
+    return nullptr;
+}
+
 void ChooserWindow::comeBackOnHide(SatelliteWindow *window)
 {
     // "Retour" hides the satellite window and repaints this one, which comes back in front.

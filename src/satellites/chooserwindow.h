@@ -37,6 +37,8 @@ public:
 
     void onNearClicked(); // "Au voisinnage de la Terre"
     void onFarClicked();  // "Loin de la Terre"
+    // "Gravitation3" and "Gravitation2" open as their buttons open them.
+    shell::SimulationWindow *OpenSubWindow(const QString &name) override;
 
 protected:
     // The picture is the whole window as the screen shows it: drawings, captions and readouts.

@@ -9,7 +9,12 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "shell/aboutwindow.h"
+#include "shell/recentseances.h"
+#include "shell/seance.h"
 #include "shell/simulationwindow.h"
 #include "ui/canvas.h"
 #include "ui/dialogs.h"
@@ -18,26 +23,6 @@
 #include "ui/timer.h"
 
 namespace shell {
-
-const std::vector<HomeEntry> &HomeEntries()
-{
-    static const std::vector<HomeEntry> entries = {
-        {"Label1", "Du microscopique au macroscopique (modèle d'une transformation chimique)", 2, "(Terminale S)",
-         "Equilibrechimique1", true},
-        {"Label14", "L'agitation moléculaire dans un gaz", 9, "(Seconde)", "bulle", true},
-        {"Label15", "Interprétation microscopique de la pression d'un gaz", 10, "(Seconde)", "piston", true},
-        {"Label16", "Dosages acide base", 11, "(Terminale S)", "dosageacidebase", true},
-        {"Label2", "Les ondes progressives le long d'une corde", 0, "(Terminale S)", "Ondeprogressive1", false},
-        {"Label3", "Simulation d'un banc d'optique", 1, "(Première et Terminale S)", "Bancoptique1", false},
-        {"Label6", "Petit jeu sur l'inertie", 6, "(Seconde, Première et Terminale S)", "Inertie1", false},
-        {"Label7", "Chute libre ou satellisation ?", 5, "(Seconde et Terminale S)", "satellitechutelibre1", false},
-        {"Label8", "Composition de sinusoïdes", 4, "(Terminale S spécialité)", "additionsinus1", false},
-        {"Label10", "Mouvements des satellites", 3, "(Seconde et Terminale S)", "Gravintro", false},
-        {"Label22", "Les modes propres d'une corde de guitare", 7, "(Terminale S spécialité)", "Harmoniques", false},
-        {"Label13", "Désintégration de noyaux", 8, "(Terminale S)", "désintégration", false},
-    };
-    return entries;
-}
 
 namespace {
 
@@ -87,6 +72,16 @@ HomeWindow::HomeWindow(WindowCatalog catalog, QWidget *parent) : QMainWindow(par
     controls.infoCommand = ui::AddMenuCommand(menuBar(), QStringLiteral("Info"), QStringLiteral("prop"));
     connect(controls.quitCommand, &QAction::triggered, this, &HomeWindow::QuitCommand);
     connect(controls.infoCommand, &QAction::triggered, this, &HomeWindow::InfoCommand);
+    controls.seanceMenu = ui::AddMenu(menuBar(), QStringLiteral("&Séance"), QStringLiteral("seance"));
+    menuBar()->insertMenu(controls.infoCommand, controls.seanceMenu);
+    controls.openSeance =
+        ui::AddMenuItem(controls.seanceMenu, QStringLiteral("Ouvrir une séance…"), QStringLiteral("ouvrirseance"));
+    controls.openSeance->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    controls.recentSeances = controls.seanceMenu->addMenu(QStringLiteral("Séances récentes"));
+    controls.recentSeances->setObjectName(QStringLiteral("seancesrecentes"));
+    connect(controls.openSeance, &QAction::triggered, this, &HomeWindow::OpenSeanceCommand);
+    connect(controls.seanceMenu, &QMenu::aboutToShow, this, &HomeWindow::fillRecentSeances);
+    fillRecentSeances();
 
     client_ = new ui::Form(this);
     client_->setObjectName(QStringLiteral("Acceuil_client"));
@@ -303,6 +298,62 @@ void HomeWindow::OpenWindow(const QString &windowName)
         windows_[windowName] = window;
     }
     window->Open(this);
+}
+
+SimulationWindow *HomeWindow::OpenWindowOfKey(const QString &key)
+{
+    const FrameRow *row = FrameRowOfKey(key);
+    if (!row)
+        return nullptr;
+    if (!row->openedFrom) {
+        OpenWindow(QString::fromUtf8(row->window));
+        return Window(QString::fromUtf8(row->window));
+    }
+    OpenWindow(QString::fromUtf8(row->openedFrom));
+    SimulationWindow *opener = Window(QString::fromUtf8(row->openedFrom));
+    return opener ? opener->OpenSubWindow(QString::fromUtf8(row->window)) : nullptr;
+}
+
+bool HomeWindow::OpenSeanceFile(const QString &path)
+{
+    seance::File file;
+    QString message;
+    if (!seance::Read(path, [](const QString &key) { return FrameRowOfKey(key) != nullptr; }, file, message)) {
+        ui::MsgBox(message, ui::OKOnly, QStringLiteral("Avertissement"));
+        return false;
+    }
+    SimulationWindow *window = OpenWindowOfKey(file.simulation);
+    if (!window || !window->ApplySeance(file.settings, path))
+        return false;
+    RememberSeance(path);
+    return true;
+}
+
+void HomeWindow::OpenSeanceCommand()
+{
+    const QString path = ui::CurrentDialogs().OpenFileName(QStringLiteral("Ouvrir une séance"), seance::kFilter);
+    if (!path.isEmpty())
+        OpenSeanceFile(path);
+}
+
+void HomeWindow::fillRecentSeances()
+{
+    controls.recentSeances->clear();
+    const QStringList paths = RecentSeances();
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString path = paths[i];
+        QAction *action = controls.recentSeances->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName().replace(QLatin1Char('&'),
+                                                                                        QStringLiteral("&&"))));
+        action->setObjectName(QStringLiteral("seancerecente%1").arg(i + 1));
+        action->setToolTip(QDir::toNativeSeparators(path));
+        action->setStatusTip(QDir::toNativeSeparators(path));
+        connect(action, &QAction::triggered, this, [this, path] { OpenSeanceFile(path); });
+    }
+    if (paths.isEmpty()) {
+        QAction *none = controls.recentSeances->addAction(QStringLiteral("Aucune séance récente"));
+        none->setEnabled(false);
+    }
 }
 
 void HomeWindow::QuitCommand()

@@ -8,9 +8,11 @@
 #include <functional>
 #include <map>
 
+#include "shell/frametable.h"
 #include "ui/controls.h"
 
 class QAction;
+class QMenu;
 
 namespace ui {
 class Form;
@@ -28,17 +30,7 @@ class SimulationWindow;
 using WindowFactory = std::function<SimulationWindow *(QWidget *parent)>;
 using WindowCatalog = std::map<QString, WindowFactory>;
 
-struct HomeEntry {
-    const char *label;      // the entry's name
-    const char *caption;
-    int levelIndex;         // index in controls.levelLabels
-    const char *level;
-    const char *window;     // the window it opens
-    bool chemistry;
-};
 
-// The twelve entries, per column from top to bottom.
-const std::vector<HomeEntry> &HomeEntries();
 
 class HomeWindow : public QMainWindow {
     Q_OBJECT
@@ -54,6 +46,13 @@ public:
     // Opens a simulation window (creating it the first time); does nothing for a window that does
     // not exist yet.
     void OpenWindow(const QString &windowName);
+    // Opens the window of a key (the one that opens it first, for a window opened from another);
+    // returns it, or null for a key no window has.
+    SimulationWindow *OpenWindowOfKey(const QString &key);
+    // Opens a séance file: its window with its settings. On failure says why, and opens nothing.
+    bool OpenSeanceFile(const QString &path);
+    // "Ouvrir une séance…": the file dialog, then OpenSeanceFile.
+    void OpenSeanceCommand();
     void QuitCommand();
     void InfoCommand();
     AboutWindow *About() const { return aboutWindow_; }
@@ -63,6 +62,9 @@ public:
     struct Controls {
         QAction *quitCommand = nullptr;     // "&Quitter"
         QAction *infoCommand = nullptr;     // "Info"
+        QMenu *seanceMenu = nullptr;        // "Séance"
+        QAction *openSeance = nullptr;      // "Ouvrir une séance…"
+        QMenu *recentSeances = nullptr;     // "Séances récentes"
         ui::Label *titleLabel = nullptr;    // the program's name at the top
         ui::Label *chemistryTitle = nullptr;
         ui::Label *physicsTitle = nullptr;
@@ -83,6 +85,7 @@ private:
     void layoutHome();
     void highlight(ui::Label *entry);
     void backgroundMoved(double x, double y);
+    void fillRecentSeances();
 
     WindowCatalog catalog_;
     ui::Form *client_;

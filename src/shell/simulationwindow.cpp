@@ -353,6 +353,10 @@ void SimulationWindow::Open(QWidget *opener)
 {
     AddImageMenu();
     AddDataMenu();
+    AddSeanceMenu();
+    // "Revenir au début de la séance" goes back to the settings the window was opened with.
+    if (HasSeance())
+        seanceStart_ = seance_.save();
     ui::NameControlsAfterTheirLabels(this);
     opener_ = opener;
     contentArea_->Centre();

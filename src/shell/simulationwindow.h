@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shell/frametable.h"
+#include "shell/seance.h"
 #include "ui/datatable.h"
 
 class QAction;
@@ -23,6 +24,7 @@ class Form;
 namespace shell {
 
 class ContentArea;
+class StatusLine;
 class HelpWindow;
 
 class SimulationWindow : public QMainWindow {
@@ -76,6 +78,56 @@ public:
     QAction *CopyDataAction(int index = 0) const;
     QAction *SaveDataAction() const { return saveData_; }
 
+    // The "Séance" menu: the window's settings written to a file and read back, so that a lesson
+    // prepared before class opens as it was saved. The window offers its settings structure (ui/
+    // settings.h) in its constructor: `current` gives the settings as the controls show them,
+    // `apply` sets the model and the controls to them with the run stopped, ready to start.
+    struct SeanceSource {
+        QString key; // the window's key in a séance file
+        std::function<QJsonObject()> save;
+        std::function<bool(const QJsonObject &, seance::Problem &)> open; // false: nothing changed
+    };
+    template <class Settings>
+    void OfferSeance(std::function<Settings()> current, std::function<void(const Settings &)> apply)
+    {
+        OfferSeanceSource({QString::fromUtf8(row_.key), [current] { return seance::ToJson(current()); },
+                           [current, apply](const QJsonObject &object, seance::Problem &problem) {
+                               Settings settings = current();
+                               if (!seance::FromJson(object, settings, problem))
+                                   return false;
+                               apply(settings);
+                               return true;
+                           }});
+    }
+    void OfferSeanceSource(SeanceSource source);
+    bool HasSeance() const { return static_cast<bool>(seance_.save); }
+    QMenu *AddSeanceMenu();
+    // "Enregistrer la séance…", "Ouvrir une séance…", "Revenir au début de la séance".
+    void SaveSeance();
+    void OpenSeance();
+    void RestartSeance();
+    // Sets the window to a séance's settings (read from the file `fileName`); on failure shows
+    // why and changes nothing. The settings become the start of the séance.
+    bool ApplySeance(const QJsonObject &settings, const QString &fileName);
+    // The settings as a séance file holds them.
+    QJsonObject SeanceSettings() const { return seance_.save ? seance_.save() : QJsonObject(); }
+    QAction *SaveSeanceAction() const { return saveSeance_; }
+    QAction *OpenSeanceAction() const { return openSeance_; }
+    QAction *RestartSeanceAction() const { return restartSeance_; }
+
+    // A short line at the bottom of the window, shown for a few seconds: what a command did that a
+    // teacher should know but that needs no answer.
+    void ShowStatus(const QString &text);
+    QString Status() const;
+
+    // A window this one opens by one of its commands (the satellites' two windows, the
+    // superposition), opened by name; null when it opens no such window.
+    virtual SimulationWindow *OpenSubWindow(const QString &name)
+    {
+        Q_UNUSED(name);
+        return nullptr;
+    }
+
     QAction *QuitAction() const { return quitAction_; }
     QAction *HelpAction() const { return helpAction_; }
     HelpWindow *Help() const { return help_; }
@@ -120,6 +172,13 @@ private:
     std::vector<QAction *> copyData_;
     QAction *saveData_ = nullptr;
     HelpWindow *help_ = nullptr;
+    SeanceSource seance_;
+    QJsonObject seanceStart_; // the settings "Revenir au début de la séance" goes back to
+    QMenu *seanceMenu_ = nullptr;
+    QAction *saveSeance_ = nullptr;
+    QAction *openSeance_ = nullptr;
+    QAction *restartSeance_ = nullptr;
+    StatusLine *status_ = nullptr;
 };
 
 } // namespace shell

@@ -52,6 +52,8 @@ public:
     CheckBox(QWidget *parent, const QString &name, const QString &caption);
     int Value() const { return isChecked() ? 1 : 0; }
     void SetValue(int value) { setChecked(value != 0); }
+    bool Checked() const { return isChecked(); }
+    void SetChecked(bool on) { setChecked(on); }
 
 signals:
     void Click();

@@ -493,6 +493,14 @@ void RopeWindow::onRopeSettingsTriggered()
     options_->Open();
 }
 
+shell::SimulationWindow *RopeWindow::OpenSubWindow(const QString &name)
+{
+    if (name != QLatin1String("Ondeprogressive3"))
+        return nullptr;
+    onSuperpositionTriggered();
+    return superposition_;
+}
+
 void RopeWindow::onSuperpositionTriggered()
 {
     if (!superposition_) {

@@ -107,6 +107,8 @@ public:
     // The options dialog and the superposition window, once they have been opened.
     RopeOptionsDialog *OpenedOptionsDialog() const;
     SuperpositionWindow *OpenedSuperpositionWindow() const;
+    // "Ondeprogressive3" opens as its menu entry opens it.
+    shell::SimulationWindow *OpenSubWindow(const QString &name) override;
 
     // The source's displacement (m) tau seconds after its start, for the current shape.
     double deformation(double tau) const { return rope_.source.Deformation(tau); }

@@ -88,8 +88,13 @@ TEST(EveryWindow, OpensWithItsCaptionItsPictureMenuAndNamedControls)
         EXPECT_EQ(data, name != QStringLiteral("Gravintro")) << name.toStdString();
         if (data)
             EXPECT_EQ(menus.value(image + 1), QString::fromUtf8("Données")) << menus.join(u'|').toStdString();
+        // Then "Séance", in a window whose settings a teacher can save.
+        const bool seance = window->HasSeance();
+        const auto afterData = image + (data ? 2 : 1);
+        if (seance)
+            EXPECT_EQ(menus.value(afterData), QString::fromUtf8("Séance")) << menus.join(u'|').toStdString();
         if (menus.contains(QStringLiteral("?")))
-            EXPECT_EQ(image + (data ? 2 : 1), menus.indexOf(QStringLiteral("?")));
+            EXPECT_EQ(afterData + (seance ? 1 : 0), menus.indexOf(QStringLiteral("?")));
         EXPECT_FALSE(window->Picture().isNull());
         // Alt and a letter reach every menu.
         ExpectDistinctAccessKeys(window->menuBar()->actions());
@@ -217,4 +222,27 @@ TEST(EveryWindow, OpensWithTheFocusOnAControlThatShowsIt)
             window->hide();
         }
     }
+}
+
+TEST(EveryWindow, OpensFromItsKeyAsTheCommandLineAndTheSeancesAskIt)
+{
+    ui::ScriptedDialogs dialogs;
+    shell::HomeWindow home(app::Windows());
+    ui::ShowMaximized(&home);
+    for (const shell::FrameRow &row : shell::FrameRows()) {
+        SCOPED_TRACE(row.key);
+        shell::SimulationWindow *window = home.OpenWindowOfKey(QString::fromUtf8(row.key));
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->objectName(), QString::fromUtf8(row.window));
+        EXPECT_TRUE(window->isVisible());
+        window->hide();
+        // A window opened from another one stands over it; both go away for the next.
+        if (row.openedFrom) {
+            shell::SimulationWindow *opener = home.Window(QString::fromUtf8(row.openedFrom));
+            ASSERT_NE(opener, nullptr);
+            EXPECT_TRUE(opener->isVisible());
+            opener->hide();
+        }
+    }
+    EXPECT_EQ(home.OpenWindowOfKey(QStringLiteral("pendule")), nullptr);
 }

@@ -101,7 +101,8 @@ usr/share/doc/orvelane/copyright
 usr/share/icons/hicolor/128x128/apps/fr.orvelane.Orvelane.png
 usr/share/icons/hicolor/scalable/apps/fr.orvelane.Orvelane.svg
 usr/share/man/man1/orvelane.1.gz
-usr/share/metainfo/fr.orvelane.Orvelane.metainfo.xml"
+usr/share/metainfo/fr.orvelane.Orvelane.metainfo.xml
+usr/share/mime/packages/fr.orvelane.Orvelane.xml"
     listing=$(dpkg-deb -c "$deb")
     files=$(echo "$listing" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | LC_ALL=C sort)
     [ "$files" = "$expected" ] || fail "fichiers du paquet :
@@ -158,6 +159,15 @@ launcher)
     main=$(echo "$categories" | tr ';' '\n' \
            | grep -Ex 'AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility')
     [ "$(echo "$main" | grep -c .)" -eq 1 ] || fail "catégories principales : $(echo $main) (une seule attendue)"
+
+    # A double-click on a séance opens it: the launcher takes a file, for the type the package
+    # describes, whose files end in .orvelane.
+    mime=$root/usr/share/mime/packages/fr.orvelane.Orvelane.xml
+    grep -qx 'Exec=orvelane %f' "$desktop" || fail "le lanceur ne passe pas le fichier au programme (Exec=orvelane %f)"
+    type=$(sed -n 's/^MimeType=\([^;]*\);$/\1/p' "$desktop")
+    [ -n "$type" ] || fail "le lanceur ne déclare pas le type des séances (MimeType=)"
+    grep -q "<mime-type type=\"$type\">" "$mime" || fail "la description des types ne décrit pas $type"
+    grep -q '<glob pattern="\*.orvelane"/>' "$mime" || fail "le type $type ne reconnaît pas les fichiers .orvelane"
 
     # Docks tie a window to its launcher by the class the window reports: ask the packaged program.
     wmclass=$(sed -n 's/^StartupWMClass=//p' "$desktop")
